@@ -1,0 +1,30 @@
+// The command line: the window choice and scripted headless runs.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vorsa {
+
+struct CommandLine {
+  bool show_help = false;
+  bool show_version = false;
+  bool window = false;  // a resizable 800x600 window instead of full screen
+  std::optional<std::string> headless_script;  // a file, or "-" for standard input
+  std::string out_folder = ".";
+  std::optional<std::string> error;  // a one-line complaint; exit status 2
+};
+
+CommandLine parse_command_line(const std::vector<std::string>& arguments);
+
+void print_help(std::ostream& out);
+void print_version(std::ostream& out);
+
+// Runs the whole program on the headless backend from a key script; returns
+// the exit status (0 through the exit option, 3 when the keys ran out, 2 for
+// a script or output folder it cannot use, with a message on errors).
+int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors);
+
+}  // namespace vorsa

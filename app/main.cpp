@@ -1,0 +1,36 @@
+// The vorsa executable: full screen or a window through SDL, or a scripted
+// headless run.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "app/startup.hpp"
+#include "screen/sdl_platform.hpp"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
+  if (line.error) {
+    std::cerr << "vorsa: " << *line.error << "\n";
+    return 2;
+  }
+  if (line.show_help) {
+    vorsa::print_help(std::cout);
+    return 0;
+  }
+  if (line.show_version) {
+    vorsa::print_version(std::cout);
+    return 0;
+  }
+  if (line.headless_script) {
+    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr);
+  }
+  std::string error;
+  auto platform = vorsa::SdlPlatform::open(line.window, error);
+  if (!platform) {
+    std::cerr << "vorsa: " << error << "\n";
+    return 1;
+  }
+  return vorsa::run_program(*platform);
+}

@@ -1,0 +1,36 @@
+// The one state object of a run: the screen, the vector writer, the
+// program-wide records and the working tables. Made afresh for every run and
+// passed by reference, so nothing survives from one run to the next.
+#pragma once
+
+#include <string>
+
+#include "app/records.hpp"
+#include "screen/screen.hpp"
+#include "screen/vector_text.hpp"
+#include "tables/alternative_endings.hpp"
+#include "tables/nominal_tables.hpp"
+#include "tables/verbal_tables.hpp"
+
+namespace vorsa {
+
+class Platform;
+
+struct Program {
+  explicit Program(Platform& platform) : screen(platform), writer(screen) {}
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  Screen screen;
+  VectorWriter writer;
+  Settings settings;
+  MenuItems menu_items{};
+  std::string menu_level = "0";  // "0" main, "n" nominal, "v" verbal
+  NounState noun;
+  VerbState verb;
+  NominalTables nominal_tables;
+  VerbalTables verbal_tables;
+  AlternativeEndings alternative_endings{};
+};
+
+}  // namespace vorsa

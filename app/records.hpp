@@ -1,0 +1,50 @@
+// The program-wide records: the settings, the texts of the menu about to be
+// shown, and the current noun and verb that carry the student's word from
+// the screen that analyses it to the screens that show it.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace vorsa {
+
+struct Settings {
+  // Layout code of the letter style of the table screens: "f00", "f01", "f02".
+  std::string font_code = "f02";
+};
+
+// Index 0 the heading, 1 to count the options of the next option menu.
+using MenuItems = std::array<std::string, 25>;
+
+// Forms of one gender slot: 0 the stem with its stem vowel, 1 to 12 the cases
+// nom., voc., acc., gen., dat., abl. singular, then the same in the plural.
+using CaseForms = std::array<std::string, 13>;
+
+struct NounState {
+  std::string datum1;
+  std::string datum2;
+  std::string datum3;
+  std::string entry_text;
+  int rule_index = 0;
+  std::string stem;
+  float class_code = 0.0F;  // 0: no word analysed yet
+  std::string gender;       // "m", "f", "n", "2", "3", "a", "?" or empty
+  std::string number;       // empty, "p", "g" or "u"
+  std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
+};
+
+struct VerbState {
+  std::string present_form;
+  std::string perfect_form;
+  std::string supine_form;
+  std::string parts_line;
+  std::string present_stem;
+  std::string perfect_stem;
+  std::string supine_stem;
+  int voice = 0;        // 0 no present, 1 active, 2 deponent
+  int conjugation = 0;  // 1 primera, 2 segunda, 3 tercera, 4 mixta, 5 cuarta
+  std::string summary_line;
+  std::string participle_voice;
+};
+
+}  // namespace vorsa

@@ -1,0 +1,164 @@
+// Start-up, the three menus and the dispatch to the screens.
+#include "app/startup.hpp"
+
+#include <string>
+
+#include "app/program.hpp"
+#include "app/shell_screens.hpp"
+#include "app/widgets.hpp"
+#include "nominal/declension_table.hpp"
+#include "nominal/examples.hpp"
+#include "nominal/noun_entry.hpp"
+#include "screen/cp437.hpp"
+#include "screen/platform.hpp"
+#include "verbal/principal_parts.hpp"
+#include "verbal/verb_screens.hpp"
+
+namespace vorsa {
+
+using namespace literals;
+
+namespace {
+
+void show_main_menu(Program& program) {
+  MenuItems& items = program.menu_items;
+  items[1] = "Salir  del  programa"_cp.str();
+  items[2] = "Instrucciones"_cp.str();
+  items[3] = "Flexión  nominal"_cp.str();
+  items[4] = "Flexión  verbal"_cp.str();
+  items[5] = "Configuración"_cp.str();
+  int selection = 4;
+  switch (option_menu(program, 5, selection, 26)) {
+    case 1: throw ProgramExit{0};
+    case 2: show_instructions(program); break;
+    case 3: program.menu_level = "n"; break;
+    case 4: program.menu_level = "v"; break;
+    default: show_configuration(program); break;
+  }
+}
+
+void show_nominal_menu(Program& program) {
+  MenuItems& items = program.menu_items;
+  items[0] = "Flexión  nominal"_cp.str();
+  items[1] = "Menú  principal"_cp.str();
+  items[2] = "Elegir  un  ejemplo"_cp.str();
+  items[3] = "Introducir  una  palabra"_cp.str();
+  int count = 3;
+  if (program.noun.class_code != 0.0F) {
+    items[4] = "Ver la  palabra  declinada"_cp.str();
+    count = 4;
+  }
+  int selection = 2;
+  switch (option_menu(program, count, selection, 32)) {
+    case 1: program.menu_level = "0"; break;
+    case 2:
+      choose_example(program, program.menu_level);
+      show_declension(program);
+      break;
+    case 3:
+      while (!enter_noun(program)) {
+      }
+      show_declension(program);
+      break;
+    default: show_declension(program); break;
+  }
+}
+
+}  // namespace
+
+VerbalMenu verbal_menu_for(const VerbState& verb) {
+  VerbalMenu menu{{"Menú  principal"_cp.str()}, "9"};
+  const auto add = [&menu](std::string_view option, char digit) {
+    menu.options.emplace_back(option);
+    menu.action_digits.push_back(digit);
+  };
+  if (!verb.present_form.empty()) {
+    add("Tema  de  presente"_cp, '1');
+  }
+  if (!verb.perfect_form.empty() || !verb.supine_form.empty()) {
+    add("Perfecto"_cp, '2');
+  }
+  if (!verb.parts_line.empty()) {
+    add("Formas  nominales"_cp, '3');
+    add("Una sola persona / numero"_cp, '4');
+  }
+  if (!verb.present_form.empty() || !verb.supine_form.empty()) {
+    add("Perífrasis"_cp, '5');
+  }
+  add("Ejemplos"_cp, '6');
+  add("Escribir  un  verbo"_cp, '7');
+  add("Paradigmas  de  presente"_cp, '8');
+  return menu;
+}
+
+namespace {
+
+void show_verbal_menu(Program& program) {
+  const VerbalMenu menu = verbal_menu_for(program.verb);
+  MenuItems& items = program.menu_items;
+  items[0] = "Flexión  verbal"_cp.str();
+  const int count = static_cast<int>(menu.options.size());
+  for (int i = 1; i <= count; ++i) {
+    items[static_cast<std::size_t>(i)] = menu.options[static_cast<std::size_t>(i - 1)];
+  }
+  int selection = 2;
+  const int chosen = option_menu(program, count, selection, 30);
+  switch (menu.action_digits[static_cast<std::size_t>(chosen - 1)]) {
+    case '1': show_present_system(program); break;
+    case '2': show_perfect_system(program); break;
+    case '3': show_nominal_forms(program); break;
+    case '4': show_single_person(program); break;
+    case '5': show_periphrastic_forms(program); break;
+    case '6':
+      choose_example(program, program.menu_level);
+      complete_verb_state(program);
+      break;
+    case '7':
+      enter_principal_parts(program);
+      complete_verb_state(program);
+      break;
+    case '8': show_conjugation_comparison(program); break;
+    default: program.menu_level = "0"; break;
+  }
+}
+
+}  // namespace
+
+void start_program(Program& program) {
+  program.settings = Settings{};
+  program.nominal_tables = make_nominal_tables();
+  program.verbal_tables = make_verbal_tables();
+  program.alternative_endings = make_alternative_endings();
+  program.screen.set_display_mode();
+  for (std::size_t entry = 0; entry < ProgramColours.size(); ++entry) {
+    program.screen.set_palette_entry(static_cast<int>(entry), ProgramColours[entry]);
+  }
+  program.screen.hide_mouse_cursor();
+  program.menu_level = "0";
+}
+
+void run_menu_loop(Program& program) {
+  for (;;) {
+    draw_title_bar(program);
+    program.menu_items[0] = "OPCIONES:";
+    if (program.menu_level == "n") {
+      show_nominal_menu(program);
+    } else if (program.menu_level == "v") {
+      show_verbal_menu(program);
+    } else {
+      show_main_menu(program);
+    }
+  }
+}
+
+int run_program(Platform& platform) {
+  Program program(platform);
+  try {
+    start_program(program);
+    run_menu_loop(program);
+  } catch (const ProgramExit& exit) {
+    return exit.status;
+  }
+}
+
+}  // namespace vorsa

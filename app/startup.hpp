@@ -1,0 +1,33 @@
+// Start-up and the menu tree: the spine of a run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/records.hpp"
+
+namespace vorsa {
+
+class Platform;
+struct Program;
+
+// Fills the working tables and settings, sets the display, the palette and
+// the pointer, and sets the main menu as the first to show.
+void start_program(Program& program);
+
+// Offers the main, nominal or verbal menu, pass after pass, and runs the
+// chosen screens. Leaves only by ProgramExit.
+[[noreturn]] void run_menu_loop(Program& program);
+
+// The verbal menu's options for the current verb, and the digit of the
+// action of each, in option order.
+struct VerbalMenu {
+  std::vector<std::string> options;
+  std::string action_digits;
+};
+VerbalMenu verbal_menu_for(const VerbState& verb);
+
+// A whole run on the given backend; returns its exit status.
+int run_program(Platform& platform);
+
+}  // namespace vorsa

@@ -1,0 +1,25 @@
+// The widgets every screen shares: the title bar, the option menu and the
+// arrow-key reader.
+#pragma once
+
+namespace vorsa {
+
+struct Program;
+
+// Clears the screen and writes the title row; leaves the cursor at row 3,
+// column 1, in colour 1.
+void draw_title_bar(Program& program);
+
+// Shows MenuItems[0] as heading and MenuItems[1..count] as options in a
+// framed, centred list; returns the option chosen (1 to count), also stored
+// in selection. ESC chooses option 1.
+int option_menu(Program& program, int count, int& selection, int width);
+
+// Waits for one key and steps the selectors: left/right the column, up/down
+// the row, each wrapping within 1..maximum; ENTER or ESC set row to 0.
+void read_cursor_key(Program& program, int& column, int& row, int columns, int rows);
+
+// Rounds to the nearest integer, halves to even.
+int round_half_even(double value);
+
+}  // namespace vorsa

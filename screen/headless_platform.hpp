@@ -1,0 +1,48 @@
+// The headless backend: an in-memory display fed by a scripted key queue.
+// Runs in tests, in the fuzzer and behind `vorsa --headless`.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "screen/platform.hpp"
+#include "screen/script.hpp"
+
+namespace vorsa {
+
+// Exit status of a run whose program asked for a key after the script ran out.
+inline constexpr int ScriptRanOutStatus = 3;
+
+class HeadlessPlatform : public Platform {
+ public:
+  using ShotHandler = std::function<void(const Screen&, const std::string& name)>;
+
+  explicit HeadlessPlatform(std::vector<ScriptItem> items) : items_(std::move(items)) {}
+
+  // Shots go to files in this folder.
+  void write_shots_to(std::filesystem::path folder) { folder_ = std::move(folder); }
+  // Shots go to this handler (tests look at the screen there).
+  void on_shot(ShotHandler handler) { shot_handler_ = std::move(handler); }
+  // Called on every wait for a key, before the next key is taken.
+  void on_wait(std::function<void(const Screen&)> handler) { wait_handler_ = std::move(handler); }
+
+  std::string wait_key(const Screen& screen) override;
+
+  std::size_t keys_waited() const { return waits_; }
+  bool shot_failed() const { return shot_failed_; }
+
+ private:
+  std::vector<ScriptItem> items_;
+  std::size_t next_ = 0;
+  std::size_t waits_ = 0;
+  std::optional<std::filesystem::path> folder_;
+  ShotHandler shot_handler_;
+  std::function<void(const Screen&)> wait_handler_;
+  bool shot_failed_ = false;
+};
+
+}  // namespace vorsa

@@ -1,0 +1,38 @@
+// The one seam between the screen model and the outside world. A backend
+// shows the frame the screen model has drawn and delivers keys; the SDL
+// window and the scripted headless run are the two backends.
+#pragma once
+
+#include <string>
+
+namespace vorsa {
+
+class Screen;
+
+// Thrown to end a run and unwind to whoever started it, with the exit
+// status of the run: a close request, the keys of a script running out, or
+// the main menu's exit option.
+struct ProgramExit {
+  int status = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Called once, when the program sets its display mode.
+  virtual void open_display() {}
+
+  // Called once at start-up: the pointer is never shown.
+  virtual void hide_mouse_cursor() {}
+
+  // Called each time the program waits for a key: shows the screen as it
+  // stands, then blocks until a key arrives and returns its key text (one
+  // byte, or 255 and a scan code). Throws ProgramExit to end the run.
+  virtual std::string wait_key(const Screen& screen) = 0;
+
+  // Called when line entry's Delete finds nothing to delete.
+  virtual void beep() {}
+};
+
+}  // namespace vorsa

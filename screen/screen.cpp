@@ -1,0 +1,330 @@
+// The screen model: framebuffer drawing, the text grid, and line entry.
+#include "screen/screen.hpp"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdlib>
+#include <utility>
+
+#include "screen/bitmap_font.hpp"
+#include "screen/keys.hpp"
+#include "screen/platform.hpp"
+
+namespace vorsa {
+
+namespace {
+
+// The pending row: the cursor has moved past the last row, and the next
+// character written scrolls the grid first.
+constexpr int PendingRow = GridRows + 1;
+
+constexpr std::size_t cell_index(int row, int column) {
+  return static_cast<std::size_t>((row - 1) * GridColumns + (column - 1));
+}
+
+}  // namespace
+
+Screen::Screen(Platform& platform) : platform_(platform) {}
+
+void Screen::set_display_mode() {
+  platform_.open_display();
+  palette_ = default_palette();
+  foreground_ = colour::highlight;
+  clear();
+}
+
+void Screen::set_palette_entry(int index, std::uint32_t packed_six_bit_bbggrr) {
+  assert(index >= 0 && index < 256 && "palette index must be 0 to 255");
+  palette_[static_cast<std::size_t>(index)] = unpack_six_bit_colour(packed_six_bit_bbggrr);
+  ++frame_version_;
+}
+
+void Screen::hide_mouse_cursor() { platform_.hide_mouse_cursor(); }
+
+void Screen::clear() {
+  std::fill(pixels_.begin(), pixels_.end(), colour::background);
+  std::fill(cells_.begin(), cells_.end(), TextCell{});
+  vector_texts_.clear();
+  cursor_row_ = 1;
+  cursor_column_ = 1;
+  pen_ = {ScreenWidth / 2, ScreenHeight / 2};
+  ++frame_version_;
+}
+
+void Screen::set_text_colour(int colour) { foreground_ = colour & 0xFF; }
+
+void Screen::locate(int row, int column) {
+  cursor_row_ = std::clamp(row, 1, GridRows);
+  cursor_column_ = std::clamp(column, 1, GridColumns);
+}
+
+void Screen::draw_cell(int row, int column) {
+  const TextCell& text_cell = cells_[cell_index(row, column)];
+  const auto& glyph = BitmapFont[text_cell.character];
+  const int left = (column - 1) * CellWidth;
+  const int top = (row - 1) * CellHeight;
+  for (int y = 0; y < CellHeight; ++y) {
+    const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>((top + y) * ScreenWidth + left)];
+    for (int x = 0; x < CellWidth; ++x) {
+      line[x] = (bits & (0x80 >> x)) != 0 ? text_cell.colour : static_cast<std::uint8_t>(colour::background);
+    }
+  }
+  ++frame_version_;
+}
+
+void Screen::scroll_up() {
+  const auto row_pixels = static_cast<std::ptrdiff_t>(CellHeight * ScreenWidth);
+  const auto grid_pixels = static_cast<std::ptrdiff_t>(GridRows) * row_pixels;
+  std::copy(pixels_.begin() + row_pixels, pixels_.begin() + grid_pixels, pixels_.begin());
+  std::fill(pixels_.begin() + grid_pixels - row_pixels, pixels_.begin() + grid_pixels, colour::background);
+  std::copy(cells_.begin() + GridColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - GridColumns, cells_.end(), TextCell{});
+  ++scroll_count_;
+  ++frame_version_;
+}
+
+void Screen::put_character(unsigned char character) {
+  if (cursor_row_ >= PendingRow) {
+    scroll_up();
+    cursor_row_ = GridRows;
+  }
+  TextCell& text_cell = cells_[cell_index(cursor_row_, cursor_column_)];
+  text_cell = {character, static_cast<std::uint8_t>(foreground_), true};
+  draw_cell(cursor_row_, cursor_column_);
+  if (++cursor_column_ > GridColumns) {
+    cursor_column_ = 1;
+    ++cursor_row_;
+  }
+}
+
+void Screen::write(std::string_view cp437_text, After after) {
+  for (const char character : cp437_text) {
+    put_character(static_cast<unsigned char>(character));
+  }
+  if (after == After::line_break) {
+    line_break();
+  } else if (after == After::next_zone) {
+    next_zone();
+  }
+}
+
+void Screen::line_break() {
+  cursor_column_ = 1;
+  if (++cursor_row_ > PendingRow) {
+    scroll_up();
+    cursor_row_ = PendingRow;
+  }
+}
+
+void Screen::next_zone() {
+  const int zone_start = ((cursor_column_ - 1) / ZoneWidth + 1) * ZoneWidth + 1;
+  if (zone_start >= 99) {
+    line_break();
+    return;
+  }
+  write_blanks(zone_start - cursor_column_);
+}
+
+void Screen::move_to_column(int column) {
+  column = std::clamp(column, 1, GridColumns);
+  if (cursor_column_ > column) {
+    line_break();
+  }
+  cursor_column_ = column;
+}
+
+void Screen::write_blanks(int count) {
+  for (int i = 0; i < count; ++i) {
+    put_character(' ');
+  }
+}
+
+void Screen::write_integer(long value, After after) {
+  std::string text = std::to_string(value);
+  if (value >= 0) {
+    text.insert(text.begin(), ' ');
+  }
+  write(text, after);
+}
+
+int Screen::current_row() const { return std::min(cursor_row_, GridRows); }
+
+int Screen::current_column() const { return cursor_column_; }
+
+std::string Screen::read_key() {
+  for (;;) {
+    std::string key_text = platform_.wait_key(*this);
+    if (!key_text.empty()) {
+      return key_text;
+    }
+  }
+}
+
+int Screen::wait_key() { return key::key_code(read_key()); }
+
+void Screen::draw_line_entry_caret(int index, int start_row, int start_column, bool visible) {
+  const int offset = start_column - 1 + index;
+  const int row = start_row + offset / GridColumns;
+  const int column = offset % GridColumns + 1;
+  if (row < 1 || row > GridRows) {
+    return;
+  }
+  const int left = (column - 1) * CellWidth;
+  const int top = (row - 1) * CellHeight;
+  if (visible) {
+    for (int y = CellHeight - 2; y < CellHeight; ++y) {
+      for (int x = 0; x < CellWidth; ++x) {
+        pixels_[static_cast<std::size_t>((top + y) * ScreenWidth + left + x)] ^= static_cast<std::uint8_t>(foreground_);
+      }
+    }
+  } else {
+    // The caret is drawn by XOR, so drawing it again removes it.
+    draw_line_entry_caret(index, start_row, start_column, true);
+  }
+  ++frame_version_;
+}
+
+std::string Screen::read_line() {
+  std::string line;
+  std::size_t edit = 0;
+  std::size_t cells_shown = 0;
+  if (cursor_row_ >= PendingRow) {
+    scroll_up();
+    cursor_row_ = GridRows;
+  }
+  int start_row = cursor_row_;
+  const int start_column = cursor_column_;
+
+  const auto redraw = [&] {
+    const int scrolls_before = scroll_count_;
+    cursor_row_ = start_row;
+    cursor_column_ = start_column;
+    write(line);
+    if (cells_shown > line.size()) {
+      write_blanks(static_cast<int>(cells_shown - line.size()));
+    }
+    start_row -= scroll_count_ - scrolls_before;
+    cells_shown = line.size();
+  };
+
+  for (;;) {
+    draw_line_entry_caret(static_cast<int>(edit), start_row, start_column, true);
+    const std::string key_text = read_key();
+    draw_line_entry_caret(static_cast<int>(edit), start_row, start_column, false);
+    const unsigned char code = key::last_byte(key_text);
+    if (key::is_extended(key_text)) {
+      switch (code) {
+        case key::left: edit -= edit > 0 ? 1 : 0; break;
+        case key::right: edit += edit < line.size() ? 1 : 0; break;
+        case key::home: edit = 0; break;
+        case key::end: edit = line.size(); break;
+        case key::up: edit -= edit >= GridColumns ? GridColumns : 0; break;
+        case key::down: edit += edit + GridColumns <= line.size() ? GridColumns : 0; break;
+        case key::del:
+          if (edit < line.size()) {
+            line.erase(edit, 1);
+          } else {
+            platform_.beep();
+          }
+          break;
+        default: break;  // other extended keys mean nothing to line entry
+      }
+    } else if (code == key::enter) {
+      break;
+    } else if (code == key::backspace) {
+      if (edit > 0) {
+        line.erase(--edit, 1);
+      }
+    } else if (code == key::escape) {
+      line.clear();
+      edit = 0;
+    } else if (code == key::tab) {
+      const std::size_t blanks = 8 - edit % 8;
+      line.insert(edit, blanks, ' ');
+      edit += blanks;
+    } else if (code >= 32) {
+      line.insert(edit, 1, static_cast<char>(code));
+      ++edit;
+    }
+    redraw();
+  }
+  // The line break follows the end of the line, wherever the edit position is.
+  const int end_offset = start_column - 1 + static_cast<int>(line.size());
+  cursor_row_ = start_row + end_offset / GridColumns;
+  cursor_column_ = end_offset % GridColumns + 1;
+  if (cursor_row_ > PendingRow) {
+    cursor_row_ = PendingRow;
+  }
+  line_break();
+  return line;
+}
+
+void Screen::plot(int x_px, int y_px, int colour) {
+  pen_ = {x_px, y_px};
+  if (x_px < 0 || y_px < 0 || x_px >= ScreenWidth || y_px >= ScreenHeight) {
+    return;
+  }
+  pixels_[static_cast<std::size_t>(y_px * ScreenWidth + x_px)] = static_cast<std::uint8_t>(colour);
+  ++frame_version_;
+}
+
+void Screen::draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour) {
+  const int dx = std::abs(x2_px - x1_px);
+  const int dy = -std::abs(y2_px - y1_px);
+  const int step_x = x1_px < x2_px ? 1 : -1;
+  const int step_y = y1_px < y2_px ? 1 : -1;
+  int error = dx + dy;
+  int x = x1_px;
+  int y = y1_px;
+  for (;;) {
+    plot(x, y, colour);
+    if (x == x2_px && y == y2_px) {
+      break;
+    }
+    const int doubled = 2 * error;
+    if (doubled >= dy) {
+      error += dy;
+      x += step_x;
+    }
+    if (doubled <= dx) {
+      error += dx;
+      y += step_y;
+    }
+  }
+  pen_ = {x2_px, y2_px};
+}
+
+void Screen::draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bool filled) {
+  if (filled) {
+    const int left = std::max(std::min(x1_px, x2_px), 0);
+    const int right = std::min(std::max(x1_px, x2_px), ScreenWidth - 1);
+    const int top = std::max(std::min(y1_px, y2_px), 0);
+    const int bottom = std::min(std::max(y1_px, y2_px), ScreenHeight - 1);
+    for (int y = top; y <= bottom; ++y) {
+      std::uint8_t* line = &pixels_[static_cast<std::size_t>(y * ScreenWidth)];
+      std::fill(line + left, line + right + 1, static_cast<std::uint8_t>(colour));
+    }
+    ++frame_version_;
+  } else {
+    draw_line(x1_px, y1_px, x2_px, y1_px, colour);
+    draw_line(x2_px, y1_px, x2_px, y2_px, colour);
+    draw_line(x2_px, y2_px, x1_px, y2_px, colour);
+    draw_line(x1_px, y2_px, x1_px, y1_px, colour);
+  }
+  pen_ = {x2_px, y2_px};
+}
+
+void Screen::record_vector_text(VectorTextRecord record) { vector_texts_.push_back(std::move(record)); }
+
+std::uint8_t Screen::pixel(int x_px, int y_px) const {
+  assert(x_px >= 0 && y_px >= 0 && x_px < ScreenWidth && y_px < ScreenHeight && "pixel outside the screen");
+  return pixels_[static_cast<std::size_t>(y_px * ScreenWidth + x_px)];
+}
+
+const TextCell& Screen::cell(int row, int column) const {
+  assert(row >= 1 && row <= GridRows && column >= 1 && column <= GridColumns && "cell outside the grid");
+  return cells_[cell_index(row, column)];
+}
+
+}  // namespace vorsa

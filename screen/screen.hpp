@@ -1,0 +1,131 @@
+// The screen model every screen draws on: the 800x600 palette framebuffer,
+// the 100x37 bitmap text grid with its cursor, the graphics pen, line entry
+// and the keyboard. Backends only show what it holds and feed it keys.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screen/palette.hpp"
+
+namespace vorsa {
+
+class Platform;
+
+inline constexpr int ScreenWidth = 800;
+inline constexpr int ScreenHeight = 600;
+inline constexpr int GridColumns = 100;
+inline constexpr int GridRows = 37;
+inline constexpr int CellWidth = 8;
+inline constexpr int CellHeight = 16;
+inline constexpr int ZoneWidth = 14;
+
+// What one cell of the text grid last received since the screen was cleared.
+struct TextCell {
+  unsigned char character = ' ';
+  std::uint8_t colour = 0;
+  bool written = false;
+};
+
+// One text drawn by the vector text writer, as the headless snapshots list it.
+struct VectorTextRecord {
+  int x_px = 0;
+  int y_px = 0;
+  int colour = 0;
+  int style = 0;
+  std::string text;  // CP437, as given to the writer (before lowering)
+};
+
+struct PixelPoint {
+  int x_px = 0;
+  int y_px = 0;
+};
+
+// What follows a written text: nothing, a line break, or the next print zone.
+enum class After { nothing, line_break, next_zone };
+
+class Screen {
+ public:
+  explicit Screen(Platform& platform);
+
+  // Display
+  // Opens the display, resets the palette to the default and clears.
+  void set_display_mode();
+  void set_palette_entry(int index, std::uint32_t packed_six_bit_bbggrr);
+  void hide_mouse_cursor();
+  // Whole screen to colour 0, text cursor to row 1 column 1, pen to the centre.
+  void clear();
+
+  // Text grid; rows 1..37 and columns 1..100.
+  void set_text_colour(int colour);
+  int text_colour() const { return foreground_; }
+  // A position outside the grid is taken to the nearest cell.
+  void locate(int row, int column);
+  void write(std::string_view cp437_text, After after = After::nothing);
+  void line_break();
+  void next_zone();
+  // Column n of this row, or of the next row when the cursor stands right of n.
+  void move_to_column(int column);
+  void write_blanks(int count);
+  // Decimal, with a leading blank when not negative.
+  void write_integer(long value, After after = After::nothing);
+  int current_row() const;
+  int current_column() const;
+
+  // Keyboard
+  // Waits for a key and returns its text.
+  std::string read_key();
+  // Waits for a key and returns its code (255 in the low byte for extended keys).
+  int wait_key();
+  // Line entry with echo at the cursor in the current colour; ENTER ends it
+  // with a line break after the end of the line.
+  std::string read_line();
+
+  // Graphics; everything clips to the 800x600 area.
+  void plot(int x_px, int y_px, int colour);
+  void draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour);
+  void draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bool filled);
+  PixelPoint pen() const { return pen_; }
+  void set_pen(PixelPoint pen) { pen_ = pen; }
+  // The turtle interpreter keeps its scale here between strings.
+  float turtle_scale() const { return turtle_scale_; }
+  void set_turtle_scale(float scale) { turtle_scale_ = scale; }
+
+  // The vector text writer reports every non-empty text it draws.
+  void record_vector_text(VectorTextRecord record);
+  const std::vector<VectorTextRecord>& vector_texts() const { return vector_texts_; }
+
+  // Read access for backends, snapshots and tests.
+  std::uint8_t pixel(int x_px, int y_px) const;
+  const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+  const Palette& palette() const { return palette_; }
+  const TextCell& cell(int row, int column) const;
+  // Bumped whenever pixels or palette change, so a backend can skip an
+  // upload when nothing changed.
+  std::uint64_t frame_version() const { return frame_version_; }
+
+ private:
+  void put_character(unsigned char character);
+  void draw_cell(int row, int column);
+  void scroll_up();
+  void draw_line_entry_caret(int index, int start_row, int start_column, bool visible);
+
+  Platform& platform_;
+  std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight, 0);
+  std::vector<TextCell> cells_ = std::vector<TextCell>(GridColumns * GridRows);
+  Palette palette_ = default_palette();
+  std::vector<VectorTextRecord> vector_texts_;
+  int foreground_ = 15;
+  // The cursor may stand on row 38 after the last row is finished; the next
+  // character written then scrolls the grid up one row.
+  int cursor_row_ = 1;
+  int cursor_column_ = 1;
+  int scroll_count_ = 0;
+  PixelPoint pen_{ScreenWidth / 2, ScreenHeight / 2};
+  float turtle_scale_ = 1.0F;
+  std::uint64_t frame_version_ = 0;
+};
+
+}  // namespace vorsa

@@ -1,0 +1,26 @@
+// Pictures of the screen as it stands: the PNG image and the text files of
+// the grid's characters, the grid's colours and the vector texts drawn.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace vorsa {
+
+class Screen;
+
+// 37 lines of exactly 100 characters, UTF-8; a never-written cell is a blank.
+std::string snapshot_text(const Screen& screen);
+// 37 lines of 100 two-digit hexadecimal foreground colours; "00" unwritten.
+std::string snapshot_colours(const Screen& screen);
+// One line per vector text since the last clear: "x y colour style text".
+std::string snapshot_vectors(const Screen& screen);
+
+// Writes DIR/name.png, .txt, .col and .vec. Returns false when a file
+// cannot be written.
+bool write_snapshot(const Screen& screen, const std::filesystem::path& folder, const std::string& name);
+
+// An 800x600 palette PNG of the framebuffer.
+bool write_png(const Screen& screen, const std::filesystem::path& file);
+
+}  // namespace vorsa

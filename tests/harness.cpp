@@ -1,0 +1,74 @@
+#include "tests/harness.hpp"
+
+#include <stdexcept>
+
+#include "app/startup.hpp"
+#include "screen/headless_platform.hpp"
+#include "screen/script.hpp"
+#include "screen/snapshot.hpp"
+
+namespace vorsa::testing {
+
+std::string Shot::row(int row) const {
+  std::size_t start = 0;
+  for (int r = 1; r < row; ++r) {
+    start = text.find('\n', start) + 1;
+  }
+  return text.substr(start, text.find('\n', start) - start);
+}
+
+std::string Shot::colour(int row, int column) const {
+  const std::size_t line = static_cast<std::size_t>(row - 1) * 201;
+  return colours.substr(line + static_cast<std::size_t>(column - 1) * 2, 2);
+}
+
+namespace {
+
+HeadlessPlatform make_platform(std::string_view utf8_script, Run& run) {
+  ParsedScript parsed = parse_script(utf8_script);
+  if (!parsed.errors.empty()) {
+    throw std::invalid_argument("bad test script: " + parsed.errors.front().message);
+  }
+  HeadlessPlatform platform(std::move(parsed.items));
+  platform.on_shot([&run](const Screen& screen, const std::string& name) {
+    run.shots[name] = Shot{snapshot_text(screen), snapshot_colours(screen), snapshot_vectors(screen), screen.pixels(),
+                           screen.text_colour()};
+  });
+  return platform;
+}
+
+}  // namespace
+
+Run run_script(std::string_view utf8_script) {
+  Run run;
+  HeadlessPlatform platform = make_platform(utf8_script, run);
+  run.status = run_program(platform);
+  return run;
+}
+
+Run run_on_program(std::string_view utf8_script, const std::function<void(Program&)>& body,
+                   const std::function<void(Program&)>& inspect) {
+  Run run;
+  HeadlessPlatform platform = make_platform(utf8_script, run);
+  Program program(platform);
+  start_program(program);
+  try {
+    body(program);
+    run.status = 0;
+  } catch (const ProgramExit& exit) {
+    run.status = exit.status;
+  }
+  if (run.status == 0) {
+    // Shots placed after the last key the body read see the final screen.
+    try {
+      program.screen.read_key();
+    } catch (const ProgramExit&) {
+    }
+  }
+  if (inspect) {
+    inspect(program);
+  }
+  return run;
+}
+
+}  // namespace vorsa::testing

@@ -1,0 +1,43 @@
+// Headless runs for tests: a whole program from a key script, or one screen
+// on a freshly started program, with the snapshots taken on the way.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/program.hpp"
+
+namespace vorsa::testing {
+
+struct Shot {
+  std::string text;     // 37 lines of 100 characters, UTF-8
+  std::string colours;  // 37 lines of 100 hex pairs
+  std::string vectors;  // one line per vector text
+  std::vector<std::uint8_t> pixels;
+  int text_colour = 0;
+
+  // Row 1..37 of the text snapshot, UTF-8.
+  std::string row(int row) const;
+  // The two-digit colour of one cell.
+  std::string colour(int row, int column) const;
+  std::uint8_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y * 800 + x)]; }
+};
+
+struct Run {
+  int status = -1;
+  std::map<std::string, Shot> shots;
+};
+
+// The whole program from the main menu; the script is UTF-8 with tokens.
+Run run_script(std::string_view utf8_script);
+
+// A started program (tables, display, palette) on which `body` runs with the
+// script's keys; the run ends when `body` returns (status 0) or the keys
+// run out (status 3). `inspect` sees the program afterwards.
+Run run_on_program(std::string_view utf8_script, const std::function<void(Program&)>& body,
+                   const std::function<void(Program&)>& inspect = {});
+
+}  // namespace vorsa::testing
