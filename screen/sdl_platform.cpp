@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 
 #include "screen/cp437.hpp"
@@ -70,6 +71,11 @@ bool is_unusable_driver(std::string_view driver) {
 std::unique_ptr<SdlPlatform> SdlPlatform::open(bool window, std::string& error) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // Without a Wayland session, asking Wayland only adds a second complaint
+  // to the one line that says no display could be opened.
+  if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display can be opened (") + SDL_GetError() + "); try --headless";
     return nullptr;

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: keys typed through the X server reach the
+# menus, the title bar and the highlight show their colours, the program
+# uses no CPU while it waits for a key, and a close request ends it with 0.
+# Usage: window_test.sh VORSA CLOSE_WINDOW
+set -euo pipefail
+vorsa=$1
+close_window=$2
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "window test: $tool is missing (install xvfb, xdotool and imagemagick)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+vorsa_pid=
+cleanup() {
+  [ -n "$vorsa_pid" ] && kill "$vorsa_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+export DISPLAY=":$(cat "$work/display")"
+export LC_ALL=C.UTF-8
+export SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "window test: $*"
+  exit 1
+}
+
+"$vorsa" --window >"$work/vorsa.log" 2>&1 &
+vorsa_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --sync --onlyvisible --pid "$vorsa_pid" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window appeared"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 1
+
+# The colour of one pixel of the window, as rrggbb.
+pixel() {
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | tr 'A-F' 'a-f'
+}
+# Whether the cell at text row, column holds a pixel of colour rrggbb.
+cell_has_colour() {
+  local x=$((($2 - 1) * 8)) y=$((($1 - 1) * 16))
+  import -window "$window" "$work/shot.png"
+  convert "$work/shot.png" -crop "8x16+$x+$y" +repage -unique-colors txt:- | tr 'A-F' 'a-f' | grep -q "#$3"
+}
+
+title_colour=5d8561      # palette entry 2
+highlight_colour=ffffff  # palette entry 15
+cell_has_colour 1 3 "$title_colour" || fail "the title bar is not in colour 2"
+cell_has_colour 18 33 "$highlight_colour" || fail "the main menu does not highlight option 4"
+
+xdotool key --window "$window" 3
+sleep 0.5
+cell_has_colour 18 30 "$highlight_colour" || fail "3 did not open the nominal menu"
+xdotool key --window "$window" Escape
+sleep 0.5
+cell_has_colour 18 33 "$highlight_colour" || fail "ESC did not return to the main menu"
+
+ticks() { awk '{print $14 + $15}' "/proc/$vorsa_pid/stat"; }
+before=$(ticks)
+sleep 10
+after=$(ticks)
+hertz=$(getconf CLK_TCK)
+# Under 0.5 % of one core over 10 s.
+limit=$((hertz * 10 / 200))
+used=$((after - before))
+echo "window test: CPU ticks while waiting 10 s: $used (limit below $limit at $hertz per second)"
+[ "$used" -lt "$limit" ] || fail "the waiting program used $used ticks of CPU"
+
+"$close_window" "$window" || fail "could not send the close request"
+status=0
+wait "$vorsa_pid" || status=$?
+vorsa_pid=
+[ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
+echo "window test: passed"
