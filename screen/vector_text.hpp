@@ -16,6 +16,7 @@ struct VectorPen {
   int x_px = 0;
   int y_px = 0;                // top of the band of the current line
   std::string colour_command;  // "c" and the two characters of the colour code
+  int colour = 0;              // the palette entry the colour command selects
   int style = 0;               // 0, 1 or 2
 };
 
@@ -29,6 +30,11 @@ class VectorWriter {
   const VectorPen& pen() const { return pen_; }
 
  private:
+  void apply_layout(std::string_view layout);
+  void draw_character(char ch);
+  // Runs a turtle string after the colour command.
+  void run_in_colour(std::string_view program);
+
   Screen& screen_;
   VectorPen pen_;
 };

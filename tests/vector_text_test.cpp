@@ -1,0 +1,361 @@
+// The turtle interpreter, the vector text writer and the three letter styles,
+// down to the pixel.
+#include "screen/vector_text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "screen/glyph_programs.hpp"
+#include "screen/headless_platform.hpp"
+#include "screen/screen.hpp"
+#include "screen/turtle.hpp"
+
+namespace vorsa {
+namespace {
+
+using Pixels = std::set<std::pair<int, int>>;
+
+// A bare screen and writer; nothing else of the program is needed to draw.
+struct Canvas {
+  HeadlessPlatform platform{{}};
+  Screen screen{platform};
+  VectorWriter writer{screen};
+
+  Pixels lit() const {
+    Pixels result;
+    for (int y = 0; y < ScreenHeight; ++y) {
+      for (int x = 0; x < ScreenWidth; ++x) {
+        if (screen.pixel(x, y) != 0) {
+          result.insert({x, y});
+        }
+      }
+    }
+    return result;
+  }
+};
+
+std::string describe(const Pixels& pixels) {
+  std::ostringstream out;
+  for (const auto& [x, y] : pixels) {
+    out << '(' << x << ',' << y << ')';
+  }
+  return out.str();
+}
+
+TEST(Turtle, DesignedProgramsEndWhereExpectedAndDrawExactlyTheirPixels) {
+  struct Case {
+    std::string_view program;
+    PixelPoint end;
+    std::optional<Pixels> drawn;  // nullopt: not checked here
+  };
+  const Case cases[] = {
+      {GlyphPrograms[1], {110, 109}, std::nullopt},   // style 0 "a"
+      {GlyphPrograms[39], {116, 114}, std::nullopt},  // style 1 "m"
+      {GlyphPrograms[78], {110, 112}, std::nullopt},  // style 2 "z"
+      {"bd12r", {101, 112}, Pixels{{100, 112}, {101, 112}}},
+      {"bd6r6", {106, 106}, Pixels{{100, 106}, {101, 106}, {102, 106}, {103, 106}, {104, 106}, {105, 106}, {106, 106}}},
+      {"e2", {102, 98}, Pixels{{100, 100}, {101, 99}, {102, 98}}},
+      {"nl5", {100, 100}, Pixels{{95, 100}, {96, 100}, {97, 100}, {98, 100}, {99, 100}, {100, 100}}},
+      {"br3", {103, 100}, Pixels{}},
+      {"BD12R", {101, 112}, Pixels{{100, 112}, {101, 112}}},  // upper case alike
+      {"r-2", {98, 100}, Pixels{{98, 100}, {99, 100}, {100, 100}}},
+      {"d", {100, 101}, Pixels{{100, 100}, {100, 101}}},      // no count: one unit
+      {"x r;2", {101, 100}, Pixels{{100, 100}, {101, 100}}},  // ";" ends the count; other characters are skipped
+      {"m5,7", {5, 7}, std::nullopt},                         // absolute: not relative, not scaled
+      {"m-3,2", {97, 102}, std::nullopt},                     // relative because a number is negative
+      {"bm+3,1", {103, 101}, Pixels{}},
+      {"nm+9,9r", {101, 100}, std::nullopt},  // N returns to the start
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.program));
+    Canvas canvas;
+    canvas.screen.set_text_colour(3);
+    canvas.screen.set_pen({100, 100});
+    run_turtle(canvas.screen, c.program);
+    EXPECT_EQ(canvas.screen.pen().x_px, c.end.x_px);
+    EXPECT_EQ(canvas.screen.pen().y_px, c.end.y_px);
+    if (c.drawn) {
+      EXPECT_EQ(describe(canvas.lit()), describe(*c.drawn));
+    }
+  }
+}
+
+TEST(Turtle, StyleZeroAReachesItsDesignedExtent) {
+  Canvas canvas;
+  canvas.screen.set_pen({100, 100});
+  run_turtle(canvas.screen, GlyphPrograms[1]);
+  const Pixels lit = canvas.lit();
+  ASSERT_FALSE(lit.empty());
+  int left = 800, right = 0, top = 600, bottom = 0;
+  for (const auto& [x, y] : lit) {
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  EXPECT_EQ(left, 100);
+  EXPECT_EQ(right, 110);
+  EXPECT_EQ(top, 102);
+  EXPECT_EQ(bottom, 112);
+}
+
+TEST(Turtle, ScaleAndColourLastBeyondTheString) {
+  Canvas canvas;
+  canvas.screen.set_pen({100, 100});
+  run_turtle(canvas.screen, "s8c4");
+  EXPECT_EQ(canvas.screen.turtle_scale(), 2.0F);
+  EXPECT_EQ(canvas.screen.text_colour(), 4);
+  run_turtle(canvas.screen, "r3");
+  EXPECT_EQ(canvas.screen.pen().x_px, 106);
+  EXPECT_EQ(canvas.screen.pixel(106, 100), 4);
+  // A diagonal at scale 2: k = 3 * 2 * 1.4142135 + 0.5 cut = 8 steps of
+  // 0.70710677 from 106.5, 100.5.
+  run_turtle(canvas.screen, "f3");
+  EXPECT_EQ(canvas.screen.pen().x_px, 112);
+  EXPECT_EQ(canvas.screen.pen().y_px, 106);
+  // M is scaled when relative.
+  run_turtle(canvas.screen, "bm+2,-1");
+  EXPECT_EQ(canvas.screen.pen().x_px, 116);
+  EXPECT_EQ(canvas.screen.pen().y_px, 104);
+}
+
+TEST(Turtle, CommandMissingItsNumberEndsTheStringWithThePenUnmoved) {
+  for (const std::string_view program : {"r3c", "r3s", "r3m5", "r3m5,", "r3m,4", "r3m+2,x"}) {
+    SCOPED_TRACE(std::string(program));
+    Canvas canvas;
+    canvas.screen.set_text_colour(3);
+    canvas.screen.set_pen({100, 100});
+    run_turtle(canvas.screen, std::string(program) + "r9");
+    EXPECT_EQ(canvas.screen.pen().x_px, 100);
+    EXPECT_EQ(canvas.screen.pen().y_px, 100);
+    EXPECT_EQ(canvas.screen.pixel(103, 100), 3);  // what ran before stays drawn
+    EXPECT_EQ(canvas.screen.pixel(104, 100), 0);  // nothing after it runs
+  }
+}
+
+TEST(Turtle, MDrawsAConnectedLineFromPixelToPixel) {
+  Canvas canvas;
+  canvas.screen.set_text_colour(3);
+  canvas.screen.set_pen({100, 112});
+  run_turtle(canvas.screen, "m+5,-10");
+  EXPECT_EQ(canvas.screen.pen().x_px, 105);
+  EXPECT_EQ(canvas.screen.pen().y_px, 102);
+  const Pixels lit = canvas.lit();
+  EXPECT_TRUE(lit.contains({100, 112}));
+  EXPECT_TRUE(lit.contains({105, 102}));
+  for (int y = 102; y <= 112; ++y) {
+    int on_row = 0;
+    for (int x = 100; x <= 105; ++x) {
+      on_row += lit.contains({x, y}) ? 1 : 0;
+    }
+    EXPECT_GE(on_row, 1) << "gap on row " << y;
+  }
+}
+
+TEST(Turtle, DrawingOffTheScreenIsClipped) {
+  Canvas canvas;
+  canvas.screen.set_text_colour(3);
+  canvas.screen.set_pen({795, 595});
+  run_turtle(canvas.screen, "r20d20m+30,30");
+  EXPECT_EQ(canvas.screen.pen().x_px, 845);
+  EXPECT_EQ(canvas.screen.pen().y_px, 645);
+  EXPECT_EQ(canvas.screen.pixel(799, 595), 3);
+  EXPECT_EQ(canvas.lit().size(), 5U);
+}
+
+TEST(VectorText, AmoFromLayoutCodes) {
+  Canvas canvas;
+  canvas.writer.write_vector_text("c03u02t06", "amo");
+  EXPECT_EQ(canvas.writer.pen().x_px, 88);
+  EXPECT_EQ(canvas.writer.pen().y_px, 40);
+  ASSERT_EQ(canvas.screen.vector_texts().size(), 1U);
+  const VectorTextRecord& record = canvas.screen.vector_texts().front();
+  EXPECT_EQ(record.x_px, 48);
+  EXPECT_EQ(record.y_px, 40);
+  EXPECT_EQ(record.colour, 3);
+  EXPECT_EQ(record.style, 0);
+  EXPECT_EQ(record.text, "amo");
+  for (const auto& [x, y] : canvas.lit()) {
+    ASSERT_EQ(canvas.screen.pixel(x, y), 3) << x << "," << y;
+    ASSERT_TRUE(x >= 48 && x < 88 && y >= 40 && y <= 60) << x << "," << y;
+  }
+}
+
+TEST(VectorText, AdvanceOfEachKindOfCharacter) {
+  struct Case {
+    std::string_view text;
+    int style;
+    int x_after;
+  };
+  const Case cases[] = {
+      {"a", 0, 62},        {"i", 0, 52}, {" ", 0, 59}, {".", 0, 52},
+      {",", 0, 52},        {"-", 0, 57}, {"1", 0, 51}, {"\xA0", 0, 51},  // á (CP437) draws nothing
+      {"\x82\xA4", 0, 54},                                               // é ñ
+      {"m", 1, 67},  // style 1: second copy one pixel down, no extra width
+      {"z", 2, 62},  // style 2: ends at x + 10, second copy one right
+      {"a", 3, 51},  // no such style: nothing drawn
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " style " + std::to_string(c.style));
+    Canvas canvas;
+    canvas.writer.write_vector_text("t06u02f0" + std::to_string(c.style), c.text);
+    EXPECT_EQ(canvas.writer.pen().x_px, c.x_after);
+    if (c.style == 3 || c.text == "1" || c.text == " ") {
+      EXPECT_TRUE(canvas.lit().empty());
+    }
+  }
+}
+
+TEST(VectorText, LayoutReadsThreeCharactersAtATime) {
+  struct Case {
+    std::string_view layout;
+    int x;
+    int y;
+    int style;
+  };
+  const Case cases[] = {
+      {"u01t5u03", 40, 20, 0},  // "5u" is 5; "03" starts with the ignored letter 0
+      {"t10u03p02", 80, 100, 0}, {"u05q02f01", 0, 60, 1}, {"t 7u-1", 56, -20, 0},  // blanks skipped, a sign allowed
+      {"txxu02z99f2", 0, 40, 2},                    // no number is 0; unknown letters skipped; short last value
+      {"t.5", 4, 0, 0},          {"T09", 0, 0, 0},  // code letters are lower case
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.layout));
+    Canvas canvas;
+    canvas.writer.write_vector_text(c.layout, "");
+    EXPECT_EQ(canvas.writer.pen().x_px, c.x);
+    EXPECT_EQ(canvas.writer.pen().y_px, c.y);
+    EXPECT_EQ(canvas.writer.pen().style, c.style);
+    EXPECT_TRUE(canvas.screen.vector_texts().empty());
+  }
+}
+
+TEST(VectorText, SecondCallContinuesOnTheBandInTheNewColour) {
+  Canvas canvas;
+  canvas.writer.write_vector_text("c03u02t06", "am");
+  canvas.writer.write_vector_text("c01", "o");
+  EXPECT_EQ(canvas.writer.pen().x_px, 88);
+  ASSERT_EQ(canvas.screen.vector_texts().size(), 2U);
+  EXPECT_EQ(canvas.screen.vector_texts()[1].x_px, 74);
+  EXPECT_EQ(canvas.screen.vector_texts()[1].colour, 1);
+  Canvas whole;
+  whole.writer.write_vector_text("c03u02t06", "amo");
+  for (const auto& [x, y] : whole.lit()) {
+    ASSERT_EQ(canvas.screen.pixel(x, y), x < 74 ? 3 : 1) << x << "," << y;
+  }
+  EXPECT_EQ(canvas.lit(), whole.lit());
+}
+
+TEST(VectorText, ShorterTextOverALongerOneLeavesNothingBehind) {
+  Canvas canvas;
+  canvas.writer.write_vector_text("c03u02t06", "abcdef");
+  canvas.writer.write_vector_text("c04u02t06", "ab");
+  Canvas fresh;
+  fresh.writer.write_vector_text("c04u02t06", "ab");
+  EXPECT_EQ(canvas.screen.pixels(), fresh.screen.pixels());
+}
+
+TEST(VectorText, UpperCaseDrawsLikeLowerCase) {
+  for (const std::string_view layout : {"f00", "f01", "f02"}) {
+    SCOPED_TRACE(std::string(layout));
+    Canvas upper;
+    upper.writer.write_vector_text(std::string("c03u02t06") + std::string(layout), "AMO VIDEO");
+    Canvas lower;
+    lower.writer.write_vector_text(std::string("c03u02t06") + std::string(layout), "amo video");
+    EXPECT_EQ(upper.screen.pixels(), lower.screen.pixels());
+    EXPECT_EQ(upper.writer.pen().x_px, lower.writer.pen().x_px);
+    EXPECT_EQ(upper.screen.vector_texts().front().text, "AMO VIDEO");
+  }
+}
+
+TEST(VectorText, TextPastTheRightEdgeIsClipped) {
+  Canvas canvas;
+  canvas.writer.write_vector_text("c03u02t95", "mmmmmmmmmm");
+  EXPECT_EQ(canvas.writer.pen().x_px, 760 + 10 * 12);
+  const Pixels lit = canvas.lit();
+  EXPECT_TRUE(std::any_of(lit.begin(), lit.end(), [](const auto& p) { return p.first == 799; }));
+  // Off the screen the letters still advance as they would on it.
+  canvas.writer.write_vector_text("", "abc");
+  Canvas on_screen;
+  on_screen.writer.write_vector_text("c03u02t06", "abc");
+  EXPECT_EQ(canvas.writer.pen().x_px - 880, on_screen.writer.pen().x_px - 48);
+  EXPECT_EQ(canvas.lit(), lit);
+}
+
+TEST(VectorText, ColourCommandCarriesIntoLaterBitmapText) {
+  Canvas canvas;
+  canvas.screen.set_text_colour(1);
+  canvas.writer.write_vector_text("c03u02t06", "a");
+  canvas.screen.locate(10, 1);
+  canvas.screen.write("x");
+  EXPECT_EQ(canvas.screen.cell(10, 1).colour, 3);
+}
+
+// The whole alphabet and "amo" in each letter style, pixel for pixel,
+// against the pictures in tests/fixtures ('#' a pixel of colour 3, '.' the
+// background; one line per row of the 21-row band, from the text's start to
+// where the pen ends). They were written by running this test with
+// VORSA_WRITE_FIXTURES=1, then turned into enlarged images (rows of '#' and
+// '.' as a PBM bitmap) and checked letter by letter against the glyph
+// programs.
+struct Picture {
+  std::string_view fixture;
+  std::string_view layout;
+  std::string_view text;
+};
+
+std::string picture_of(const Screen& screen, int left, int top, int right) {
+  std::string rows;
+  for (int y = top; y <= top + 20; ++y) {
+    for (int x = left; x < right; ++x) {
+      const int value = screen.pixel(x, y);
+      rows += value == 0 ? '.' : value == 3 ? '#' : '?';
+    }
+    rows += '\n';
+  }
+  return rows;
+}
+
+TEST(VectorText, LetterStylesMatchTheirPictures) {
+  const Picture pictures[] = {
+      {"alphabet_style0.txt", "c03u01t01f00", "abcdefghijklmnopqrstuvwxyz"},
+      {"alphabet_style1.txt", "c03u01t01f01", "abcdefghijklmnopqrstuvwxyz"},
+      {"alphabet_style2.txt", "c03u01t01f02", "abcdefghijklmnopqrstuvwxyz"},
+      {"amo_style0.txt", "c03u02t06f00", "amo"},
+  };
+  const bool write_fixtures = std::getenv("VORSA_WRITE_FIXTURES") != nullptr;
+  for (const auto& p : pictures) {
+    SCOPED_TRACE(std::string(p.fixture));
+    Canvas canvas;
+    canvas.writer.write_vector_text(p.layout, p.text);
+    const VectorTextRecord& record = canvas.screen.vector_texts().front();
+    const int right = canvas.writer.pen().x_px;
+    for (const auto& [x, y] : canvas.lit()) {
+      ASSERT_TRUE(x >= record.x_px && x < right && y >= record.y_px && y <= record.y_px + 20) << x << "," << y;
+    }
+    const std::string drawn = picture_of(canvas.screen, record.x_px, record.y_px, right);
+    const std::filesystem::path file = std::filesystem::path(VORSA_FIXTURES_DIR) / p.fixture;
+    if (write_fixtures) {
+      std::ofstream(file, std::ios::binary) << drawn;
+      continue;
+    }
+    std::ifstream in(file, std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << file;
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(drawn, expected.str());
+  }
+}
+
+}  // namespace
+}  // namespace vorsa
