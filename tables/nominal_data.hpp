@@ -1,0 +1,110 @@
+// The constant data of noun and adjective inflection: recognition rules by
+// the ending of the second datum, the endings of the six stem classes, the
+// labels of the declension table and the three irregular nouns.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vorsa::nominal_data {
+
+// clang-format off
+
+struct GenitiveRuleRow {
+  std::string_view ending;
+  int cut = 0;
+  float class_code = 0.0F;
+  std::string_view gender;
+  std::string_view number;
+};
+
+// Rows 1 to 14 are searched in this order, which settles every overlap
+// ("orum" before "um", "ius" before "us", "ei" before "i", "ia" before "a").
+// Rows 15 to 17 are chosen by number for the participle, gerund and supine.
+inline constexpr std::array<GenitiveRuleRow, 17> GenitiveRules = {{
+    // ending  cut  class  gender  number
+    {"orum",  4,   2.0F,  "?",    "p"},  //  1
+    {"arum",  4,   1.0F,  "a",    "p"},  //  2
+    {"uum",   3,   5.0F,  "?",    "p"},  //  3
+    {"ium",   3,   4.0F,  "?",    "p"},  //  4
+    {"ius",   0,   3.3F,  "2",    ""},   //  5 comparatives: the stem is the first datum
+    {"um",    2,   3.0F,  "?",    "p"},  //  6
+    {"ae",    2,   1.0F,  "a",    ""},   //  7
+    {"us",    2,   5.0F,  "a",    ""},   //  8
+    {"ei",    1,   6.0F,  "a",    ""},   //  9
+    {"is",    2,   3.0F,  "?",    ""},   // 10
+    {"ia",    2,   4.3F,  "2",    "p"},  // 11
+    {"a",     1,   3.3F,  "2",    "p"},  // 12
+    {"e",     1,   4.3F,  "2",    ""},   // 13
+    {"i",     1,   2.0F,  "a",    ""},   // 14
+    {"is",    2,   4.0F,  "2",    ""},   // 15 present participle
+    {"g",     2,   2.2F,  "n",    "g"},  // 16 gerund
+    {"sp",    2,   5.0F,  "n",    "u"},  // 17 supine
+}};
+
+struct StemClassRow {
+  std::string_view name;
+  // 0 stem vowel, 1 acc. sg., 2 gen. sg., 3 dat. sg., 4 abl. sg., 5 nom. pl.,
+  // 6 voc. pl., 7 acc. pl., 8 gen. pl., 9 dat. pl., 10 abl. pl.,
+  // 11 neuter nom./voc./acc. pl.
+  std::array<std::string_view, 12> endings;
+};
+
+inline constexpr std::array<StemClassRow, 6> StemClasses = {{
+    //  name                              0    1     2     3     4    5     6     7     8       9       10      11
+    {"tema en -a.  primera",           {"a", "am", "ae", "ae", "a", "ae", "ae", "as", "arum", "is",   "is",   ""}},    // 1
+    {"tema en -e/-o.  segunda",        {"o", "um", "i",  "o",  "o", "i",  "i",  "os", "orum", "is",   "is",   "a"}},   // 2
+    {"tema en consonante.  tercera",   {"",  "em", "is", "i",  "e", "es", "es", "es", "um",   "ibus", "ibus", "a"}},   // 3
+    {"tema en -i.  tercera",           {"i", "em", "is", "i",  "e", "es", "es", "es", "ium",  "ibus", "ibus", "ia"}},  // 4
+    {"tema en -u.  cuarta",            {"u", "um", "us", "ui", "u", "us", "us", "us", "uum",  "ibus", "ibus", "ua"}},  // 5
+    {"tema en -e.  quinta",            {"",  "m",  "i",  "i",  "",  "s",  "s",  "s",  "rum",  "bus",  "bus",  ""}},    // 6
+}};
+
+// In the order in which the forms of a gender slot store the cases.
+inline constexpr std::array<std::string_view, 12> CaseLabels = {
+    "sing. nom.",  //  1
+    "    voc.",    //  2
+    "    ac.",     //  3
+    "    gen.",    //  4
+    "    dat.",    //  5
+    "    abl.",    //  6
+    "pl.  nom.",   //  7
+    "    voc.",    //  8
+    "    ac.",     //  9
+    "    gen.",    // 10
+    "    dat.",    // 11
+    "    abl.",    // 12
+};
+
+// By the position of the gender code in "mfn23"; 0 for any other code.
+inline constexpr std::array<std::string_view, 6> NounTypeLabels = {
+    "",                                      // 0 "?"
+    "Sustantivo masculino ",                 // 1 m
+    "Sustantivo femenino ",                  // 2 f
+    "Sustantivo neutro",                     // 3 n
+    "Adjetivo masculino-femenino y neutro",  // 4 2
+    "Adjetivo masc. fem. neut.",             // 5 3
+};
+
+// Forms that replace the built ones for three masculine or feminine nouns;
+// an empty cell keeps the built form.
+struct IrregularFormsRow {
+  std::string_view datum1;
+  std::string_view acc_sg;
+  std::string_view abl_sg;
+  std::string_view nom_pl;
+  std::string_view acc_pl;
+  std::string_view gen_pl;
+  std::string_view dat_pl;
+};
+
+inline constexpr std::array<IrregularFormsRow, 3> IrregularForms = {{
+    // datum1  acc. sg.  abl. sg.  nom. pl.  acc. pl.  gen. pl.  dat. pl.
+    {"vis",    "vim",    "vi",     "vires",  "vires",  "virium", "viribus"},
+    {"bos",    "",       "",       "",       "",       "",       "bubus"},
+    {"sus",    "",       "",       "",       "",       "",       "subus"},
+}};
+
+// clang-format on
+
+}  // namespace vorsa::nominal_data
