@@ -1,0 +1,181 @@
+// The principal-parts entry, driven from the main menu with typed keys, and
+// the completion step that follows it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/startup.hpp"
+#include "tests/harness.hpp"
+
+namespace vorsa {
+namespace {
+
+// From the main menu into the verbal menu, then "Escribir  un  verbo".
+constexpr std::string_view ToEntry = "43";
+
+// Runs the whole program on the script and hands back the verb it leaves.
+VerbState verb_after(std::string_view script) {
+  VerbState verb;
+  testing::run_on_program(
+      script, [](Program& program) { run_menu_loop(program); }, [&verb](Program& program) { verb = program.verb; });
+  return verb;
+}
+
+struct Case {
+  std::string keys;  // after ToEntry: each part ends with <ENTER>, answers are digits
+  std::string present_form;
+  std::string perfect_form;
+  std::string supine_form;
+  int voice;
+  int conjugation;
+  std::string present_stem;
+  std::string perfect_stem;
+  std::string supine_stem;
+  std::string parts_line;
+  std::string summary_end;  // what summary_line ends in after "Tema de presente. Conj. "
+  std::string participle_voice;
+};
+
+TEST(PrincipalParts, TypedPartsGiveTheVerb) {
+  const Case cases[] = {
+      {"amo<ENTER>1amavi<ENTER>amatum<ENTER>", "amo", "amavi", "amatum", 1, 1, "am", "amav", "amat",
+       "amo   amavi   amatum", "primera  formas activas y pasivas", "pasivo"},
+      {"moneo<ENTER>monui<ENTER>monitum<ENTER>", "moneo", "monui", "monitum", 1, 2, "mone", "monu", "monit",
+       "moneo   monui   monitum", "segunda  formas activas y pasivas", "pasivo"},
+      {"capio<ENTER>1cepi<ENTER>captum<ENTER>", "capio", "cepi", "captum", 1, 4, "cap", "cep", "capt",
+       "capio   cepi   captum", "mixta  formas activas y pasivas", "pasivo"},
+      {"sequor<ENTER>2secutus<ENTER>", "sequor", "", "secutus", 2, 3, "sequ", "", "secut", "sequor   secutus",
+       "tercera  formas pasivas", "activo"},
+      {"<ENTER>coepi<ENTER>coeptum<ENTER>", "", "coepi", "coeptum", 0, 0, "", "coep", "coept", "coepi   coeptum",
+       "  formas pasivas", "activo"},
+      {"vereor<ENTER>veritus<ENTER>", "vereor", "", "veritus", 2, 2, "vere", "", "verit", "vereor   veritus",
+       "segunda  formas pasivas", "activo"},
+      {"audio<ENTER>1<ENTER><ENTER>", "audio", "", "", 1, 4, "aud", "", "", "audio   ",
+       "mixta  formas activas y pasivas", "activo"},
+      {"audio<ENTER>2audivi<ENTER>auditum<ENTER>", "audio", "audivi", "auditum", 1, 5, "audi", "audiv", "audit",
+       "audio   audivi   auditum", "cuarta  formas activas y pasivas", "pasivo"},
+      {"audio<ENTER><ENTER>audivi<ENTER><ENTER>", "audio", "audivi", "", 1, 4, "aud", "audiv", "", "audio   audivi   ",
+       "mixta  formas activas y pasivas", "pasivo"},
+      {"partior<ENTER>2partitus<ENTER>", "partior", "", "-artitus", 2, 5, "parti", "", "-artit", "partior   -artitus",
+       "cuarta  formas pasivas", "activo"},
+      {"hortor<ENTER>1hortatus<ENTER>", "hortor", "", "-ortatus", 2, 1, "hort", "", "-ortat", "hortor   -ortatus",
+       "primera  formas pasivas", "activo"},
+      {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "cognosco", "-ognovi", "-ognitum", 1, 3, "-gnosc", "-ognov",
+       "-ognit", "cognosco   -ognovi   -ognitum", "tercera  formas activas y pasivas", "pasivo"},
+      {"amo <ENTER>1<ENTER><ENTER>", "amo ", "", "", 1, 1, "amo", "", "", "amo    ",
+       "primera  formas activas y pasivas", "activo"},
+      {"SEQUOR<ENTER>2<ENTER><ENTER>", "SEQUOR", "", "", 1, 3, "SEQUO", "", "", "SEQUOR   ",
+       "tercera  formas activas y pasivas", "activo"},
+      {"r<ENTER>1<ENTER>", "r", "", "", 2, 1, "", "", "", "r   ", "primera  formas pasivas", "activo"},
+      {"<ENTER><ENTER><ENTER>", "", "", "", 0, 0, "", "", "", "", "  formas pasivas", "activo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const VerbState verb = verb_after(std::string(ToEntry) + c.keys);
+    EXPECT_EQ(verb.present_form, c.present_form);
+    EXPECT_EQ(verb.perfect_form, c.perfect_form);
+    EXPECT_EQ(verb.supine_form, c.supine_form);
+    EXPECT_EQ(verb.voice, c.voice);
+    EXPECT_EQ(verb.conjugation, c.conjugation);
+    EXPECT_EQ(verb.present_stem, c.present_stem);
+    if (!c.perfect_form.empty()) {
+      EXPECT_EQ(verb.perfect_stem, c.perfect_stem);
+    }
+    if (!c.supine_form.empty()) {
+      EXPECT_EQ(verb.supine_stem, c.supine_stem);
+    }
+    EXPECT_EQ(verb.parts_line, c.parts_line);
+    EXPECT_EQ(verb.summary_line, "Tema de presente. Conj. " + c.summary_end);
+    EXPECT_EQ(verb.participle_voice, c.participle_voice);
+  }
+}
+
+TEST(PrincipalParts, EntryScreenShowsExamplesPromptsAndDictionaryLine) {
+  const auto run = testing::run_script(std::string(ToEntry) + "<SHOT empty>amo<ENTER><SHOT question>1<SHOT perfect>");
+  const auto& empty = run.shots.at("empty");
+  EXPECT_EQ(empty.row(4),
+            "       Puedes meter todos los temas de un verbo o sólo algunos. Ejemplos:" + std::string(27, ' '));
+  EXPECT_EQ(empty.row(6).substr(0, 71), "       Presente  sentio      sequor       gaudeo                    ago");
+  EXPECT_EQ(empty.row(7).substr(0, 81),
+            "       Perfecto  sensi       secutus                   coepi                  fui");
+  EXPECT_EQ(empty.row(8).substr(0, 73), "       Supino    sensum                   gavisus      coeptum      actum");
+  EXPECT_EQ(empty.colour(6, 8), "01");
+  EXPECT_EQ(empty.colour(6, 18), "04");
+  EXPECT_EQ(empty.pixel(38, 42), 3);
+  EXPECT_EQ(empty.pixel(690, 138), 3);
+  EXPECT_EQ(empty.pixel(364, 138), 3);
+  EXPECT_TRUE(empty.row(11).starts_with("       1ª pers. sing. presente de indicativo      "));
+
+  // Width 3 + 26: the options at column 39.
+  const auto& question = run.shots.at("question");
+  EXPECT_EQ(question.row(15).substr(41, 14), "Posibilidades:");
+  // The highlighted option has the pointer, three bytes in UTF-8, before it.
+  EXPECT_TRUE(question.row(17).substr(40).starts_with("amo  as  are  (1ª)  "));
+  EXPECT_TRUE(question.row(18).substr(38).starts_with("amo  is  ere  (3ª)  "));
+  EXPECT_EQ(question.colour(11, 50), "04");
+
+  const auto& perfect = run.shots.at("perfect");
+  EXPECT_EQ(perfect.row(13).substr(49, 14), "amo amas amare");
+  EXPECT_EQ(perfect.row(13).substr(63), std::string(37, ' '));
+  for (int row = 14; row <= 21; ++row) {
+    if (row != 16) {
+      EXPECT_EQ(perfect.row(row), std::string(100, ' ')) << "row " << row;
+    }
+  }
+  EXPECT_TRUE(perfect.row(16).starts_with("       1ª pers. sing. perfecto de indic. activo   "));
+}
+
+TEST(PrincipalParts, DictionaryLineFollowsVoiceAndConjugation) {
+  const struct {
+    std::string keys;
+    std::string line;
+  } cases[] = {
+      {"capio<ENTER>1", "capio capis capere"},
+      {"audio<ENTER>2", "audio audis audire"},
+      {"sequor<ENTER>2", "sequor sequeris sequi"},
+      {"vereor<ENTER>", "vereor vereris vereri"},
+      {"cognosco<ENTER>2", "cognosco cognoscis cognoscere"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const auto run = testing::run_script(std::string(ToEntry) + c.keys + "<SHOT after>");
+    EXPECT_EQ(run.shots.at("after").row(13).substr(49, c.line.size()), c.line);
+  }
+}
+
+TEST(PrincipalParts, DeponentAsksOnlyForTheParticiple) {
+  const auto run =
+      testing::run_script(std::string(ToEntry) + "sequor<ENTER>2<SHOT participle>secutus<ENTER><SHOT menu>");
+  const auto& participle = run.shots.at("participle");
+  EXPECT_TRUE(participle.row(16).starts_with("       Participio perfecto                        "));
+  EXPECT_EQ(participle.row(18), std::string(100, ' '));
+  // Straight back to the verbal menu, now with every screen a deponent allows.
+  const auto& menu = run.shots.at("menu");
+  EXPECT_NE(menu.text.find("Tema  de  presente"), std::string::npos);
+  EXPECT_NE(menu.text.find("Perífrasis"), std::string::npos);
+}
+
+TEST(PrincipalParts, OnlyPerfectAndSupineOfferNoPresentSystem) {
+  const auto run = testing::run_script(std::string(ToEntry) + "<ENTER>coepi<ENTER>coeptum<ENTER><SHOT menu>");
+  const auto& menu = run.shots.at("menu");
+  EXPECT_EQ(menu.text.find("Tema  de  presente"), std::string::npos);
+  EXPECT_NE(menu.text.find("Perfecto"), std::string::npos);
+  EXPECT_NE(menu.text.find("Formas  nominales"), std::string::npos);
+}
+
+TEST(PrincipalParts, HugePresentIsShortenedWithoutHarm) {
+  std::string present;
+  for (int i = 0; i < 150; ++i) {
+    present += "ab";
+  }
+  present += "o";
+  const VerbState verb = verb_after(std::string(ToEntry) + present + "<ENTER>2" + present + "<ENTER>x<ENTER>");
+  EXPECT_EQ(verb.present_form, present);
+  EXPECT_EQ(verb.present_stem, "-babab");
+  EXPECT_EQ(verb.perfect_form, "-bababo");
+  EXPECT_EQ(verb.supine_form, "x");
+  EXPECT_EQ(verb.conjugation, 3);
+}
+
+}  // namespace
+}  // namespace vorsa
