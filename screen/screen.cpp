@@ -193,18 +193,32 @@ std::string Screen::read_line() {
     scroll_up();
     cursor_row_ = GridRows;
   }
+  // The row of the line's first character; above row 1 once a long line has
+  // scrolled its start off the grid.
   int start_row = cursor_row_;
   const int start_column = cursor_column_;
 
-  const auto redraw = [&] {
-    const int scrolls_before = scroll_count_;
-    cursor_row_ = start_row;
-    cursor_column_ = start_column;
-    write(line);
-    if (cells_shown > line.size()) {
-      write_blanks(static_cast<int>(cells_shown - line.size()));
+  // Redraws the cells from index `first` of the line to the end of what was
+  // shown before, so that typing costs one cell and a shorter line blanks
+  // what it no longer covers.
+  const auto redraw_from = [&](std::size_t first) {
+    const std::size_t total = std::max(line.size(), cells_shown);
+    const int hidden = (1 - start_row) * GridColumns - (start_column - 1);
+    if (hidden > 0) {
+      first = std::max(first, static_cast<std::size_t>(hidden));
     }
-    start_row -= scroll_count_ - scrolls_before;
+    for (std::size_t i = first; i < total; ++i) {
+      const int offset = start_column - 1 + static_cast<int>(i);
+      int row = start_row + offset / GridColumns;
+      if (row > GridRows) {
+        scroll_up();
+        --start_row;
+        --row;
+      }
+      cursor_row_ = row;
+      cursor_column_ = offset % GridColumns + 1;
+      put_character(i < line.size() ? static_cast<unsigned char>(line[i]) : ' ');
+    }
     cells_shown = line.size();
   };
 
@@ -213,6 +227,7 @@ std::string Screen::read_line() {
     const std::string key_text = read_key();
     draw_line_entry_caret(static_cast<int>(edit), start_row, start_column, false);
     const unsigned char code = key::last_byte(key_text);
+    std::size_t changed_from = line.size() + cells_shown + 1;  // nothing changed
     if (key::is_extended(key_text)) {
       switch (code) {
         case key::left: edit -= edit > 0 ? 1 : 0; break;
@@ -224,6 +239,7 @@ std::string Screen::read_line() {
         case key::del:
           if (edit < line.size()) {
             line.erase(edit, 1);
+            changed_from = edit;
           } else {
             platform_.beep();
           }
@@ -235,27 +251,28 @@ std::string Screen::read_line() {
     } else if (code == key::backspace) {
       if (edit > 0) {
         line.erase(--edit, 1);
+        changed_from = edit;
       }
     } else if (code == key::escape) {
       line.clear();
       edit = 0;
+      changed_from = 0;
     } else if (code == key::tab) {
       const std::size_t blanks = 8 - edit % 8;
       line.insert(edit, blanks, ' ');
+      changed_from = edit;
       edit += blanks;
     } else if (code >= 32) {
       line.insert(edit, 1, static_cast<char>(code));
+      changed_from = edit;
       ++edit;
     }
-    redraw();
+    redraw_from(changed_from);
   }
   // The line break follows the end of the line, wherever the edit position is.
   const int end_offset = start_column - 1 + static_cast<int>(line.size());
-  cursor_row_ = start_row + end_offset / GridColumns;
+  cursor_row_ = std::min(start_row + end_offset / GridColumns, PendingRow);
   cursor_column_ = end_offset % GridColumns + 1;
-  if (cursor_row_ > PendingRow) {
-    cursor_row_ = PendingRow;
-  }
   line_break();
   return line;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/startup.hpp"
+#include "screen/cp437.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/script.hpp"
 #include "screen/snapshot.hpp"
@@ -15,6 +16,11 @@ std::string Shot::row(int row) const {
     start = text.find('\n', start) + 1;
   }
   return text.substr(start, text.find('\n', start) - start);
+}
+
+std::string Shot::cells(int row, int column, int count) const {
+  const std::string line = utf8_to_cp437(this->row(row));
+  return cp437_to_utf8(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count)));
 }
 
 std::string Shot::colour(int row, int column) const {

@@ -21,6 +21,8 @@ struct Shot {
 
   // Row 1..37 of the text snapshot, UTF-8.
   std::string row(int row) const;
+  // `count` cells of a row from a column (1-based), UTF-8.
+  std::string cells(int row, int column, int count) const;
   // The two-digit colour of one cell.
   std::string colour(int row, int column) const;
   std::uint8_t pixel(int x, int y) const { return pixels[static_cast<std::size_t>(y * 800 + x)]; }

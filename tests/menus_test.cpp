@@ -1,6 +1,11 @@
-// The start-up screen, the three menus and a whole headless run.
+// Start-up, the three menus and whole headless runs from the main menu.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/command_line.hpp"
 #include "tests/harness.hpp"
 
 namespace vorsa {
@@ -8,14 +13,99 @@ namespace {
 
 using testing::run_script;
 
-TEST(MainMenu, FirstScreenShowsFiveOptionsWithVerbalHighlighted) {
+std::string fixture(const std::string& name) {
+  std::ifstream in(std::string(VORSA_FIXTURES_DIR) + "/" + name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(MainMenu, FirstScreenMatchesItsSnapshotExactly) {
   const auto run = run_script("<SHOT a>");
-  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.status, 3);  // asked for a key after the script ran out
   const auto& shot = run.shots.at("a");
-  EXPECT_EQ(shot.row(13).substr(43, 9), "OPCIONES:");
-  EXPECT_EQ(shot.row(15).substr(39, 20), "Salir  del  programa");
-  EXPECT_EQ(shot.row(18).substr(32, 3), "►");
+  EXPECT_EQ(shot.text, fixture("main_menu.txt"));
+  EXPECT_EQ(shot.colours, fixture("main_menu.col"));
+  EXPECT_EQ(shot.cells(13, 44, 9), "OPCIONES:");
+  EXPECT_EQ(shot.cells(18, 33, 1), "►");
   EXPECT_EQ(shot.colour(18, 33), "0f");
+  int title_pixels = 0;  // the "V" of the title, in colour 2
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 16; x < 24; ++x) {
+      title_pixels += shot.pixel(x, y) == 2 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(title_pixels, 4);
+  EXPECT_TRUE(shot.vectors.empty());
+}
+
+TEST(MainMenu, WalkThroughTheMenusAndLeave) {
+  const auto run = run_script("3<SHOT nominal><ESC><SHOT main>4<SHOT verbal>1<SHOT back><ESC>");
+  EXPECT_EQ(run.status, 0);
+  const auto& nominal = run.shots.at("nominal");
+  EXPECT_EQ(nominal.cells(15, 41, 16), "Flexión  nominal");
+  EXPECT_EQ(nominal.cells(17, 37, 15), "Menú  principal");
+  EXPECT_EQ(nominal.cells(19, 37, 24), "Introducir  una  palabra");
+  EXPECT_EQ(nominal.cells(20, 37, 10), "          ");  // no fourth option before a word
+  EXPECT_EQ(nominal.colour(18, 37), "0f");
+  EXPECT_EQ(run.shots.at("main").text, fixture("main_menu.txt"));
+  const auto& verbal = run.shots.at("verbal");
+  EXPECT_EQ(verbal.cells(16, 38, 15), "Menú  principal");
+  EXPECT_EQ(verbal.cells(17, 38, 8), "Ejemplos");
+  EXPECT_EQ(verbal.cells(19, 38, 24), "Paradigmas  de  presente");
+  EXPECT_EQ(run.shots.at("back").text, fixture("main_menu.txt"));
+}
+
+TEST(MainMenu, ExitOptionAndCloseRequestEndWithZero) {
+  EXPECT_EQ(run_script("1").status, 0);
+  EXPECT_EQ(run_script("<UP><UP><UP><ENTER>").status, 0);
+  EXPECT_EQ(run_script("3<CLOSE>").status, 0);
+  EXPECT_EQ(run_script("3<ESC>").status, 3);
+}
+
+TEST(HeadlessCommand, WritesTheSnapshotFilesAndRefusesBadScripts) {
+  const auto folder = std::filesystem::temp_directory_path() / ("vorsa-headless-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  const auto script = folder.string() + ".script";
+  {
+    std::ofstream(script) << "<SHOT a>\n3<SHOT b><ESC>\n<ESC>";
+  }
+  std::ostringstream errors;
+  EXPECT_EQ(run_headless(script, folder.string(), errors), 0);
+  EXPECT_EQ(errors.str(), "");
+  for (const char* file : {"a.png", "a.txt", "a.col", "a.vec", "b.png", "b.txt"}) {
+    EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
+  }
+  std::ifstream png(folder / "a.png", std::ios::binary);
+  std::string magic(8, '\0');
+  png.read(magic.data(), 8);
+  EXPECT_EQ(magic, "\x89PNG\r\n\x1a\n");
+  std::ifstream text_file(folder / "a.txt", std::ios::binary);
+  std::stringstream text;
+  text << text_file.rdbuf();
+  EXPECT_EQ(text.str(), fixture("main_menu.txt"));
+
+  const auto bad_folder = folder / "bad";
+  {
+    std::ofstream(script) << "3\n<SHOT a>x<NOPE>";
+  }
+  std::ostringstream bad_errors;
+  EXPECT_EQ(run_headless(script, bad_folder.string(), bad_errors), 2);
+  EXPECT_NE(bad_errors.str().find(":2:10:"), std::string::npos) << bad_errors.str();
+  EXPECT_FALSE(std::filesystem::exists(bad_folder));
+  std::filesystem::remove_all(folder);
+  std::filesystem::remove(script);
+}
+
+TEST(CommandLine, Options) {
+  EXPECT_TRUE(parse_command_line({"--window"}).window);
+  EXPECT_TRUE(parse_command_line({"--help"}).show_help);
+  EXPECT_TRUE(parse_command_line({"--version"}).show_version);
+  const CommandLine headless = parse_command_line({"--headless", "-", "--out", "pics"});
+  EXPECT_EQ(headless.headless_script, "-");
+  EXPECT_EQ(headless.out_folder, "pics");
+  EXPECT_TRUE(parse_command_line({"--frobnicate"}).error);
+  EXPECT_TRUE(parse_command_line({"--headless"}).error);
 }
 
 }  // namespace

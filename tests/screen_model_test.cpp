@@ -1,0 +1,295 @@
+// The screen model: palette, text grid, print zones, line entry and keys.
+#include <gtest/gtest.h>
+
+#include "screen/cp437.hpp"
+#include "screen/headless_platform.hpp"
+#include "screen/key_buffer.hpp"
+#include "screen/keys.hpp"
+#include "screen/palette.hpp"
+#include "screen/screen.hpp"
+#include "screen/script.hpp"
+#include "screen/snapshot.hpp"
+
+namespace vorsa {
+namespace {
+
+using namespace literals;
+
+// The characters of one row of the grid, CP437.
+std::string grid_row(const Screen& screen, int row) {
+  std::string text;
+  for (int column = 1; column <= GridColumns; ++column) {
+    text.push_back(static_cast<char>(screen.cell(row, column).character));
+  }
+  return text;
+}
+
+struct ScreenFixture : ::testing::Test {
+  HeadlessPlatform platform{{}};
+  Screen screen{platform};
+  void SetUp() override { screen.set_display_mode(); }
+};
+
+TEST(Palette, SixBitComponentsBecomeEightBitRoundedDown) {
+  for (int component = 0; component < 64; ++component) {
+    SCOPED_TRACE(component);
+    EXPECT_EQ(six_bit_to_eight_bit(component), component * 255 / 63);
+  }
+  EXPECT_EQ(six_bit_to_eight_bit(63), 255);
+  EXPECT_EQ(unpack_six_bit_colour(0x34282A), (Rgb{170, 161, 210}));
+  EXPECT_EQ(unpack_six_bit_colour(0x120000), (Rgb{0, 0, 72}));
+  EXPECT_EQ(unpack_six_bit_colour(0x182117), (Rgb{93, 133, 97}));
+}
+
+TEST(Palette, DefaultHasLightRedFramesAndWhiteHighlight) {
+  const Palette palette = default_palette();
+  EXPECT_EQ(palette[12], (Rgb{255, 85, 85}));
+  EXPECT_EQ(palette[15], (Rgb{255, 255, 255}));
+  EXPECT_EQ(palette[32], (Rgb{0, 0, 255}));   // the hue wheel starts at blue
+  EXPECT_EQ(palette[40], (Rgb{255, 0, 0}));   // and passes red
+  EXPECT_EQ(palette[31], (Rgb{255, 255, 255}));
+}
+
+TEST(Cp437, LiteralsAndRunTimeConversionsAgree) {
+  constexpr auto literal = "Flexión ñ ¿ª ►"_cp;
+  const std::string_view text = literal;
+  EXPECT_EQ(text, std::string_view("Flexi\xa2n \xa4 \xa8\xa6 \x10"));
+  EXPECT_EQ(cp437_to_utf8(text), "Flexión ñ ¿ª ►");
+  EXPECT_EQ(utf8_to_cp437("Flexión ñ ¿ª ►"), text);
+  for (int byte = 1; byte < 256; ++byte) {
+    SCOPED_TRACE(byte);
+    const std::string one(1, static_cast<char>(byte));
+    EXPECT_EQ(utf8_to_cp437(cp437_to_utf8(one)), one);
+  }
+}
+
+TEST_F(ScreenFixture, TextWrapsAfterColumn100) {
+  screen.locate(5, 95);
+  screen.write("abcdefghij");
+  EXPECT_EQ(grid_row(screen, 5).substr(94), "abcdef");
+  EXPECT_EQ(grid_row(screen, 6).substr(0, 4), "ghij");
+  EXPECT_EQ(screen.current_row(), 6);
+  EXPECT_EQ(screen.current_column(), 5);
+}
+
+TEST_F(ScreenFixture, ZonesStartEvery14Columns) {
+  struct Case {
+    int from_column;
+    int expected_row;
+    int expected_column;
+  };
+  for (const Case c : {Case{1, 3, 15}, Case{64, 3, 71}, Case{15, 3, 29}, Case{85, 4, 1}, Case{99, 4, 1}}) {
+    SCOPED_TRACE(c.from_column);
+    screen.locate(3, c.from_column);
+    screen.next_zone();
+    EXPECT_EQ(screen.current_row(), c.expected_row);
+    EXPECT_EQ(screen.current_column(), c.expected_column);
+  }
+}
+
+TEST_F(ScreenFixture, IntegersAndMovesToColumn) {
+  screen.locate(2, 1);
+  screen.write_integer(2);
+  screen.write_integer(-3);
+  EXPECT_EQ(grid_row(screen, 2).substr(0, 5), " 2-3 ");
+  screen.locate(4, 20);
+  screen.move_to_column(12);
+  EXPECT_EQ(screen.current_row(), 5);
+  EXPECT_EQ(screen.current_column(), 12);
+  screen.move_to_column(30);
+  EXPECT_EQ(screen.current_row(), 5);
+  EXPECT_EQ(screen.current_column(), 30);
+}
+
+TEST_F(ScreenFixture, CursorOutsideTheGridIsClampedAndTextPastRow37Scrolls) {
+  screen.locate(-4, 250);
+  EXPECT_EQ(screen.current_row(), 1);
+  EXPECT_EQ(screen.current_column(), 100);
+  screen.locate(99, -7);
+  EXPECT_EQ(screen.current_row(), 37);
+  EXPECT_EQ(screen.current_column(), 1);
+  screen.locate(1, 1);
+  screen.write("top", After::line_break);
+  screen.locate(37, 1);
+  screen.write("last", After::line_break);
+  EXPECT_EQ(grid_row(screen, 1).substr(0, 3), "top");  // a line break alone does not scroll
+  screen.write("next");
+  EXPECT_EQ(grid_row(screen, 36).substr(0, 4), "last");
+  EXPECT_EQ(grid_row(screen, 37).substr(0, 4), "next");
+  EXPECT_EQ(screen.current_row(), 37);
+}
+
+TEST_F(ScreenFixture, TextCellsAreOpaqueInTheForegroundColour) {
+  screen.set_text_colour(4);
+  screen.locate(2, 3);
+  screen.write("A");
+  bool has_foreground = false;
+  for (int y = 16; y < 32; ++y) {
+    for (int x = 16; x < 24; ++x) {
+      const auto pixel = screen.pixel(x, y);
+      EXPECT_TRUE(pixel == 4 || pixel == 0);
+      has_foreground = has_foreground || pixel == 4;
+    }
+  }
+  EXPECT_TRUE(has_foreground);
+  screen.locate(2, 3);
+  screen.write(" ");
+  for (int y = 16; y < 32; ++y) {
+    for (int x = 16; x < 24; ++x) {
+      EXPECT_EQ(screen.pixel(x, y), 0);
+    }
+  }
+}
+
+TEST_F(ScreenFixture, DrawingClipsToTheScreenAndMovesThePen) {
+  screen.draw_box(790, 590, 900, 700, 7, true);
+  EXPECT_EQ(screen.pixel(799, 599), 7);
+  EXPECT_EQ(screen.pixel(789, 599), 0);
+  EXPECT_EQ(screen.pen().x_px, 900);
+  screen.draw_line(-10, 5, 10, 5, 9);
+  EXPECT_EQ(screen.pixel(0, 5), 9);
+  EXPECT_EQ(screen.pixel(10, 5), 9);
+  screen.draw_box(20, 20, 30, 25, 12, false);
+  EXPECT_EQ(screen.pixel(20, 20), 12);
+  EXPECT_EQ(screen.pixel(30, 25), 12);
+  EXPECT_EQ(screen.pixel(25, 22), 0);
+  screen.clear();
+  EXPECT_EQ(screen.pen().x_px, 400);
+  EXPECT_EQ(screen.pen().y_px, 300);
+}
+
+// One line typed at row 10, column 5, with the keys of a script.
+struct LineCase {
+  std::string_view script;
+  std::string_view expected;
+};
+
+std::string typed_line(std::string_view script) {
+  ParsedScript parsed = parse_script(std::string(script) + "<ENTER>");
+  EXPECT_TRUE(parsed.errors.empty()) << script;
+  HeadlessPlatform platform(std::move(parsed.items));
+  Screen screen(platform);
+  screen.set_display_mode();
+  screen.locate(10, 5);
+  const std::string line = screen.read_line();
+  // The screen shows exactly the line, and nothing after it.
+  if (line.size() <= 90) {
+    EXPECT_EQ(grid_row(screen, 10).substr(4, line.size() + 3), line + "   ") << script;
+  }
+  EXPECT_EQ(screen.current_row(), 11 + static_cast<int>((4 + line.size()) / 100)) << script;
+  EXPECT_EQ(screen.current_column(), 1);
+  return line;
+}
+
+TEST(LineEntry, EditingKeys) {
+  const LineCase cases[] = {
+      {"rosa", "rosa"},
+      {"rosx<BKSP>a", "rosa"},
+      {"rsa<LEFT><LEFT>o", "rosa"},
+      {"osa<HOME>r", "rosa"},
+      {"rosa<HOME><END>e", "rosae"},
+      {"rosae<LEFT><DEL>", "rosa"},
+      {"rosa<DEL>", "rosa"},           // nothing to delete: a beep, no change
+      {"abc<ESC>rosa", "rosa"},
+      {"ab<TAB>c", "ab      c"},       // blanks up to the next multiple of 8
+      {"abcdefgh<TAB>x", "abcdefgh        x"},
+      {"<LEFT><BKSP>rosa", "rosa"},    // nothing before the start
+      {"ro<RIGHT><RIGHT>sa", "rosa"},  // nothing after the end
+      {"rosa<F1><PGUP><INS>", "rosa"}, // keys line entry does not use
+      {"ñandú", "\xa4" "and" "\xa3"},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(typed_line(c.script), c.expected);
+  }
+}
+
+TEST(LineEntry, UpAndDownMoveByOneScreenRow) {
+  const std::string hundred(100, 'a');
+  EXPECT_EQ(typed_line(hundred + "b<UP>x"), "a" + std::string("x") + std::string(99, 'a') + "b");
+  EXPECT_EQ(typed_line("ab<HOME><DOWN>x"), "xab");  // shorter than a row: no move
+}
+
+TEST(LineEntry, ShorterLineBlanksWhatItNoLongerCovers) {
+  ParsedScript parsed = parse_script("rosarum<BKSP><BKSP><BKSP><ENTER>");
+  HeadlessPlatform platform(std::move(parsed.items));
+  Screen screen(platform);
+  screen.set_display_mode();
+  screen.locate(10, 5);
+  EXPECT_EQ(screen.read_line(), "rosa");
+  EXPECT_EQ(grid_row(screen, 10).substr(4, 7), "rosa   ");
+}
+
+TEST(LineEntry, EnterBreaksAfterTheEndWhereverTheEditPositionIs) {
+  ParsedScript parsed = parse_script("rosae<HOME><ENTER>");
+  HeadlessPlatform platform(std::move(parsed.items));
+  Screen screen(platform);
+  screen.set_display_mode();
+  screen.locate(36, 98);
+  EXPECT_EQ(screen.read_line(), "rosae");
+  EXPECT_EQ(grid_row(screen, 37).substr(0, 2), "ae");
+  EXPECT_EQ(screen.current_column(), 1);
+}
+
+TEST(LineEntry, VeryLongLineNeitherCrashesNorLeavesTheGrid) {
+  const std::string long_line(5000, 'x');
+  ParsedScript parsed = parse_script(long_line + "<HOME><DEL><END><BKSP><ENTER>");
+  HeadlessPlatform platform(std::move(parsed.items));
+  Screen screen(platform);
+  screen.set_display_mode();
+  screen.locate(17, 57);
+  EXPECT_EQ(screen.read_line(), std::string(4998, 'x'));
+  EXPECT_LE(screen.current_row(), GridRows);
+}
+
+TEST(Keys, CodesAndLastBytes) {
+  EXPECT_EQ(key::key_code(key::extended_key(key::up)), 255 | (72 << 8));
+  EXPECT_EQ(key::key_code("\r"), 13);
+  EXPECT_EQ(key::last_byte(key::extended_key(key::down)), 80);
+  EXPECT_EQ(key::last_byte("P"), 80);
+}
+
+TEST(Keys, TypeAheadBufferDropsTheSeventeenthKey) {
+  KeyBuffer buffer;
+  for (int i = 0; i < 17; ++i) {
+    EXPECT_EQ(buffer.push(std::string(1, static_cast<char>('a' + i))), i < 16);
+  }
+  EXPECT_EQ(buffer.pop(), "a");
+  EXPECT_TRUE(buffer.push("z"));
+  std::string rest;
+  while (auto key_text = buffer.pop()) {
+    rest += *key_text;
+  }
+  EXPECT_EQ(rest, "bcdefghijklmnopz");
+}
+
+TEST(Script, TokensAndErrors) {
+  const ParsedScript parsed = parse_script("a<ENTER>\n<UP><LT><BYTE 200><F10><SHOT x-1_b><CLOSE>ñ");
+  ASSERT_TRUE(parsed.errors.empty());
+  ASSERT_EQ(parsed.items.size(), 9U);
+  EXPECT_EQ(std::get<ScriptKey>(parsed.items[1]).key_text, "\r");
+  EXPECT_EQ(std::get<ScriptKey>(parsed.items[2]).key_text, key::extended_key(72));
+  EXPECT_EQ(std::get<ScriptKey>(parsed.items[3]).key_text, "<");
+  EXPECT_EQ(std::get<ScriptKey>(parsed.items[4]).key_text, std::string(1, static_cast<char>(200)));
+  EXPECT_EQ(std::get<ScriptKey>(parsed.items[5]).key_text, key::extended_key(68));
+  EXPECT_EQ(std::get<ScriptShot>(parsed.items[6]).name, "x-1_b");
+  EXPECT_TRUE(std::holds_alternative<ScriptClose>(parsed.items[7]));
+  EXPECT_EQ(std::get<ScriptKey>(parsed.items[8]).key_text, "\xa4");
+
+  struct Bad {
+    std::string_view script;
+    int line;
+    int column;
+  };
+  for (const Bad bad : {Bad{"ab\n<FOO>", 2, 1}, Bad{"x<SHOT a/b>", 1, 2}, Bad{"<BYTE 256>", 1, 1}, Bad{"abc€", 1, 4},
+                        Bad{"a<ENTER", 1, 2}, Bad{"<SHOT >", 1, 1}}) {
+    SCOPED_TRACE(bad.script);
+    const ParsedScript failed = parse_script(bad.script);
+    ASSERT_FALSE(failed.errors.empty());
+    EXPECT_EQ(failed.errors.front().line, bad.line);
+    EXPECT_EQ(failed.errors.front().column, bad.column);
+  }
+}
+
+}  // namespace
+}  // namespace vorsa
