@@ -66,6 +66,15 @@ struct FileCloser {
 }  // namespace
 
 bool write_png(const Screen& screen, const std::filesystem::path& file) {
+  return write_png(screen, file, 0, 0, ScreenWidth, ScreenHeight);
+}
+
+bool write_png(const Screen& screen, const std::filesystem::path& file, int left_px, int top_px, int width_px,
+               int height_px) {
+  if (left_px < 0 || top_px < 0 || width_px <= 0 || height_px <= 0 || left_px + width_px > ScreenWidth ||
+      top_px + height_px > ScreenHeight) {
+    return false;
+  }
   std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
   if (!out) {
     return false;
@@ -80,7 +89,7 @@ bool write_png(const Screen& screen, const std::filesystem::path& file) {
     return false;
   }
   png_init_io(png, out.get());
-  png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width_px), static_cast<png_uint_32>(height_px), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::vector<png_color> colours(256);
   for (std::size_t i = 0; i < 256; ++i) {
@@ -88,8 +97,8 @@ bool write_png(const Screen& screen, const std::filesystem::path& file) {
   }
   png_set_PLTE(png, info, colours.data(), 256);
   png_write_info(png, info);
-  for (int y = 0; y < ScreenHeight; ++y) {
-    png_write_row(png, &screen.pixels()[static_cast<std::size_t>(y * ScreenWidth)]);
+  for (int y = top_px; y < top_px + height_px; ++y) {
+    png_write_row(png, &screen.pixels()[static_cast<std::size_t>(y * ScreenWidth + left_px)]);
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);

@@ -20,7 +20,9 @@ std::string snapshot_vectors(const Screen& screen);
 // cannot be written.
 bool write_snapshot(const Screen& screen, const std::filesystem::path& folder, const std::string& name);
 
-// An 800x600 palette PNG of the framebuffer.
+// A palette PNG of the framebuffer, whole or a region of it.
 bool write_png(const Screen& screen, const std::filesystem::path& file);
+bool write_png(const Screen& screen, const std::filesystem::path& file, int left_px, int top_px, int width_px,
+               int height_px);
 
 }  // namespace vorsa

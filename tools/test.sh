@@ -8,7 +8,7 @@ bash tools/install-packages.sh
 jobs=$(nproc)
 
 echo "== plain build"
-cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSA_WERROR=ON >/dev/null
+cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSA_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build build-ci -j "$jobs"
 ctest --test-dir build-ci -j "$jobs" --output-on-failure
 
@@ -17,6 +17,19 @@ shots=$(mktemp -d)
 printf '<SHOT menu>3<SHOT nominal><ESC><ESC>' | build-ci/vorsa --headless - --out "$shots"
 grep -q "OPCIONES:" "$shots/menu.txt"
 rm -rf "$shots"
+
+echo "== the Debian package"
+(cd build-ci && cpack -G DEB >/dev/null)
+package=$(ls build-ci/vorsa_*.deb)
+dpkg-deb --contents "$package" | grep -q "usr/share/applications/vorsa.desktop"
+if [ "${CI:-}" = true ]; then
+  # Only on the CI machine: install the package and run the installed program.
+  DEBIAN_FRONTEND=noninteractive apt-get install -y "./$package" >/dev/null
+  shots=$(mktemp -d)
+  printf '<SHOT menu>1' | /usr/bin/vorsa --headless - --out "$shots"
+  grep -q "OPCIONES:" "$shots/menu.txt"
+  rm -rf "$shots"
+fi
 
 echo "== sanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORSA_WERROR=ON -DVORSA_SANITIZE=ON >/dev/null
