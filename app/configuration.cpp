@@ -1,9 +1,161 @@
-// Placeholder until the configuration screen lands.
+// The configuration screen: seven endings toggled with their alternatives by
+// exchanging cells of the working tables, and the letter style of the tables.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "app/program.hpp"
 #include "app/shell_screens.hpp"
+#include "app/widgets.hpp"
+#include "nominal/noun_entry.hpp"
+#include "screen/cp437.hpp"
 
 namespace vorsa {
 
-void show_configuration(Program&) {}
+using namespace literals;
+
+namespace {
+
+// StemClasses rows and ending slots that the options exchange.
+constexpr int i_stems = 4;
+constexpr int u_stems = 5;
+constexpr int acc_sg = 1;
+constexpr int dat_sg = 3;
+constexpr int abl_sg = 4;
+constexpr int acc_pl = 7;
+constexpr int dat_pl = 9;
+constexpr int abl_pl = 10;
+
+// PerfectEndings entry of the third person plural of the perfect indicative.
+constexpr int perfect_third_plural = 6;
+
+// AlternativeEndings entries: 1 to 6 wait for the cell of the option of the
+// same order (6 for option 7); 7 and 8 are the second-person passive pair.
+constexpr int alternative_perfect = 6;
+constexpr int passive_in_use = 7;
+constexpr int passive_other = 8;
+
+// VerbEndings rows of the second person singular passive in the present,
+// imperfect and future indicative and the present and imperfect subjunctive.
+// The imperatives (rows 68 and 80) keep "re" whatever the option says.
+constexpr std::array<int, 5> second_singular_passive_rows = {8, 20, 32, 44, 56};
+constexpr int conjugations = 5;
+
+constexpr int label_column = 15;
+constexpr int in_use_column = 57;
+
+void write_at(Screen& screen, int row, int column, std::string_view text) {
+  screen.locate(row, column);
+  screen.write(text);
+}
+
+// One option line: the label, then in colour 4 the ending in use and, one
+// print zone on, the alternatives.
+void write_option(Screen& screen, int row, std::string_view label, const std::string& in_use,
+                  std::string_view alternatives) {
+  screen.set_text_colour(colour::text);
+  write_at(screen, row, label_column, label);
+  screen.set_text_colour(colour::emphasis);
+  screen.write(in_use, After::next_zone);
+  screen.write(alternatives);
+}
+
+void draw_configuration(Program& program, int style) {
+  Screen& screen = program.screen;
+  const auto& stem_classes = program.nominal_tables.stem_classes;
+  const auto& alternatives = program.alternative_endings;
+
+  draw_title_bar(program);
+  screen.set_text_colour(colour::heading);
+  write_at(screen, 5, 38, "C O N F I G U R A C I O N");
+  screen.set_text_colour(colour::text);
+  write_at(screen, 7, label_column, "Inicialmente, este programa emplea las terminaciones y desinencias más"_cp);
+  write_at(screen, 8, label_column, "frecuentes en los textos clásicos y recientes."_cp);
+  write_at(screen, 10, label_column, "De todas formas, hay algunas alternativas:");
+  write_at(screen, 12, in_use_column, "Ahora es");
+  write_at(screen, 12, 71, "Puede ser");
+
+  write_option(screen, 14, "1. Acusativo singular de temas en -i      ", "-" + stem_classes[i_stems].endings[acc_sg],
+               "-im, -em");
+  write_option(screen, 15, "2. Ablativo  singular de temas en -i      ", "-" + stem_classes[i_stems].endings[abl_sg],
+               "-i, -e");
+  write_option(screen, 16, "3. Acusativo plural   de temas en -i      ", "-" + stem_classes[i_stems].endings[acc_pl],
+               "-is, -es");
+  write_option(screen, 17, "4. Dativo  singular de temas en -u        ", "-" + stem_classes[u_stems].endings[dat_sg],
+               "-u, -ui");
+  write_option(screen, 18, "5. Dat.-abl. plural de temas en -u        ", "-" + stem_classes[u_stems].endings[dat_pl],
+               "-ubus, -ibus");
+  write_option(screen, 20, "6. 2ª singular pasiva (tema de presente)  "_cp, "-r" + alternatives[passive_in_use],
+               "-ris, -re");
+  write_option(screen, 21, "7. 3ª plural del perfecto de indicativo   "_cp,
+               "-" + program.verbal_tables.perfect_endings[perfect_third_plural], "-erunt, -ere");
+
+  screen.set_text_colour(colour::text);
+  write_at(screen, 24, label_column, "8. Tipo de letra ");
+  screen.set_text_colour(colour::emphasis);
+  screen.locate(24, in_use_column - 1);
+  screen.write_integer(style, After::next_zone);
+  screen.write("0 1 2");
+
+  screen.set_text_colour(colour::text);
+  write_at(screen, 26, label_column, "Para cambiar una terminación, teclea su número."_cp);
+  write_at(screen, 27, label_column, "Para salir, pulsa ENTER");
+  write_at(screen, 28, label_column, "Los cambios no tendrán efecto hasta que se decline una palabra nueva."_cp);
+}
+
+// The second-person passive ending is the last two characters of each cell
+// of its rows; the pair in AlternativeEndings keeps both two characters long.
+void toggle_second_singular_passive(Program& program) {
+  auto& alternatives = program.alternative_endings;
+  std::swap(alternatives[passive_in_use], alternatives[passive_other]);
+  for (const int row : second_singular_passive_rows) {
+    auto& cells = program.verbal_tables.verb_endings[static_cast<std::size_t>(row)];
+    for (int conjugation = 1; conjugation <= conjugations; ++conjugation) {
+      std::string& cell = cells[static_cast<std::size_t>(conjugation)];
+      cell = drop_last(cell, 2) + alternatives[passive_in_use];
+    }
+  }
+}
+
+// The numeric value of a one-character text: its digit, or 0 for any other.
+int digit_value(int character) { return character >= '0' && character <= '9' ? character - '0' : 0; }
+
+// The option of a key: the digit of its code's low byte, so that ENTER, ESC,
+// letters and the extended keys all give 0.
+int option_of_key(int key_code) { return digit_value(key_code & 0xFF); }
+
+}  // namespace
+
+void show_configuration(Program& program) {
+  auto& i_stem_endings = program.nominal_tables.stem_classes[i_stems].endings;
+  auto& u_stem_endings = program.nominal_tables.stem_classes[u_stems].endings;
+  auto& alternatives = program.alternative_endings;
+  for (;;) {
+    const std::string& font_code = program.settings.font_code;
+    int style = font_code.empty() ? 0 : digit_value(font_code.back());
+    draw_configuration(program, style);
+    switch (option_of_key(program.screen.wait_key())) {
+      case 1: std::swap(i_stem_endings[acc_sg], alternatives[1]); break;
+      case 2: std::swap(i_stem_endings[abl_sg], alternatives[2]); break;
+      case 3: std::swap(i_stem_endings[acc_pl], alternatives[3]); break;
+      case 4: std::swap(u_stem_endings[dat_sg], alternatives[4]); break;
+      case 5:
+        std::swap(u_stem_endings[dat_pl], alternatives[5]);
+        u_stem_endings[abl_pl] = u_stem_endings[dat_pl];
+        break;
+      case 6: toggle_second_singular_passive(program); break;
+      case 7:
+        std::swap(program.verbal_tables.perfect_endings[perfect_third_plural], alternatives[alternative_perfect]);
+        break;
+      case 8:
+        style = (style + 1) % 3;
+        program.settings.font_code = "f0" + std::to_string(style);
+        break;
+      case 9: break;
+      default: program.screen.clear(); return;
+    }
+  }
+}
 
 }  // namespace vorsa

@@ -1,0 +1,282 @@
+// The instructions viewer on small help files in a scratch working
+// directory, and the help text the build ships: its pages fit the screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/shell_screens.hpp"
+#include "screen/cp437.hpp"
+#include "tests/harness.hpp"
+
+namespace vorsa {
+namespace {
+
+using namespace literals;
+using testing::run_on_program;
+using testing::run_script;
+using testing::Shot;
+
+std::string cells_of(const Shot& shot, int row, int column, int count) {
+  const std::string line = utf8_to_cp437(shot.row(row));
+  return cp437_to_utf8(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count)));
+}
+
+bool row_is_empty(const Shot& shot, int row) { return shot.row(row).find_first_not_of(' ') == std::string::npos; }
+
+// Runs the test in a fresh working directory, restored and removed afterwards.
+class HelpFolder {
+ public:
+  HelpFolder() {
+    std::random_device random;
+    folder_ = std::filesystem::temp_directory_path() / ("vorsa-help-" + std::to_string(random()));
+    std::filesystem::create_directories(folder_);
+    std::filesystem::current_path(folder_);
+  }
+  ~HelpFolder() {
+    std::filesystem::current_path(previous_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  HelpFolder(const HelpFolder&) = delete;
+  HelpFolder& operator=(const HelpFolder&) = delete;
+
+  void write_help(const std::string& cp437_bytes) const {
+    std::ofstream out(folder_ / "ayuda.txt", std::ios::binary);
+    out << cp437_bytes;
+  }
+
+ private:
+  std::filesystem::path previous_ = std::filesystem::current_path();
+  std::filesystem::path folder_;
+};
+
+void run_viewer(Program& program) { show_instructions(program); }
+
+TEST(Instructions, PagesFromTheMainMenu) {
+  const HelpFolder folder;
+  folder.write_help("#a y lo que siga\nHola\n#p\n" + "Adiós"_cp.str() + "\n#f\n");
+  const auto run = run_script("2<SHOT one>x<SHOT two>x<SHOT menu>");
+  const Shot& one = run.shots.at("one");
+  EXPECT_EQ(cells_of(one, 1, 1, 14), "  Vorsa v.1.27");
+  EXPECT_TRUE(row_is_empty(one, 4));
+  EXPECT_EQ(cells_of(one, 5, 12, 5), "Hola ");
+  EXPECT_EQ(one.colour(5, 12), "03");
+  EXPECT_TRUE(row_is_empty(one, 6));
+  const Shot& two = run.shots.at("two");
+  EXPECT_EQ(cells_of(two, 5, 12, 6), "Adiós ");
+  EXPECT_EQ(two.text.find("Hola"), std::string::npos);
+  // After the end mark's key the main menu is back.
+  EXPECT_EQ(cells_of(run.shots.at("menu"), 13, 44, 9), "OPCIONES:");
+}
+
+TEST(Instructions, LineEndsAndColourMarks) {
+  const HelpFolder folder;
+  // CR LF, CR and LF line ends; no line end after the last line.
+  folder.write_help("#a\r\nuno\rdos\n#4\r\ntres\n#\ncuatro\n#x\ncinco\n#A\nseis\n#9\nsiete\n#f");
+  const auto run = run_on_program("<SHOT page>x", run_viewer);
+  EXPECT_EQ(run.status, 0);
+  struct Line {
+    int row;
+    std::string text;
+    std::string colour;
+  };
+  const std::vector<Line> lines = {
+      {5, "uno", "03"}, {6, "dos", "03"},    {7, "", ""},  {8, "tres", "04"},  {9, "", ""},  {10, "cuatro", "00"},
+      {11, "", ""},     {12, "cinco", "00"}, {13, "", ""}, {14, "seis", "00"}, {15, "", ""}, {16, "siete", "09"},
+  };
+  const Shot& page = run.shots.at("page");
+  // "#A" is a colour mark, not a page: the page is still the first one.
+  EXPECT_EQ(cells_of(page, 1, 1, 14), "  Vorsa v.1.27");
+  for (const Line& line : lines) {
+    SCOPED_TRACE("row " + std::to_string(line.row));
+    if (line.text.empty()) {
+      EXPECT_TRUE(row_is_empty(page, line.row));
+      continue;
+    }
+    EXPECT_EQ(cells_of(page, line.row, 11, static_cast<int>(line.text.size()) + 2), " " + line.text + " ");
+    EXPECT_EQ(page.colour(line.row, 12), line.colour);
+  }
+}
+
+TEST(Instructions, FileWithoutPageMarkWritesWhereTheCursorStands) {
+  const HelpFolder folder;
+  folder.write_help("uno\ndos\n");
+  const auto run = run_on_program("<SHOT after>", [](Program& program) {
+    program.screen.locate(20, 30);
+    program.screen.write("X");
+    show_instructions(program);
+  });
+  EXPECT_EQ(run.status, 0);  // no mark waits for a key
+  const Shot& after = run.shots.at("after");
+  EXPECT_EQ(cells_of(after, 20, 30, 1), "X");
+  EXPECT_EQ(cells_of(after, 21, 12, 3), "uno");
+  EXPECT_EQ(cells_of(after, 22, 12, 3), "dos");
+}
+
+// Files that show nothing: the viewer returns at once, without a key.
+TEST(Instructions, MissingUnreadableOrEmptyFileShowsNothing) {
+  const std::vector<std::string> cases = {"missing", "folder", "empty"};
+  for (const std::string& kind : cases) {
+    SCOPED_TRACE(kind);
+    const HelpFolder folder;
+    if (kind == "folder") {
+      std::filesystem::create_directory("ayuda.txt");
+    } else if (kind == "empty") {
+      folder.write_help("");
+    }
+    int row_after = 0;
+    const auto run = run_on_program("<SHOT after>", [&row_after](Program& program) {
+      program.screen.locate(20, 1);
+      show_instructions(program);
+      row_after = program.screen.current_row();
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.shots.at("after").text.find_first_not_of(" \n"), std::string::npos);
+    EXPECT_EQ(row_after, 21);  // one empty line was written
+  }
+  const HelpFolder folder;
+  const auto run = run_script("2<SHOT menu>");
+  EXPECT_EQ(cells_of(run.shots.at("menu"), 13, 44, 9), "OPCIONES:");
+}
+
+TEST(Instructions, BadFilesNeitherCrashNorHang) {
+  std::string binary;
+  for (int repeat = 0; repeat < 40; ++repeat) {
+    for (int byte = 0; byte < 256; ++byte) {
+      binary.push_back(static_cast<char>(byte));
+    }
+  }
+  struct Case {
+    std::string name;
+    std::string bytes;
+  };
+  const std::vector<Case> cases = {
+      {"binary bytes", binary},
+      {"a line of 100000 characters", "#a\n" + std::string(100000, 'x') + "\n#f\n"},
+      {"no end mark", "#a\nuno\n#p\ndos\n"},
+      {"marks only", "#\n#a\n#p\n#f\n#"},
+  };
+  for (const Case& bad : cases) {
+    SCOPED_TRACE(bad.name);
+    const HelpFolder folder;
+    folder.write_help(bad.bytes);
+    // Enough keys for every wait the file can ask for.
+    const auto run = run_on_program(std::string(200, 'x'), run_viewer);
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+// The help text the build converts to code page 437.
+std::string built_help() {
+  std::ifstream in(VORSA_HELP_FILE, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+bool is_page_mark(const std::string& line) { return line.rfind("#a", 0) == 0 || line.rfind("#p", 0) == 0; }
+
+TEST(Instructions, HelpFileLinesAndPagesFitTheScreen) {
+  const std::string help = built_help();
+  ASSERT_FALSE(help.empty()) << "the build writes " << VORSA_HELP_FILE;
+  const std::vector<std::string> lines = lines_of(help);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "#a");
+  EXPECT_EQ(lines.back(), "#f");
+  int page_lines = 0;
+  int page = 1;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    SCOPED_TRACE("line " + std::to_string(i + 1) + ": " + cp437_to_utf8(line));
+    // Written from column 12, a line of 89 characters ends at column 100.
+    EXPECT_LE(line.size(), 89U);
+    for (const char byte : line) {
+      EXPECT_GE(static_cast<unsigned char>(byte), 32) << "a control byte";
+    }
+    if (is_page_mark(line)) {
+      ++page;
+      page_lines = 0;
+      continue;
+    }
+    EXPECT_NE(line.rfind("#f", 0), 0U) << "an end mark before the last line";
+    // Rows 5 to 36: the first text line goes below the page heading's row 4.
+    EXPECT_LE(++page_lines, 32) << "page " << page;
+  }
+}
+
+// The guide names the menus and screens exactly as the program shows them,
+// in code page 437 (a UTF-8 file would not contain these bytes).
+TEST(Instructions, HelpFileNamesTheOptionsAsTheMenusShowThem) {
+  const std::string help = built_help();
+  const std::vector<std::string> names = {
+      "Salir  del  programa"_cp.str(),
+      "Instrucciones"_cp.str(),
+      "Flexión  nominal"_cp.str(),
+      "Flexión  verbal"_cp.str(),
+      "Configuración"_cp.str(),
+      "Menú  principal"_cp.str(),
+      "Elegir  un  ejemplo"_cp.str(),
+      "Introducir  una  palabra"_cp.str(),
+      "Ver la  palabra  declinada"_cp.str(),
+      "Tema  de  presente"_cp.str(),
+      "Perfecto"_cp.str(),
+      "Formas  nominales"_cp.str(),
+      "Una sola persona / numero"_cp.str(),
+      "Perífrasis"_cp.str(),
+      "Ejemplos"_cp.str(),
+      "Escribir  un  verbo"_cp.str(),
+      "Paradigmas  de  presente"_cp.str(),
+      "Primer dato"_cp.str(),
+      "Tercer dato"_cp.str(),
+      "Participio perfecto"_cp.str(),
+      "No me suena. Pulsa una tecla."_cp.str(),
+      "¿Qué género tiene este nombre?"_cp.str(),
+      "Tipo de letra"_cp.str(),
+      "Ahora es"_cp.str(),
+  };
+  for (const std::string& name : names) {
+    EXPECT_NE(help.find(name), std::string::npos) << cp437_to_utf8(name);
+  }
+}
+
+// Shown by the viewer, every page keeps its title bar: nothing scrolls.
+TEST(Instructions, HelpFilePagesShowWithoutScrolling) {
+  const std::string help = built_help();
+  int pages = 0;
+  for (const std::string& line : lines_of(help)) {
+    pages += is_page_mark(line) ? 1 : 0;
+  }
+  ASSERT_GT(pages, 1);
+  const HelpFolder folder;
+  folder.write_help(help);
+  std::string script;
+  for (int page = 1; page <= pages; ++page) {
+    script += "<SHOT page" + std::to_string(page) + ">x";
+  }
+  const auto run = run_on_program(script, run_viewer);
+  EXPECT_EQ(run.status, 0);
+  for (int page = 1; page <= pages; ++page) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const Shot& shot = run.shots.at("page" + std::to_string(page));
+    EXPECT_EQ(cells_of(shot, 1, 1, 14), "  Vorsa v.1.27");
+    EXPECT_FALSE(row_is_empty(shot, 5));
+    EXPECT_TRUE(row_is_empty(shot, 37));
+  }
+}
+
+}  // namespace
+}  // namespace vorsa
