@@ -43,6 +43,7 @@ void Screen::hide_mouse_cursor() { platform_.hide_mouse_cursor(); }
 
 void Screen::clear() {
   std::fill(pixels_.begin(), pixels_.end(), colour::background);
+  std::fill(row_extent_.begin(), row_extent_.end(), -1);
   std::fill(cells_.begin(), cells_.end(), TextCell{});
   vector_texts_.clear();
   cursor_row_ = 1;
@@ -69,6 +70,7 @@ void Screen::draw_cell(int row, int column) {
     for (int x = 0; x < CellWidth; ++x) {
       line[x] = (bits & (0x80 >> x)) != 0 ? text_cell.colour : static_cast<std::uint8_t>(colour::background);
     }
+    widen_extent(top + y, left + CellWidth - 1);
   }
   ++frame_version_;
 }
@@ -78,6 +80,9 @@ void Screen::scroll_up() {
   const auto grid_pixels = static_cast<std::ptrdiff_t>(GridRows) * row_pixels;
   std::copy(pixels_.begin() + row_pixels, pixels_.begin() + grid_pixels, pixels_.begin());
   std::fill(pixels_.begin() + grid_pixels - row_pixels, pixels_.begin() + grid_pixels, colour::background);
+  const int grid_height = GridRows * CellHeight;
+  std::copy(row_extent_.begin() + CellHeight, row_extent_.begin() + grid_height, row_extent_.begin());
+  std::fill(row_extent_.begin() + grid_height - CellHeight, row_extent_.begin() + grid_height, -1);
   std::copy(cells_.begin() + GridColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - GridColumns, cells_.end(), TextCell{});
   ++scroll_count_;
@@ -177,6 +182,7 @@ void Screen::draw_line_entry_caret(int index, int start_row, int start_column, b
       for (int x = 0; x < CellWidth; ++x) {
         pixels_[static_cast<std::size_t>((top + y) * ScreenWidth + left + x)] ^= static_cast<std::uint8_t>(foreground_);
       }
+      widen_extent(top + y, left + CellWidth - 1);
     }
   } else {
     // The caret is drawn by XOR, so drawing it again removes it.
@@ -283,6 +289,20 @@ void Screen::plot(int x_px, int y_px, int colour) {
     return;
   }
   pixels_[static_cast<std::size_t>(y_px * ScreenWidth + x_px)] = static_cast<std::uint8_t>(colour);
+  widen_extent(y_px, x_px);
+  ++frame_version_;
+}
+
+void Screen::plot_offsets(PixelPoint origin, std::span<const PixelOffset> offsets, int colour) {
+  const auto value = static_cast<std::uint8_t>(colour);
+  for (const PixelOffset offset : offsets) {
+    const int x = origin.x_px + offset.dx;
+    const int y = origin.y_px + offset.dy;
+    if (x >= 0 && y >= 0 && x < ScreenWidth && y < ScreenHeight) {
+      pixels_[static_cast<std::size_t>(y * ScreenWidth + x)] = value;
+      widen_extent(y, x);
+    }
+  }
   ++frame_version_;
 }
 
@@ -318,9 +338,19 @@ void Screen::draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bo
     const int right = std::min(std::max(x1_px, x2_px), ScreenWidth - 1);
     const int top = std::max(std::min(y1_px, y2_px), 0);
     const int bottom = std::min(std::max(y1_px, y2_px), ScreenHeight - 1);
+    const auto fill = static_cast<std::uint8_t>(colour);
     for (int y = top; y <= bottom; ++y) {
       std::uint8_t* line = &pixels_[static_cast<std::size_t>(y * ScreenWidth)];
-      std::fill(line + left, line + right + 1, static_cast<std::uint8_t>(colour));
+      int& extent = row_extent_[static_cast<std::size_t>(y)];
+      if (fill != colour::background) {
+        std::fill(line + left, line + right + 1, fill);
+        extent = std::max(extent, right);
+      } else if (left <= extent) {
+        std::fill(line + left, line + std::min(right, extent) + 1, fill);
+        if (right >= extent) {
+          extent = left - 1;
+        }
+      }
     }
     ++frame_version_;
   } else {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ struct VectorTextRecord {
 struct PixelPoint {
   int x_px = 0;
   int y_px = 0;
+};
+
+struct PixelOffset {
+  int dx = 0;
+  int dy = 0;
 };
 
 // What follows a written text: nothing, a line break, or the next print zone.
@@ -85,6 +91,8 @@ class Screen {
 
   // Graphics; everything clips to the 800x600 area.
   void plot(int x_px, int y_px, int colour);
+  // Many points of one colour around an origin; the pen does not move.
+  void plot_offsets(PixelPoint origin, std::span<const PixelOffset> offsets, int colour);
   void draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour);
   void draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bool filled);
   PixelPoint pen() const { return pen_; }
@@ -112,7 +120,15 @@ class Screen {
   void scroll_up();
   void draw_line_entry_caret(int index, int start_row, int start_column, bool visible);
 
+  void widen_extent(int y_px, int x_px) {
+    int& extent = row_extent_[static_cast<std::size_t>(y_px)];
+    extent = x_px > extent ? x_px : extent;
+  }
+
   Platform& platform_;
+  // For every pixel row, a column right of which the row is all background:
+  // filling with the background beyond it changes nothing and is skipped.
+  std::vector<int> row_extent_ = std::vector<int>(ScreenHeight, -1);
   std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight, 0);
   std::vector<TextCell> cells_ = std::vector<TextCell>(GridColumns * GridRows);
   Palette palette_ = default_palette();

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "screen/glyph_programs.hpp"
+#include "screen/headless_platform.hpp"
 #include "screen/screen.hpp"
 #include "screen/turtle.hpp"
 
@@ -57,7 +59,100 @@ int round_half_even(double value) {
 
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
+// The colour of a colour command made only of "c", blanks and digits, as the
+// turtle's C command reads it; anything else is left to the interpreter.
+std::optional<int> plain_colour(std::string_view command) {
+  if (command.size() < 2 || command[0] != 'c') {
+    return std::nullopt;
+  }
+  int value = 0;
+  bool digits = false;
+  for (const char c : command.substr(1)) {
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      digits = true;
+    } else if (c != ' ' || digits) {
+      return std::nullopt;
+    }
+  }
+  return digits ? std::optional<int>(value) : std::nullopt;
+}
+
+// A program moves the same way from every pen when all its M commands are
+// relative and it sets no colour or scale of its own.
+bool is_translatable(std::string_view program) {
+  for (std::size_t at = 0; at < program.size(); ++at) {
+    const char c = lowered(program[at]);
+    if (c == 'c' || c == 's') {
+      return false;
+    }
+    if (c == 'm' && (at + 1 >= program.size() || (program[at + 1] != '+' && program[at + 1] != '-'))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Pen positions within which tracing is exact: the sub-pixel steps of the
+// interpreter round alike at every such position.
+constexpr int TracedPenLimit = 2000;
+constexpr int TracingOrigin = 100;
+constexpr int TracingReach = 40;
+
 }  // namespace
+
+VectorWriter::VectorWriter(Screen& screen) : screen_(screen) {}
+
+VectorWriter::~VectorWriter() = default;
+
+const TracedGlyph& VectorWriter::traced(int entry) {
+  TracedGlyph& glyph = traced_glyphs_[static_cast<std::size_t>(entry)];
+  if (glyph.traced) {
+    return glyph;
+  }
+  glyph.traced = true;
+  const std::string_view program = GlyphPrograms[static_cast<std::size_t>(entry)];
+  glyph.translatable = is_translatable(program);
+  if (!glyph.translatable) {
+    return glyph;
+  }
+  if (!tracing_screen_) {
+    tracing_platform_ = std::make_unique<HeadlessPlatform>(std::vector<ScriptItem>{});
+    tracing_screen_ = std::make_unique<Screen>(*tracing_platform_);
+  }
+  Screen& scratch = *tracing_screen_;
+  scratch.clear();
+  scratch.set_text_colour(1);
+  scratch.set_turtle_scale(1.0F);
+  scratch.set_pen({TracingOrigin, TracingOrigin});
+  run_turtle(scratch, program);
+  for (int y = TracingOrigin - TracingReach; y < TracingOrigin + TracingReach; ++y) {
+    for (int x = TracingOrigin - TracingReach; x < TracingOrigin + TracingReach; ++x) {
+      if (scratch.pixel(x, y) != 0) {
+        glyph.pixels.push_back({x - TracingOrigin, y - TracingOrigin});
+      }
+    }
+  }
+  glyph.end = {scratch.pen().x_px - TracingOrigin, scratch.pen().y_px - TracingOrigin};
+  return glyph;
+}
+
+void VectorWriter::draw_glyph(int entry) {
+  const std::string_view program = GlyphPrograms[static_cast<std::size_t>(entry)];
+  const PixelPoint start = screen_.pen();
+  const std::optional<int> colour = plain_colour(pen_.colour_command);
+  const bool near = start.x_px > -TracedPenLimit && start.x_px < TracedPenLimit && start.y_px > -TracedPenLimit &&
+                    start.y_px < TracedPenLimit;
+  if ((!colour && !pen_.colour_command.empty()) || !near || !traced(entry).translatable) {
+    run_in_colour(program);
+    return;
+  }
+  if (colour) {
+    screen_.set_text_colour(*colour);
+  }
+  screen_.plot_offsets(start, traced(entry).pixels, screen_.text_colour());
+  screen_.set_pen({start.x_px + traced(entry).end.dx, start.y_px + traced(entry).end.dy});
+}
 
 void VectorWriter::apply_layout(std::string_view layout) {
   for (std::size_t at = 0; at < layout.size(); at += 3) {
@@ -91,7 +186,7 @@ void VectorWriter::draw_character(char ch) {
   // Whatever stood on the band from here to the right edge goes first.
   screen_.draw_box(x, y, ScreenWidth, y + RowHeight, colour::background, true);
   screen_.plot(x, y, colour::background);
-  run_turtle(screen_, "s4");
+  screen_.set_turtle_scale(1.0F);  // "s4": one pixel a unit
   if (ch == ' ') {
     screen_.set_pen({x + ColumnWidth, y});
   } else if (ch == '.' || ch == ',') {
@@ -101,15 +196,14 @@ void VectorWriter::draw_character(char ch) {
   } else if (ch >= 'a' && ch <= 'z') {
     const int entry = LettersPerStyle * pen_.style + (ch - 'a' + 1);
     if (entry >= 1 && entry < static_cast<int>(GlyphPrograms.size())) {
-      const std::string_view program = GlyphPrograms[static_cast<std::size_t>(entry)];
-      run_in_colour(program);
+      draw_glyph(entry);
       // Every letter is drawn twice, one pixel apart, for a bolder stroke.
       if (pen_.style == 1) {
         screen_.set_pen({x, y + 1});
-        run_in_colour(program);
+        draw_glyph(entry);
       } else if (pen_.style == 0 || pen_.style == 2) {
         screen_.set_pen({x + 1, y});
-        run_in_colour(program);
+        draw_glyph(entry);
       }
     }
   }

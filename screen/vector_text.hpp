@@ -3,12 +3,17 @@
 // turtle programs of the three letter styles.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "screen/screen.hpp"
 
 namespace vorsa {
 
-class Screen;
+class Platform;
 
 // Where the next character goes, in which colour and letter style; kept
 // from one call to the next for the whole run.
@@ -20,9 +25,19 @@ struct VectorPen {
   int style = 0;               // 0, 1 or 2
 };
 
+// The pixels a glyph program draws from a pen at (0, 0), and where it leaves
+// the pen: glyphs are drawn from this instead of being interpreted afresh.
+struct TracedGlyph {
+  bool traced = false;
+  bool translatable = false;  // false: the program must be interpreted each time
+  std::vector<PixelOffset> pixels;
+  PixelOffset end;
+};
+
 class VectorWriter {
  public:
-  explicit VectorWriter(Screen& screen) : screen_(screen) {}
+  explicit VectorWriter(Screen& screen);
+  ~VectorWriter();
 
   // Applies the layout codes to the pen, then draws the text (CP437) there.
   void write_vector_text(std::string_view layout, std::string_view text);
@@ -34,9 +49,17 @@ class VectorWriter {
   void draw_character(char ch);
   // Runs a turtle string after the colour command.
   void run_in_colour(std::string_view program);
+  // Draws glyph program `entry` after the colour command, as run_in_colour
+  // would, from its traced pixels where that gives the same picture.
+  void draw_glyph(int entry);
+  const TracedGlyph& traced(int entry);
 
   Screen& screen_;
   VectorPen pen_;
+  std::array<TracedGlyph, 79> traced_glyphs_{};
+  // A private screen on which the glyph programs are traced, made on first use.
+  std::unique_ptr<Platform> tracing_platform_;
+  std::unique_ptr<Screen> tracing_screen_;
 };
 
 }  // namespace vorsa

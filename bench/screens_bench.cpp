@@ -1,0 +1,190 @@
+// The full draw of each screen on the headless backend, timed per pass of
+// its key loop, and printed as a ratio to one clear of the framebuffer.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/program.hpp"
+#include "app/startup.hpp"
+#include "app/widgets.hpp"
+#include "nominal/declension_table.hpp"
+#include "nominal/noun_entry.hpp"
+#include "screen/keys.hpp"
+#include "screen/platform.hpp"
+#include "verbal/principal_parts.hpp"
+#include "verbal/verb_screens.hpp"
+
+namespace vorsa {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Hands out a fixed list of keys and notes when each wait began, so that the
+// time of every pass of a screen's loop can be told apart.
+class TimedKeys : public Platform {
+ public:
+  void reset(std::vector<std::string> keys) {
+    keys_ = std::move(keys);
+    next_ = 0;
+    waits_.clear();
+  }
+  std::string wait_key(const Screen&) override {
+    waits_.push_back(Clock::now());
+    if (next_ >= keys_.size()) {
+      throw ProgramExit{3};
+    }
+    return keys_[next_++];
+  }
+  const std::vector<Clock::time_point>& waits() const { return waits_; }
+
+ private:
+  std::vector<std::string> keys_;
+  std::size_t next_ = 0;
+  std::vector<Clock::time_point> waits_;
+};
+
+struct Fixture {
+  TimedKeys platform;
+  Program program{platform};
+  Fixture() { start_program(program); }
+};
+
+void set_amo(Program& program) {
+  VerbState& verb = program.verb;
+  verb.present_form = "amo";
+  verb.perfect_form = "amavi";
+  verb.supine_form = "amatum";
+  verb.voice = 1;
+  verb.conjugation = 1;
+  verb.present_stem = "am";
+  complete_verb_state(program);
+}
+
+void set_bonus(Program& program) {
+  NounState& noun = program.noun;
+  noun.datum1 = "bonus";
+  noun.datum2 = "bona";
+  noun.datum3 = "bonum";
+  build_three_terminations(program);
+}
+
+// Runs `screen` with `keys` and reports the time of its pass number `pass`
+// (1 for the first draw): from the call, or the wait before it, to the wait
+// that ends it.
+void time_pass(benchmark::State& state, const std::function<void(Program&)>& prepare,
+               const std::function<void(Program&)>& screen, std::vector<std::string> keys, int pass) {
+  Fixture fixture;
+  prepare(fixture.program);
+  for (auto _ : state) {
+    fixture.platform.reset(keys);
+    const Clock::time_point start = Clock::now();
+    try {
+      screen(fixture.program);
+    } catch (const ProgramExit&) {
+    }
+    const auto& waits = fixture.platform.waits();
+    const Clock::time_point from = pass == 1 ? start : waits[static_cast<std::size_t>(pass - 2)];
+    const Clock::time_point to = waits[static_cast<std::size_t>(pass - 1)];
+    state.SetIterationTime(std::chrono::duration<double>(to - from).count());
+  }
+}
+
+std::vector<std::string> steps(unsigned char arrow, int count) {
+  std::vector<std::string> keys(static_cast<std::size_t>(count), key::extended_key(arrow));
+  keys.push_back(key::ordinary(key::escape));
+  return keys;
+}
+
+void register_benchmarks() {
+  const auto nothing = [](Program&) {};
+  benchmark::RegisterBenchmark("clear of the framebuffer", [](benchmark::State& state) {
+    Fixture fixture;
+    for (auto _ : state) {
+      fixture.program.screen.clear();
+      benchmark::DoNotOptimize(fixture.program.screen.pixels().data());
+    }
+  });
+  const auto add = [](const std::string& name, std::function<void(Program&)> prepare,
+                      std::function<void(Program&)> screen, std::vector<std::string> keys, int pass) {
+    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+      time_pass(state, prepare, screen, keys, pass);
+    })->UseManualTime();
+  };
+  add("declension of bonus bona bonum", set_bonus, show_declension, {key::ordinary(key::escape)}, 1);
+  for (int mood = 1; mood <= 3; ++mood) {
+    add("present system of amo, mood " + std::to_string(mood), set_amo, show_present_system,
+        steps(key::right, mood - 1), mood);
+  }
+  for (int tense = 1; tense <= 7; ++tense) {
+    add("five conjugations, tense " + std::to_string(tense), nothing, show_conjugation_comparison,
+        steps(key::right, tense - 1), tense);
+  }
+  add("perfect system of amo", set_amo, show_perfect_system, steps(key::down, 0), 1);
+  add("perfect system of amo, next gender", set_amo, show_perfect_system, steps(key::down, 1), 2);
+  add("single person of amo", set_amo, show_single_person, steps(key::down, 0), 1);
+  add("single person of amo, next person", set_amo, show_single_person, steps(key::down, 1), 2);
+  add("periphrastic forms of amo", set_amo, show_periphrastic_forms, steps(key::down, 0), 1);
+  add("nominal forms of amo", set_amo, show_nominal_forms, {key::ordinary(key::escape)}, 1);
+  add(
+      "option menu of 24 options",
+      [](Program& program) {
+        for (int i = 0; i <= 24; ++i) {
+          program.menu_items[static_cast<std::size_t>(i)] = "opcion " + std::to_string(i);
+        }
+      },
+      [](Program& program) {
+        draw_title_bar(program);
+        int selection = 12;
+        option_menu(program, 24, selection, 36);
+      },
+      {key::ordinary(key::escape)}, 1);
+}
+
+// Prints every result as it comes, then each screen as a ratio to the clear.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      order_.push_back(run.benchmark_name());
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const double clear = times_["clear of the framebuffer"];
+    std::printf("\nEach screen in clears of the whole framebuffer (one clear = %.1f us):\n", clear / 1000.0);
+    std::string heaviest;
+    double most = 0;
+    for (const std::string& name : order_) {
+      const double ratio = times_[name] / clear;
+      std::printf("  %-42s %6.2f\n", name.c_str(), ratio);
+      if (name != "clear of the framebuffer" && ratio > most) {
+        most = ratio;
+        heaviest = name;
+      }
+    }
+    std::printf("Heaviest: %s, %.2f clears (%s 20)\n", heaviest.c_str(), most, most < 20 ? "under" : "NOT under");
+  }
+
+ private:
+  std::map<std::string, double> times_;
+  std::vector<std::string> order_;
+};
+
+}  // namespace
+}  // namespace vorsa
+
+int main(int argc, char** argv) {
+  vorsa::register_benchmarks();
+  benchmark::Initialize(&argc, argv);
+  vorsa::RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}
