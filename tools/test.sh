@@ -36,3 +36,16 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORSA_WERROR=ON
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
+
+echo "== fuzzing the keys of the whole program for 90 s"
+CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSA_SANITIZE=ON \
+  -DVORSA_BUILD_FUZZER=ON -DVORSA_BUILD_TESTS=OFF >/dev/null
+cmake --build build-fuzz -j "$jobs" --target keys_fuzzer vorsa_help
+fuzz=$(mktemp -d)
+cp -r tests/fuzz/corpus "$fuzz/seeds"
+mkdir "$fuzz/found"
+# The help viewer reads "ayuda.txt" from the working folder.
+(cd build-fuzz && ./keys_fuzzer -max_total_time=90 -timeout=20 -rss_limit_mb=4096 -max_len=4096 \
+  -print_final_stats=1 "$fuzz/found" "$fuzz/seeds")
+rm -rf "$fuzz"
+echo "All checks passed."
