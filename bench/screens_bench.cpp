@@ -151,8 +151,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-      order_.push_back(run.benchmark_name());
+      times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      order_.push_back(run.run_name.function_name);
     }
   }
   void Finalize() override {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -87,6 +88,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(bool window, std::string& error) 
     return nullptr;
   }
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
+  platform->report_times_ = std::getenv("VORSA_REPORT_TIMES") != nullptr;
+  platform->opened_at_ = SDL_GetPerformanceCounter();
   const Uint32 flags = window ? SDL_WINDOW_RESIZABLE : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
   platform->window_ = SDL_CreateWindow("Vorsa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
                                        ScreenHeight, flags);
@@ -151,6 +154,19 @@ void SdlPlatform::present(const Screen& screen, bool force) {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  if (report_times_) {
+    const auto milliseconds = [](std::uint64_t since) {
+      return static_cast<double>(SDL_GetPerformanceCounter() - since) * 1000.0 /
+             static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    if (!first_frame_shown_) {
+      std::fprintf(stderr, "vorsa: opening to first frame %.2f ms\n", milliseconds(opened_at_));
+    } else if (key_arrived_at_ != 0) {
+      std::fprintf(stderr, "vorsa: key to frame %.2f ms\n", milliseconds(key_arrived_at_));
+    }
+    key_arrived_at_ = 0;
+  }
+  first_frame_shown_ = true;
 }
 
 void SdlPlatform::toggle_full_screen() {
@@ -213,6 +229,7 @@ std::string SdlPlatform::wait_key(const Screen& screen) {
       throw ProgramExit{0};
     }
     if (auto key_text = keys_.pop()) {
+      key_arrived_at_ = SDL_GetPerformanceCounter();
       return *key_text;
     }
     // Blocks in the event queue: no CPU is used while nothing happens.

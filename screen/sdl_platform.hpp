@@ -45,6 +45,12 @@ class SdlPlatform : public Platform {
   bool close_requested_ = false;
   std::uint32_t audio_device_ = 0;
   bool audio_tried_ = false;
+  // With VORSA_REPORT_TIMES set, the time from a key's arrival (and from
+  // opening) to the frame that answers it is written to standard error.
+  bool report_times_ = false;
+  std::uint64_t opened_at_ = 0;
+  std::uint64_t key_arrived_at_ = 0;
+  bool first_frame_shown_ = false;
 };
 
 }  // namespace vorsa
