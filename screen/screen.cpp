@@ -104,6 +104,23 @@ void Screen::put_character(unsigned char character) {
 }
 
 void Screen::write(std::string_view cp437_text, After after) {
+  // A text that scrolls everything on the grid away leaves only its own last
+  // rows: start from a blank grid on the first of them, as scrolling would.
+  const long start = static_cast<long>(cursor_row_ - 1) * GridColumns + (cursor_column_ - 1);
+  const long last_row = (start + static_cast<long>(cp437_text.size()) - 1) / GridColumns;
+  const long scrolls = last_row - (GridRows - 1);
+  if (!cp437_text.empty() && scrolls >= GridRows) {
+    const int grid_height = GridRows * CellHeight;
+    std::fill(pixels_.begin(), pixels_.begin() + static_cast<std::ptrdiff_t>(grid_height) * ScreenWidth,
+              colour::background);
+    std::fill(row_extent_.begin(), row_extent_.begin() + grid_height, -1);
+    std::fill(cells_.begin(), cells_.end(), TextCell{});
+    scroll_count_ += static_cast<int>(scrolls);
+    ++frame_version_;
+    cp437_text.remove_prefix(static_cast<std::size_t>(scrolls * GridColumns - start));
+    cursor_row_ = 1;
+    cursor_column_ = 1;
+  }
   for (const char character : cp437_text) {
     put_character(static_cast<unsigned char>(character));
   }

@@ -1,5 +1,7 @@
 #include "tests/harness.hpp"
 
+#include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "app/startup.hpp"
@@ -75,6 +77,24 @@ Run run_on_program(std::string_view utf8_script, const std::function<void(Progra
     inspect(program);
   }
   return run;
+}
+
+WorkingFolder::WorkingFolder() : previous_(std::filesystem::current_path()) {
+  std::random_device random;
+  folder_ = std::filesystem::temp_directory_path() / ("vorsa-test-" + std::to_string(random()));
+  std::filesystem::create_directories(folder_);
+  std::filesystem::current_path(folder_);
+}
+
+WorkingFolder::~WorkingFolder() {
+  std::filesystem::current_path(previous_);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+void WorkingFolder::write_help(const std::string& bytes) const {
+  std::ofstream out(folder_ / "ayuda.txt", std::ios::binary);
+  out << bytes;
 }
 
 }  // namespace vorsa::testing

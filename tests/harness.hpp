@@ -2,6 +2,7 @@
 // on a freshly started program, with the snapshots taken on the way.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
@@ -41,5 +42,21 @@ Run run_script(std::string_view utf8_script);
 // run out (status 3). `inspect` sees the program afterwards.
 Run run_on_program(std::string_view utf8_script, const std::function<void(Program&)>& body,
                    const std::function<void(Program&)>& inspect = {});
+
+// Runs a test in a fresh working folder, restored and removed afterwards.
+class WorkingFolder {
+ public:
+  WorkingFolder();
+  ~WorkingFolder();
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+  // Writes the help file "ayuda.txt" with these bytes.
+  void write_help(const std::string& bytes) const;
+
+ private:
+  std::filesystem::path previous_;
+  std::filesystem::path folder_;
+};
 
 }  // namespace vorsa::testing

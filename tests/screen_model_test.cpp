@@ -45,8 +45,8 @@ TEST(Palette, DefaultHasLightRedFramesAndWhiteHighlight) {
   const Palette palette = default_palette();
   EXPECT_EQ(palette[12], (Rgb{255, 85, 85}));
   EXPECT_EQ(palette[15], (Rgb{255, 255, 255}));
-  EXPECT_EQ(palette[32], (Rgb{0, 0, 255}));   // the hue wheel starts at blue
-  EXPECT_EQ(palette[40], (Rgb{255, 0, 0}));   // and passes red
+  EXPECT_EQ(palette[32], (Rgb{0, 0, 255}));  // the hue wheel starts at blue
+  EXPECT_EQ(palette[40], (Rgb{255, 0, 0}));  // and passes red
   EXPECT_EQ(palette[31], (Rgb{255, 255, 255}));
 }
 
@@ -119,6 +119,38 @@ TEST_F(ScreenFixture, CursorOutsideTheGridIsClampedAndTextPastRow37Scrolls) {
   EXPECT_EQ(screen.current_row(), 37);
 }
 
+TEST(ScreenModel, TextThatScrollsTheWholeGridAwayEndsAsIfWrittenCharacterByCharacter) {
+  for (const int length : {3600, 3701, 3800, 4000, 12345}) {
+    for (const int start_row : {1, 20, 37}) {
+      SCOPED_TRACE(::testing::Message() << length << " characters from row " << start_row);
+      std::string text;
+      for (int i = 0; i < length; ++i) {
+        text.push_back(static_cast<char>('a' + i % 26));
+      }
+      HeadlessPlatform platform_a{{}};
+      HeadlessPlatform platform_b{{}};
+      Screen at_once(platform_a);
+      Screen one_by_one(platform_b);
+      for (Screen* screen : {&at_once, &one_by_one}) {
+        screen->set_display_mode();
+        screen->draw_box(0, 0, 799, 599, 9, true);  // older pictures, also below the grid
+        screen->locate(10, 1);
+        screen->write("older text");
+        screen->locate(start_row, 57);
+      }
+      at_once.write(text);
+      for (const char c : text) {
+        one_by_one.write(std::string(1, c));
+      }
+      EXPECT_EQ(at_once.pixels(), one_by_one.pixels());
+      EXPECT_EQ(snapshot_text(at_once), snapshot_text(one_by_one));
+      EXPECT_EQ(snapshot_colours(at_once), snapshot_colours(one_by_one));
+      EXPECT_EQ(at_once.current_row(), one_by_one.current_row());
+      EXPECT_EQ(at_once.current_column(), one_by_one.current_column());
+    }
+  }
+}
+
 TEST_F(ScreenFixture, TextCellsAreOpaqueInTheForegroundColour) {
   screen.set_text_colour(4);
   screen.locate(2, 3);
@@ -189,14 +221,17 @@ TEST(LineEntry, EditingKeys) {
       {"osa<HOME>r", "rosa"},
       {"rosa<HOME><END>e", "rosae"},
       {"rosae<LEFT><DEL>", "rosa"},
-      {"rosa<DEL>", "rosa"},           // nothing to delete: a beep, no change
+      {"rosa<DEL>", "rosa"},  // nothing to delete: a beep, no change
       {"abc<ESC>rosa", "rosa"},
-      {"ab<TAB>c", "ab      c"},       // blanks up to the next multiple of 8
+      {"ab<TAB>c", "ab      c"},  // blanks up to the next multiple of 8
       {"abcdefgh<TAB>x", "abcdefgh        x"},
-      {"<LEFT><BKSP>rosa", "rosa"},    // nothing before the start
-      {"ro<RIGHT><RIGHT>sa", "rosa"},  // nothing after the end
-      {"rosa<F1><PGUP><INS>", "rosa"}, // keys line entry does not use
-      {"ñandú", "\xa4" "and" "\xa3"},
+      {"<LEFT><BKSP>rosa", "rosa"},     // nothing before the start
+      {"ro<RIGHT><RIGHT>sa", "rosa"},   // nothing after the end
+      {"rosa<F1><PGUP><INS>", "rosa"},  // keys line entry does not use
+      {"ñandú",
+       "\xa4"
+       "and"
+       "\xa3"},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.script);
