@@ -84,7 +84,7 @@ void show_instructions(Program& program) {
         break;
       default:
         screen.set_text_colour(mark_colour(line));
-        write_text_line(screen, "");
+        screen.line_break();
         break;
     }
   } while (!file.at_end());

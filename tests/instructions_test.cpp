@@ -76,8 +76,10 @@ TEST(Instructions, PagesFromTheMainMenu) {
 
 TEST(Instructions, LineEndsAndColourMarks) {
   const HelpFolder folder;
-  // CR LF, CR and LF line ends; no line end after the last line.
-  folder.write_help("#a\r\nuno\rdos\n#4\r\ntres\n#\ncuatro\n#x\ncinco\n#A\nseis\n#9\nsiete\n#f");
+  // CR LF, CR and LF line ends; no line end after the last line. A colour
+  // mark right after the page mark ends the heading row only: its empty line
+  // is a bare line break, not a line written from column 12.
+  folder.write_help("#a\r\n#3\r\nuno\rdos\n#4\r\ntres\n#\ncuatro\n#x\ncinco\n#A\nseis\n#9\nsiete\n#f");
   const auto run = run_on_program("<SHOT page>x", run_viewer);
   EXPECT_EQ(run.status, 0);
   struct Line {
