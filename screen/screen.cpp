@@ -356,7 +356,8 @@ void Screen::draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bo
     const int top = std::max(std::min(y1_px, y2_px), 0);
     const int bottom = std::min(std::max(y1_px, y2_px), ScreenHeight - 1);
     const auto fill = static_cast<std::uint8_t>(colour);
-    for (int y = top; y <= bottom; ++y) {
+    // A box wholly left or right of the screen has no column to fill.
+    for (int y = top; y <= bottom && left <= right; ++y) {
       std::uint8_t* line = &pixels_[static_cast<std::size_t>(y * ScreenWidth)];
       int& extent = row_extent_[static_cast<std::size_t>(y)];
       if (fill != colour::background) {

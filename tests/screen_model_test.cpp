@@ -178,6 +178,15 @@ TEST_F(ScreenFixture, DrawingClipsToTheScreenAndMovesThePen) {
   EXPECT_EQ(screen.pixel(799, 599), 7);
   EXPECT_EQ(screen.pixel(789, 599), 0);
   EXPECT_EQ(screen.pen().x_px, 900);
+  const std::vector<std::uint8_t> before = screen.pixels();
+  for (const bool filled : {true, false}) {  // boxes wholly off each edge draw nothing
+    screen.draw_box(-50, 10, -10, 20, 7, filled);
+    screen.draw_box(810, 10, 850, 20, 7, filled);
+    screen.draw_box(10, -50, 20, -10, 7, filled);
+    screen.draw_box(10, 610, 20, 650, 7, filled);
+  }
+  EXPECT_TRUE(screen.pixels() == before);
+  EXPECT_EQ(screen.pen().y_px, 650);
   screen.draw_line(-10, 5, 10, 5, 9);
   EXPECT_EQ(screen.pixel(0, 5), 9);
   EXPECT_EQ(screen.pixel(10, 5), 9);
