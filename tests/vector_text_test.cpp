@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -354,6 +355,116 @@ TEST(VectorText, LetterStylesMatchTheirPictures) {
     std::stringstream expected;
     expected << in.rdbuf();
     EXPECT_EQ(drawn, expected.str());
+  }
+}
+
+// The writer exactly as the letters are defined: every glyph program run by
+// the interpreter, every band blanked pixel by pixel up to the right edge.
+class ReferenceWriter {
+ public:
+  explicit ReferenceWriter(Screen& screen) : screen_(screen) {}
+
+  void write(std::string_view layout, std::string_view text) {
+    for (std::size_t at = 0; at < layout.size(); at += 3) {
+      const std::string value(layout.substr(at + 1, 2));
+      const int number = std::atoi(value.c_str());
+      switch (layout[at]) {
+        case 't': x_ = 8 * number; break;
+        case 'u': y_ = 20 * number; break;
+        case 'c': colour_command_ = "c" + value; break;
+        case 'f': style_ = number; break;
+        default: break;
+      }
+    }
+    for (char ch : text) {
+      ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+      for (int y = std::max(y_, 0); y <= std::min(y_ + 20, ScreenHeight - 1); ++y) {
+        for (int x = std::max(x_, 0); x < ScreenWidth; ++x) {
+          screen_.plot(x, y, 0);
+        }
+      }
+      screen_.plot(x_, y_, 0);
+      run_turtle(screen_, "s4");
+      const int entry = 26 * style_ + (ch - 96);
+      if (ch == ' ') {
+        screen_.set_pen({x_ + 8, y_});
+      } else if (ch == '.' || ch == ',') {
+        run_turtle(screen_, colour_command_ + "bd12r");
+      } else if (ch == '-') {
+        run_turtle(screen_, colour_command_ + "bd6r6");
+      } else if (ch >= 'a' && ch <= 'z' && entry >= 1 && entry <= 78) {
+        const std::string program = colour_command_ + std::string(GlyphPrograms[static_cast<std::size_t>(entry)]);
+        run_turtle(screen_, program);
+        if (style_ == 1 || style_ == 0 || style_ == 2) {
+          screen_.set_pen(style_ == 1 ? PixelPoint{x_, y_ + 1} : PixelPoint{x_ + 1, y_});
+          run_turtle(screen_, program);
+        }
+      }
+      x_ = screen_.pen().x_px + 3;
+    }
+  }
+
+  int x() const { return x_; }
+
+ private:
+  Screen& screen_;
+  int x_ = 0;
+  int y_ = 0;
+  std::string colour_command_;
+  int style_ = 0;
+};
+
+// Glyphs drawn from their traced pixels and blanking that skips clean rows
+// must leave every pixel, the pen and the colour as the plain algorithm
+// does: texts in every style at many positions, partly off the right and
+// bottom edges, over older letters, bitmap text and frames, in plain and
+// unusual colour codes.
+TEST(VectorText, FastDrawingMatchesRunningEveryProgram) {
+  Canvas fast;
+  HeadlessPlatform reference_platform{{}};
+  Screen reference_screen{reference_platform};
+  ReferenceWriter reference{reference_screen};
+  std::mt19937 random(1927);
+  const auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  // A layout value as the screens write it: two characters, "-5", "07", "42".
+  const auto two_characters = [](int value) {
+    return value >= 0 && value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+  };
+  const std::string characters = "abcdefghijklmnopqrstuvwxyzAMOQWZ  .,-1\xA0\x82";
+  const std::vector<std::string> colours = {"c03", "c01", "c15", "c 4", "c12", "c3x", "c  ", "c-1", "c+2"};
+  for (Screen* screen : {&fast.screen, &reference_screen}) {
+    screen->set_display_mode();
+    screen->set_text_colour(4);
+  }
+  for (int round = 0; round < 600; ++round) {
+    std::string layout = "t" + two_characters(pick(-5, 99)) + "u" + two_characters(pick(-9, 32));
+    if (pick(0, 3) != 0) {
+      layout += colours[static_cast<std::size_t>(pick(0, static_cast<int>(colours.size()) - 1))];
+    }
+    layout += "f0" + std::to_string(pick(0, 3));
+    std::string text;
+    for (int length = pick(1, round % 50 == 0 ? 300 : 12); length > 0; --length) {
+      text += characters[static_cast<std::size_t>(pick(0, static_cast<int>(characters.size()) - 1))];
+    }
+    SCOPED_TRACE("round " + std::to_string(round) + ": " + layout + " \"" + text + "\"");
+    if (round % 7 == 0) {  // older bitmap text and a frame under the band
+      for (Screen* screen : {&fast.screen, &reference_screen}) {
+        screen->locate(round % 37 + 1, round % 90 + 1);
+        screen->write("Texto anterior", After::line_break);
+        screen->draw_box(round % 700, round % 500, round % 700 + 90, round % 500 + 30, 12, false);
+      }
+    }
+    fast.writer.write_vector_text(layout, text);
+    reference.write(layout, text);
+    ASSERT_EQ(fast.writer.pen().x_px, reference.x());
+    ASSERT_EQ(fast.screen.pen().x_px, reference_screen.pen().x_px);
+    ASSERT_EQ(fast.screen.pen().y_px, reference_screen.pen().y_px);
+    ASSERT_EQ(fast.screen.text_colour(), reference_screen.text_colour());
+    ASSERT_TRUE(fast.screen.pixels() == reference_screen.pixels());
+    if (round % 100 == 99) {
+      fast.screen.clear();
+      reference_screen.clear();
+    }
   }
 }
 
