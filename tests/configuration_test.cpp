@@ -25,11 +25,6 @@ using testing::run_script;
 using testing::Shot;
 
 // count cells of a text row from a column (both from 1), as UTF-8.
-std::string cells_of(const Shot& shot, int row, int column, int count) {
-  const std::string line = utf8_to_cp437(shot.row(row));
-  return cp437_to_utf8(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count)));
-}
-
 // The texts the vector writer drew since the screen was last cleared.
 std::vector<std::string> vector_texts(const Shot& shot) {
   std::vector<std::string> texts;
@@ -53,11 +48,11 @@ bool drew(const Shot& shot, const std::string& text) {
 TEST(Configuration, FirstVisitFromTheMainMenuShowsTheEndingsInUse) {
   const auto run = run_script("5<SHOT screen>");
   const Shot& shot = run.shots.at("screen");
-  EXPECT_EQ(cells_of(shot, 5, 38, 25), "C O N F I G U R A C I O N");
+  EXPECT_EQ(shot.cells(5, 38, 25), "C O N F I G U R A C I O N");
   EXPECT_EQ(shot.colour(5, 38), "03");
-  EXPECT_EQ(cells_of(shot, 12, 57, 8), "Ahora es");
-  EXPECT_EQ(cells_of(shot, 12, 71, 9), "Puede ser");
-  EXPECT_EQ(cells_of(shot, 27, 15, 23), "Para salir, pulsa ENTER");
+  EXPECT_EQ(shot.cells(12, 57, 8), "Ahora es");
+  EXPECT_EQ(shot.cells(12, 71, 9), "Puede ser");
+  EXPECT_EQ(shot.cells(27, 15, 23), "Para salir, pulsa ENTER");
 
   struct Line {
     int row;
@@ -77,17 +72,17 @@ TEST(Configuration, FirstVisitFromTheMainMenuShowsTheEndingsInUse) {
   };
   for (const Line& line : lines) {
     SCOPED_TRACE("row " + std::to_string(line.row));
-    EXPECT_EQ(cells_of(shot, line.row, 15, 21), line.label_start);
+    EXPECT_EQ(shot.cells(line.row, 15, 21), line.label_start);
     EXPECT_EQ(shot.colour(line.row, 15), "01");
-    EXPECT_EQ(cells_of(shot, line.row, 57, 14), line.in_use);
+    EXPECT_EQ(shot.cells(line.row, 57, 14), line.in_use);
     EXPECT_EQ(shot.colour(line.row, 57), "04");
-    EXPECT_EQ(cells_of(shot, line.row, 71, static_cast<int>(line.alternatives.size())), line.alternatives);
+    EXPECT_EQ(shot.cells(line.row, 71, static_cast<int>(line.alternatives.size())), line.alternatives);
     EXPECT_EQ(shot.colour(line.row, 71), "04");
   }
   // The style is written as an integer: a blank at column 56, then the digit.
-  EXPECT_EQ(cells_of(shot, 24, 56, 2), " 2");
+  EXPECT_EQ(shot.cells(24, 56, 2), " 2");
   for (const int empty_row : {6, 9, 11, 13, 19, 22, 23, 25}) {
-    EXPECT_EQ(cells_of(shot, empty_row, 1, 100), std::string(100, ' ')) << "row " << empty_row;
+    EXPECT_EQ(shot.cells(empty_row, 1, 100), std::string(100, ' ')) << "row " << empty_row;
   }
 }
 
@@ -141,8 +136,8 @@ TEST(Configuration, EachEndingOptionIsAToggle) {
     EXPECT_EQ(cell_once, initial_alternative);
     EXPECT_EQ(alternative_once, initial_cell);
     const int width = static_cast<int>(toggle.shown_once.size());
-    EXPECT_EQ(cells_of(run.shots.at("once"), toggle.row, 57, width), toggle.shown_once);
-    EXPECT_EQ(cells_of(run.shots.at("twice"), toggle.row, 57, static_cast<int>(toggle.shown_twice.size())),
+    EXPECT_EQ(run.shots.at("once").cells(toggle.row, 57, width), toggle.shown_once);
+    EXPECT_EQ(run.shots.at("twice").cells(toggle.row, 57, static_cast<int>(toggle.shown_twice.size())),
               toggle.shown_twice);
   }
 }
@@ -212,8 +207,8 @@ TEST(Configuration, SecondPersonPassiveRewritesFiveRowsOfEveryConjugation) {
   EXPECT_EQ(once.verb_endings[80][1], "ator");
   EXPECT_EQ(alternatives_once[7], "e ");
   EXPECT_EQ(alternatives_once[8], "is");
-  EXPECT_EQ(cells_of(run.shots.at("once"), 20, 57, 6), "-re   ");
-  EXPECT_EQ(cells_of(run.shots.at("twice"), 20, 57, 6), "-ris  ");
+  EXPECT_EQ(run.shots.at("once").cells(20, 57, 6), "-re   ");
+  EXPECT_EQ(run.shots.at("twice").cells(20, 57, 6), "-ris  ");
 }
 
 TEST(Configuration, LetterStyleCyclesTwoZeroOneTwo) {
@@ -225,9 +220,9 @@ TEST(Configuration, LetterStyleCyclesTwoZeroOneTwo) {
     }
   });
   EXPECT_EQ(font_codes, (std::vector<std::string>{"f00", "f01", "f02"}));
-  EXPECT_EQ(cells_of(run.shots.at("a"), 24, 56, 2), " 0");
-  EXPECT_EQ(cells_of(run.shots.at("b"), 24, 56, 2), " 1");
-  EXPECT_EQ(cells_of(run.shots.at("c"), 24, 56, 2), " 2");
+  EXPECT_EQ(run.shots.at("a").cells(24, 56, 2), " 0");
+  EXPECT_EQ(run.shots.at("b").cells(24, 56, 2), " 1");
+  EXPECT_EQ(run.shots.at("c").cells(24, 56, 2), " 2");
 }
 
 TEST(Configuration, EveryKeyButADigitLeavesAndClearsTheScreen) {

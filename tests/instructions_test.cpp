@@ -20,62 +20,31 @@ using namespace literals;
 using testing::run_on_program;
 using testing::run_script;
 using testing::Shot;
-
-std::string cells_of(const Shot& shot, int row, int column, int count) {
-  const std::string line = utf8_to_cp437(shot.row(row));
-  return cp437_to_utf8(line.substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(count)));
-}
+using testing::WorkingFolder;
 
 bool row_is_empty(const Shot& shot, int row) { return shot.row(row).find_first_not_of(' ') == std::string::npos; }
-
-// Runs the test in a fresh working directory, restored and removed afterwards.
-class HelpFolder {
- public:
-  HelpFolder() {
-    std::random_device random;
-    folder_ = std::filesystem::temp_directory_path() / ("vorsa-help-" + std::to_string(random()));
-    std::filesystem::create_directories(folder_);
-    std::filesystem::current_path(folder_);
-  }
-  ~HelpFolder() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  HelpFolder(const HelpFolder&) = delete;
-  HelpFolder& operator=(const HelpFolder&) = delete;
-
-  void write_help(const std::string& cp437_bytes) const {
-    std::ofstream out(folder_ / "ayuda.txt", std::ios::binary);
-    out << cp437_bytes;
-  }
-
- private:
-  std::filesystem::path previous_ = std::filesystem::current_path();
-  std::filesystem::path folder_;
-};
 
 void run_viewer(Program& program) { show_instructions(program); }
 
 TEST(Instructions, PagesFromTheMainMenu) {
-  const HelpFolder folder;
+  const WorkingFolder folder;
   folder.write_help("#a y lo que siga\nHola\n#p\n" + "Adiós"_cp.str() + "\n#f\n");
   const auto run = run_script("2<SHOT one>x<SHOT two>x<SHOT menu>");
   const Shot& one = run.shots.at("one");
-  EXPECT_EQ(cells_of(one, 1, 1, 14), "  Vorsa v.1.27");
+  EXPECT_EQ(one.cells(1, 1, 14), "  Vorsa v.1.27");
   EXPECT_TRUE(row_is_empty(one, 4));
-  EXPECT_EQ(cells_of(one, 5, 12, 5), "Hola ");
+  EXPECT_EQ(one.cells(5, 12, 5), "Hola ");
   EXPECT_EQ(one.colour(5, 12), "03");
   EXPECT_TRUE(row_is_empty(one, 6));
   const Shot& two = run.shots.at("two");
-  EXPECT_EQ(cells_of(two, 5, 12, 6), "Adiós ");
+  EXPECT_EQ(two.cells(5, 12, 6), "Adiós ");
   EXPECT_EQ(two.text.find("Hola"), std::string::npos);
   // After the end mark's key the main menu is back.
-  EXPECT_EQ(cells_of(run.shots.at("menu"), 13, 44, 9), "OPCIONES:");
+  EXPECT_EQ(run.shots.at("menu").cells(13, 44, 9), "OPCIONES:");
 }
 
 TEST(Instructions, LineEndsAndColourMarks) {
-  const HelpFolder folder;
+  const WorkingFolder folder;
   // CR LF, CR and LF line ends; no line end after the last line. A colour
   // mark right after the page mark ends the heading row only: its empty line
   // is a bare line break, not a line written from column 12.
@@ -93,20 +62,20 @@ TEST(Instructions, LineEndsAndColourMarks) {
   };
   const Shot& page = run.shots.at("page");
   // "#A" is a colour mark, not a page: the page is still the first one.
-  EXPECT_EQ(cells_of(page, 1, 1, 14), "  Vorsa v.1.27");
+  EXPECT_EQ(page.cells(1, 1, 14), "  Vorsa v.1.27");
   for (const Line& line : lines) {
     SCOPED_TRACE("row " + std::to_string(line.row));
     if (line.text.empty()) {
       EXPECT_TRUE(row_is_empty(page, line.row));
       continue;
     }
-    EXPECT_EQ(cells_of(page, line.row, 11, static_cast<int>(line.text.size()) + 2), " " + line.text + " ");
+    EXPECT_EQ(page.cells(line.row, 11, static_cast<int>(line.text.size()) + 2), " " + line.text + " ");
     EXPECT_EQ(page.colour(line.row, 12), line.colour);
   }
 }
 
 TEST(Instructions, FileWithoutPageMarkWritesWhereTheCursorStands) {
-  const HelpFolder folder;
+  const WorkingFolder folder;
   folder.write_help("uno\ndos\n");
   const auto run = run_on_program("<SHOT after>", [](Program& program) {
     program.screen.locate(20, 30);
@@ -115,9 +84,9 @@ TEST(Instructions, FileWithoutPageMarkWritesWhereTheCursorStands) {
   });
   EXPECT_EQ(run.status, 0);  // no mark waits for a key
   const Shot& after = run.shots.at("after");
-  EXPECT_EQ(cells_of(after, 20, 30, 1), "X");
-  EXPECT_EQ(cells_of(after, 21, 12, 3), "uno");
-  EXPECT_EQ(cells_of(after, 22, 12, 3), "dos");
+  EXPECT_EQ(after.cells(20, 30, 1), "X");
+  EXPECT_EQ(after.cells(21, 12, 3), "uno");
+  EXPECT_EQ(after.cells(22, 12, 3), "dos");
 }
 
 // Files that show nothing: the viewer returns at once, without a key.
@@ -125,7 +94,7 @@ TEST(Instructions, MissingUnreadableOrEmptyFileShowsNothing) {
   const std::vector<std::string> cases = {"missing", "folder", "empty"};
   for (const std::string& kind : cases) {
     SCOPED_TRACE(kind);
-    const HelpFolder folder;
+    const WorkingFolder folder;
     if (kind == "folder") {
       std::filesystem::create_directory("ayuda.txt");
     } else if (kind == "empty") {
@@ -141,9 +110,9 @@ TEST(Instructions, MissingUnreadableOrEmptyFileShowsNothing) {
     EXPECT_EQ(run.shots.at("after").text.find_first_not_of(" \n"), std::string::npos);
     EXPECT_EQ(row_after, 21);  // one empty line was written
   }
-  const HelpFolder folder;
+  const WorkingFolder folder;
   const auto run = run_script("2<SHOT menu>");
-  EXPECT_EQ(cells_of(run.shots.at("menu"), 13, 44, 9), "OPCIONES:");
+  EXPECT_EQ(run.shots.at("menu").cells(13, 44, 9), "OPCIONES:");
 }
 
 TEST(Instructions, BadFilesNeitherCrashNorHang) {
@@ -165,7 +134,7 @@ TEST(Instructions, BadFilesNeitherCrashNorHang) {
   };
   for (const Case& bad : cases) {
     SCOPED_TRACE(bad.name);
-    const HelpFolder folder;
+    const WorkingFolder folder;
     folder.write_help(bad.bytes);
     // Enough keys for every wait the file can ask for.
     const auto run = run_on_program(std::string(200, 'x'), run_viewer);
@@ -263,7 +232,7 @@ TEST(Instructions, HelpFilePagesShowWithoutScrolling) {
     pages += is_page_mark(line) ? 1 : 0;
   }
   ASSERT_GT(pages, 1);
-  const HelpFolder folder;
+  const WorkingFolder folder;
   folder.write_help(help);
   std::string script;
   for (int page = 1; page <= pages; ++page) {
@@ -274,7 +243,7 @@ TEST(Instructions, HelpFilePagesShowWithoutScrolling) {
   for (int page = 1; page <= pages; ++page) {
     SCOPED_TRACE("page " + std::to_string(page));
     const Shot& shot = run.shots.at("page" + std::to_string(page));
-    EXPECT_EQ(cells_of(shot, 1, 1, 14), "  Vorsa v.1.27");
+    EXPECT_EQ(shot.cells(1, 1, 14), "  Vorsa v.1.27");
     EXPECT_FALSE(row_is_empty(shot, 5));
     EXPECT_TRUE(row_is_empty(shot, 37));
   }
