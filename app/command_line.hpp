@@ -11,7 +11,7 @@ namespace vorsa {
 struct CommandLine {
   bool show_help = false;
   bool show_version = false;
-  bool window = false;  // a resizable 800x600 window instead of full screen
+  bool window = false;                         // a resizable 800x600 window instead of full screen
   std::optional<std::string> headless_script;  // a file, or "-" for standard input
   std::string out_folder = ".";
   std::optional<std::string> error;  // a one-line complaint; exit status 2

@@ -27,9 +27,9 @@ struct NounState {
   std::string entry_text;
   int rule_index = 0;
   std::string stem;
-  float class_code = 0.0F;  // 0: no word analysed yet
-  std::string gender;       // "m", "f", "n", "2", "3", "a", "?" or empty
-  std::string number;       // empty, "p", "g" or "u"
+  float class_code = 0.0F;           // 0: no word analysed yet
+  std::string gender;                // "m", "f", "n", "2", "3", "a", "?" or empty
+  std::string number;                // empty, "p", "g" or "u"
   std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
 };
 

@@ -12,12 +12,14 @@ struct SixBit {
 };
 
 // The 16 classic text colours.
+// clang-format off
 constexpr std::array<SixBit, 16> ClassicColours = {{
     {0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},   // black, blue, green, cyan
     {42, 0, 0},   {42, 0, 42},  {42, 21, 0},  {42, 42, 42},  // red, magenta, brown, light grey
     {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63},  // dark grey, light blue, light green, light cyan
     {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},  // light red, light magenta, yellow, white
 }};
+// clang-format on
 
 // The grey ramp of entries 16 to 31.
 constexpr std::array<int, 16> GreyRamp = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
@@ -34,12 +36,12 @@ constexpr std::array<SixBit, 24> hue_wheel(int low, int mid1, int mid2, int mid3
     const int rising = up[static_cast<std::size_t>(step)];
     const int falling = up[static_cast<std::size_t>(4 - step)];
     switch (segment) {
-      case 0: wheel[static_cast<std::size_t>(i)] = {rising, low, high}; break;   // blue to magenta
-      case 1: wheel[static_cast<std::size_t>(i)] = {high, low, falling}; break;  // magenta to red
-      case 2: wheel[static_cast<std::size_t>(i)] = {high, rising, low}; break;   // red to yellow
-      case 3: wheel[static_cast<std::size_t>(i)] = {falling, high, low}; break;  // yellow to green
-      case 4: wheel[static_cast<std::size_t>(i)] = {low, high, rising}; break;   // green to cyan
-      default: wheel[static_cast<std::size_t>(i)] = {low, falling, high}; break; // cyan to blue
+      case 0: wheel[static_cast<std::size_t>(i)] = {rising, low, high}; break;    // blue to magenta
+      case 1: wheel[static_cast<std::size_t>(i)] = {high, low, falling}; break;   // magenta to red
+      case 2: wheel[static_cast<std::size_t>(i)] = {high, rising, low}; break;    // red to yellow
+      case 3: wheel[static_cast<std::size_t>(i)] = {falling, high, low}; break;   // yellow to green
+      case 4: wheel[static_cast<std::size_t>(i)] = {low, high, rising}; break;    // green to cyan
+      default: wheel[static_cast<std::size_t>(i)] = {low, falling, high}; break;  // cyan to blue
     }
   }
   return wheel;
@@ -62,9 +64,15 @@ Palette default_palette() {
   }
   // Three brightnesses, each in a strong, a medium and a pale saturation.
   const std::array<std::array<int, 5>, 9> levels = {{
-      {0, 16, 31, 47, 63},  {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63},
-      {0, 7, 14, 21, 28},   {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},
-      {0, 4, 8, 12, 16},    {8, 10, 12, 14, 16},  {11, 12, 13, 15, 16},
+      {0, 16, 31, 47, 63},
+      {31, 39, 47, 55, 63},
+      {45, 49, 54, 58, 63},
+      {0, 7, 14, 21, 28},
+      {14, 17, 21, 24, 28},
+      {20, 22, 24, 26, 28},
+      {0, 4, 8, 12, 16},
+      {8, 10, 12, 14, 16},
+      {11, 12, 13, 15, 16},
   }};
   for (const auto& level : levels) {
     for (const SixBit colour : hue_wheel(level[0], level[1], level[2], level[3], level[4])) {

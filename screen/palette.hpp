@@ -28,9 +28,7 @@ inline constexpr int highlight = 15;
 }  // namespace colour
 
 // A 6-bit colour component (0 to 63) as an 8-bit one, rounded down.
-constexpr std::uint8_t six_bit_to_eight_bit(int component) {
-  return static_cast<std::uint8_t>(component * 255 / 63);
-}
+constexpr std::uint8_t six_bit_to_eight_bit(int component) { return static_cast<std::uint8_t>(component * 255 / 63); }
 
 // A colour packed as 6-bit BBGGRR: blue in bits 16-21, green 8-13, red 0-5.
 constexpr Rgb unpack_six_bit_colour(std::uint32_t packed) {

@@ -91,8 +91,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(bool window, std::string& error) 
   platform->report_times_ = std::getenv("VORSA_REPORT_TIMES") != nullptr;
   platform->opened_at_ = SDL_GetPerformanceCounter();
   const Uint32 flags = window ? SDL_WINDOW_RESIZABLE : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
-  platform->window_ = SDL_CreateWindow("Vorsa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
-                                       ScreenHeight, flags);
+  platform->window_ =
+      SDL_CreateWindow("Vorsa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth, ScreenHeight, flags);
   if (platform->window_ == nullptr) {
     error = std::string("no window can be opened (") + SDL_GetError() + "); try --headless";
     return nullptr;

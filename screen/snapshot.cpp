@@ -89,8 +89,8 @@ bool write_png(const Screen& screen, const std::filesystem::path& file, int left
     return false;
   }
   png_init_io(png, out.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width_px), static_cast<png_uint_32>(height_px), 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width_px), static_cast<png_uint_32>(height_px), 8,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   std::vector<png_color> colours(256);
   for (std::size_t i = 0; i < 256; ++i) {
     colours[i] = {screen.palette()[i].red, screen.palette()[i].green, screen.palette()[i].blue};
@@ -106,7 +106,8 @@ bool write_png(const Screen& screen, const std::filesystem::path& file, int left
 }
 
 bool write_snapshot(const Screen& screen, const std::filesystem::path& folder, const std::string& name) {
-  return write_png(screen, folder / (name + ".png")) && write_text_file(folder / (name + ".txt"), snapshot_text(screen)) &&
+  return write_png(screen, folder / (name + ".png")) &&
+         write_text_file(folder / (name + ".txt"), snapshot_text(screen)) &&
          write_text_file(folder / (name + ".col"), snapshot_colours(screen)) &&
          write_text_file(folder / (name + ".vec"), snapshot_vectors(screen));
 }

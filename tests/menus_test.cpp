@@ -67,9 +67,7 @@ TEST(HeadlessCommand, WritesTheSnapshotFilesAndRefusesBadScripts) {
   const auto folder = std::filesystem::temp_directory_path() / ("vorsa-headless-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   const auto script = folder.string() + ".script";
-  {
-    std::ofstream(script) << "<SHOT a>\n3<SHOT b><ESC>\n<ESC>";
-  }
+  { std::ofstream(script) << "<SHOT a>\n3<SHOT b><ESC>\n<ESC>"; }
   std::ostringstream errors;
   EXPECT_EQ(run_headless(script, folder.string(), errors), 0);
   EXPECT_EQ(errors.str(), "");
@@ -86,9 +84,7 @@ TEST(HeadlessCommand, WritesTheSnapshotFilesAndRefusesBadScripts) {
   EXPECT_EQ(text.str(), fixture("main_menu.txt"));
 
   const auto bad_folder = folder / "bad";
-  {
-    std::ofstream(script) << "3\n<SHOT a>x<NOPE>";
-  }
+  { std::ofstream(script) << "3\n<SHOT a>x<NOPE>"; }
   std::ostringstream bad_errors;
   EXPECT_EQ(run_headless(script, bad_folder.string(), bad_errors), 2);
   EXPECT_NE(bad_errors.str().find(":2:10:"), std::string::npos) << bad_errors.str();

@@ -41,8 +41,8 @@ TEST(OptionMenu, GeometryFollowsCountAndWidth) {
     int top;   // r0: option i stands on row top + i
     int left;  // c0: options at column left + 3
   };
-  for (const Case c : {Case{3, 32, 16, 34}, Case{4, 30, 15, 35}, Case{5, 26, 14, 37}, Case{8, 40, 13, 30},
-                       Case{24, 36, 5, 32}}) {
+  for (const Case c :
+       {Case{3, 32, 16, 34}, Case{4, 30, 15, 35}, Case{5, 26, 14, 37}, Case{8, 40, 13, 30}, Case{24, 36, 5, 32}}) {
     SCOPED_TRACE(c.count);
     const MenuRun menu = menu_with_keys(c.count, 1, c.width, "<ENTER>");
     const auto& shot = menu.first;
@@ -81,12 +81,10 @@ TEST(OptionMenu, Keys) {
   const Case cases[] = {
       {"<DOWN><ENTER>", 5, 1},  // down on the last wraps to the first
       {"<UP><ENTER>", 1, 5},    // up on the first wraps to the last
-      {"<DOWN><DOWN><ESC>", 2, 1},
-      {"3", 4, 3},
+      {"<DOWN><DOWN><ESC>", 2, 1}, {"3", 4, 3},
       {"70<ENTER>", 2, 2},  // digits beyond the count and 0 mean nothing
       {"P<ENTER>", 2, 3},   // a typed P acts as the down arrow
-      {"H<ENTER>", 2, 1},
-      {"x<LEFT><ENTER>", 4, 4},
+      {"H<ENTER>", 2, 1},          {"x<LEFT><ENTER>", 4, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -99,9 +97,7 @@ TEST(OptionMenu, OptionsAboveNineOnlyByArrows) {
   EXPECT_EQ(menu_with_keys(12, 9, 36, "1").result, 1);
 }
 
-TEST(OptionMenu, HugeWidthNeverLeavesTheGrid) {
-  EXPECT_EQ(menu_with_keys(2, 1, 400, "<DOWN><ENTER>").result, 2);
-}
+TEST(OptionMenu, HugeWidthNeverLeavesTheGrid) { EXPECT_EQ(menu_with_keys(2, 1, 400, "<DOWN><ENTER>").result, 2); }
 
 TEST(CursorKey, StepsAndWraps) {
   struct Case {
@@ -110,9 +106,9 @@ TEST(CursorKey, StepsAndWraps) {
     int expected_column, expected_row;
   };
   const Case cases[] = {
-      {"<UP>", 1, 1, 7, 7, 1, 7},  {"<DOWN>", 1, 3, 3, 3, 1, 1},  {"<LEFT>", 1, 2, 2, 3, 2, 2},
+      {"<UP>", 1, 1, 7, 7, 1, 7},    {"<DOWN>", 1, 3, 3, 3, 1, 1},  {"<LEFT>", 1, 2, 2, 3, 2, 2},
       {"<RIGHT>", 2, 2, 2, 3, 1, 2}, {"<ENTER>", 2, 2, 2, 3, 2, 0}, {"<ESC>", 2, 2, 2, 3, 2, 0},
-      {"K", 3, 1, 3, 6, 2, 1},     {"x", 2, 2, 3, 3, 2, 2},
+      {"K", 3, 1, 3, 6, 2, 1},       {"x", 2, 2, 3, 3, 2, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -125,7 +121,8 @@ TEST(CursorKey, StepsAndWraps) {
 }
 
 TEST(CursorKey, OneVariableForBothSelectors) {
-  for (const auto& [key, expected] : {std::pair{"<LEFT>", 1}, {"<UP>", 1}, {"<RIGHT>", 3}, {"<DOWN>", 3}, {"<ENTER>", 0}}) {
+  for (const auto& [key, expected] :
+       {std::pair{"<LEFT>", 1}, {"<UP>", 1}, {"<RIGHT>", 3}, {"<DOWN>", 3}, {"<ENTER>", 0}}) {
     SCOPED_TRACE(key);
     int mood = 2;
     run_on_program(key, [&](Program& program) { read_cursor_key(program, mood, mood, 3, 3); });
