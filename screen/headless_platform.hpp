@@ -31,6 +31,8 @@ class HeadlessPlatform : public Platform {
   void on_wait(std::function<void(const Screen&)> handler) { wait_handler_ = std::move(handler); }
 
   std::string wait_key(const Screen& screen) override;
+  // The next scripted key, or an empty text once the script has run out.
+  std::string poll_key(const Screen& screen) override;
 
   std::size_t keys_waited() const { return waits_; }
   bool shot_failed() const { return shot_failed_; }
@@ -43,6 +45,9 @@ class HeadlessPlatform : public Platform {
   ShotHandler shot_handler_;
   std::function<void(const Screen&)> wait_handler_;
   bool shot_failed_ = false;
+
+  // Takes the shots that stand before the next key; false at the end.
+  bool take_shots_before_next_key(const Screen& screen);
 };
 
 }  // namespace vorsa

@@ -31,6 +31,13 @@ class Platform {
   // byte, or 255 and a scan code). Throws ProgramExit to end the run.
   virtual std::string wait_key(const Screen& screen) = 0;
 
+  // Called when the program looks for a key without waiting: the key text
+  // of a key already typed, or an empty text.
+  virtual std::string poll_key(const Screen& screen) {
+    (void)screen;
+    return {};
+  }
+
   // Called when line entry's Delete finds nothing to delete.
   virtual void beep() {}
 };

@@ -174,6 +174,8 @@ int Screen::current_row() const { return std::min(cursor_row_, GridRows); }
 
 int Screen::current_column() const { return cursor_column_; }
 
+std::string Screen::poll_key() { return platform_.poll_key(*this); }
+
 std::string Screen::read_key() {
   for (;;) {
     std::string key_text = platform_.wait_key(*this);

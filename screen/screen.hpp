@@ -81,6 +81,8 @@ class Screen {
   int current_column() const;
 
   // Keyboard
+  // A key typed ahead, or an empty text when none waits; never waits.
+  std::string poll_key();
   // Waits for a key and returns its text.
   std::string read_key();
   // Waits for a key and returns its code (255 in the low byte for extended keys).

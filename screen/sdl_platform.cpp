@@ -240,6 +240,21 @@ std::string SdlPlatform::wait_key(const Screen& screen) {
   }
 }
 
+std::string SdlPlatform::poll_key(const Screen& screen) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    handle(event, screen);
+  }
+  if (close_requested_) {
+    throw ProgramExit{0};
+  }
+  if (auto key_text = keys_.pop()) {
+    key_arrived_at_ = SDL_GetPerformanceCounter();
+    return *key_text;
+  }
+  return {};
+}
+
 void SdlPlatform::beep() {
   if (!audio_tried_) {
     audio_tried_ = true;

@@ -6,6 +6,7 @@
 #include "screen/key_buffer.hpp"
 #include "screen/keys.hpp"
 #include "screen/palette.hpp"
+#include "screen/platform.hpp"
 #include "screen/screen.hpp"
 #include "screen/script.hpp"
 #include "screen/snapshot.hpp"
@@ -291,6 +292,19 @@ TEST(Keys, CodesAndLastBytes) {
   EXPECT_EQ(key::key_code("\r"), 13);
   EXPECT_EQ(key::last_byte(key::extended_key(key::down)), 80);
   EXPECT_EQ(key::last_byte("P"), 80);
+}
+
+TEST(Keys, PollingNeverWaitsAndWaitingGivesCodes) {
+  HeadlessPlatform platform(parse_script("a<UP><SHOT s>b").items);
+  int shots = 0;
+  platform.on_shot([&shots](const Screen&, const std::string&) { ++shots; });
+  Screen screen(platform);
+  EXPECT_EQ(screen.poll_key(), "a");
+  EXPECT_EQ(screen.wait_key(), 255 | (72 << 8));
+  EXPECT_EQ(screen.poll_key(), "b");
+  EXPECT_EQ(shots, 1);
+  EXPECT_EQ(screen.poll_key(), "");  // nothing left: an empty text, not the end of the run
+  EXPECT_THROW(screen.wait_key(), ProgramExit);
 }
 
 TEST(Keys, TypeAheadBufferDropsTheSeventeenthKey) {
