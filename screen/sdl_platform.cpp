@@ -218,29 +218,7 @@ void SdlPlatform::handle(const SDL_Event& event, const Screen& screen) {
   }
 }
 
-std::string SdlPlatform::wait_key(const Screen& screen) {
-  present(screen, false);
-  for (;;) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-      handle(event, screen);
-    }
-    if (close_requested_) {
-      throw ProgramExit{0};
-    }
-    if (auto key_text = keys_.pop()) {
-      key_arrived_at_ = SDL_GetPerformanceCounter();
-      return *key_text;
-    }
-    // Blocks in the event queue: no CPU is used while nothing happens.
-    if (SDL_WaitEvent(&event) == 0) {
-      throw ProgramExit{1};
-    }
-    handle(event, screen);
-  }
-}
-
-std::string SdlPlatform::poll_key(const Screen& screen) {
+std::optional<std::string> SdlPlatform::take_typed_key(const Screen& screen) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     handle(event, screen);
@@ -248,12 +226,29 @@ std::string SdlPlatform::poll_key(const Screen& screen) {
   if (close_requested_) {
     throw ProgramExit{0};
   }
-  if (auto key_text = keys_.pop()) {
+  std::optional<std::string> key_text = keys_.pop();
+  if (key_text) {
     key_arrived_at_ = SDL_GetPerformanceCounter();
-    return *key_text;
   }
-  return {};
+  return key_text;
 }
+
+std::string SdlPlatform::wait_key(const Screen& screen) {
+  present(screen, false);
+  for (;;) {
+    if (auto key_text = take_typed_key(screen)) {
+      return *key_text;
+    }
+    // Blocks in the event queue: no CPU is used while nothing happens.
+    SDL_Event event;
+    if (SDL_WaitEvent(&event) == 0) {
+      throw ProgramExit{1};
+    }
+    handle(event, screen);
+  }
+}
+
+std::string SdlPlatform::poll_key(const Screen& screen) { return take_typed_key(screen).value_or(""); }
 
 void SdlPlatform::beep() {
   if (!audio_tried_) {

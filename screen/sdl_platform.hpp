@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ class SdlPlatform : public Platform {
   void present(const Screen& screen, bool force);
   void handle(const SDL_Event& event, const Screen& screen);
   void toggle_full_screen();
+  // Handles the events that wait, then takes the first key typed, if any.
+  std::optional<std::string> take_typed_key(const Screen& screen);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
