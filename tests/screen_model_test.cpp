@@ -206,13 +206,21 @@ struct LineCase {
   std::string_view expected;
 };
 
+// A screen whose keys come from a script, with the cursor where a line is
+// about to be typed.
+struct LineEntryScreen {
+  LineEntryScreen(std::string_view script, int row, int column) : platform(parse_script(script).items) {
+    EXPECT_TRUE(parse_script(script).errors.empty()) << script;
+    screen.set_display_mode();
+    screen.locate(row, column);
+  }
+  HeadlessPlatform platform;
+  Screen screen{platform};
+};
+
 std::string typed_line(std::string_view script) {
-  ParsedScript parsed = parse_script(std::string(script) + "<ENTER>");
-  EXPECT_TRUE(parsed.errors.empty()) << script;
-  HeadlessPlatform platform(std::move(parsed.items));
-  Screen screen(platform);
-  screen.set_display_mode();
-  screen.locate(10, 5);
+  LineEntryScreen entry(std::string(script) + "<ENTER>", 10, 5);
+  Screen& screen = entry.screen;
   const std::string line = screen.read_line();
   // The screen shows exactly the line, and nothing after it.
   if (line.size() <= 90) {
@@ -256,21 +264,15 @@ TEST(LineEntry, UpAndDownMoveByOneScreenRow) {
 }
 
 TEST(LineEntry, ShorterLineBlanksWhatItNoLongerCovers) {
-  ParsedScript parsed = parse_script("rosarum<BKSP><BKSP><BKSP><ENTER>");
-  HeadlessPlatform platform(std::move(parsed.items));
-  Screen screen(platform);
-  screen.set_display_mode();
-  screen.locate(10, 5);
+  LineEntryScreen entry("rosarum<BKSP><BKSP><BKSP><ENTER>", 10, 5);
+  Screen& screen = entry.screen;
   EXPECT_EQ(screen.read_line(), "rosa");
   EXPECT_EQ(grid_row(screen, 10).substr(4, 7), "rosa   ");
 }
 
 TEST(LineEntry, EnterBreaksAfterTheEndWhereverTheEditPositionIs) {
-  ParsedScript parsed = parse_script("rosae<HOME><ENTER>");
-  HeadlessPlatform platform(std::move(parsed.items));
-  Screen screen(platform);
-  screen.set_display_mode();
-  screen.locate(36, 98);
+  LineEntryScreen entry("rosae<HOME><ENTER>", 36, 98);
+  Screen& screen = entry.screen;
   EXPECT_EQ(screen.read_line(), "rosae");
   EXPECT_EQ(grid_row(screen, 37).substr(0, 2), "ae");
   EXPECT_EQ(screen.current_column(), 1);
@@ -278,11 +280,8 @@ TEST(LineEntry, EnterBreaksAfterTheEndWhereverTheEditPositionIs) {
 
 TEST(LineEntry, VeryLongLineNeitherCrashesNorLeavesTheGrid) {
   const std::string long_line(5000, 'x');
-  ParsedScript parsed = parse_script(long_line + "<HOME><DEL><END><BKSP><ENTER>");
-  HeadlessPlatform platform(std::move(parsed.items));
-  Screen screen(platform);
-  screen.set_display_mode();
-  screen.locate(17, 57);
+  LineEntryScreen entry(long_line + "<HOME><DEL><END><BKSP><ENTER>", 17, 57);
+  Screen& screen = entry.screen;
   EXPECT_EQ(screen.read_line(), std::string(4998, 'x'));
   EXPECT_LE(screen.current_row(), GridRows);
 }
