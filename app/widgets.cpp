@@ -1,7 +1,6 @@
 // The title bar, the option menu and the arrow-key reader.
 #include "app/widgets.hpp"
 
-#include <cmath>
 #include <string>
 
 #include "app/program.hpp"
@@ -44,8 +43,6 @@ int leading_number(std::string_view text) {
 }
 
 }  // namespace
-
-int round_half_even(double value) { return static_cast<int>(std::nearbyint(value)); }
 
 void draw_title_bar(Program& program) {
   Screen& screen = program.screen;

@@ -2,6 +2,8 @@
 // arrow-key reader.
 #pragma once
 
+#include "screen/rounding.hpp"
+
 namespace vorsa {
 
 struct Program;
@@ -18,8 +20,5 @@ int option_menu(Program& program, int count, int& selection, int width);
 // Waits for one key and steps the selectors: left/right the column, up/down
 // the row, each wrapping within 1..maximum; ENTER or ESC set row to 0.
 void read_cursor_key(Program& program, int& column, int& row, int columns, int rows);
-
-// Rounds to the nearest integer, halves to even.
-int round_half_even(double value);
 
 }  // namespace vorsa

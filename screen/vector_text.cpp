@@ -9,6 +9,7 @@
 
 #include "screen/glyph_programs.hpp"
 #include "screen/headless_platform.hpp"
+#include "screen/rounding.hpp"
 #include "screen/screen.hpp"
 #include "screen/turtle.hpp"
 
@@ -44,17 +45,6 @@ double leading_number(std::string_view value) {
     }
   }
   return sign * number;
-}
-
-// Nearest integer, halves to even.
-int round_half_even(double value) {
-  const double lower = std::floor(value);
-  const double fraction = value - lower;
-  double rounded = lower;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0)) {
-    rounded = lower + 1.0;
-  }
-  return static_cast<int>(rounded);
 }
 
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -143,15 +133,16 @@ void VectorWriter::draw_glyph(int entry) {
   const std::optional<int> colour = plain_colour(pen_.colour_command);
   const bool near = start.x_px > -TracedPenLimit && start.x_px < TracedPenLimit && start.y_px > -TracedPenLimit &&
                     start.y_px < TracedPenLimit;
-  if ((!colour && !pen_.colour_command.empty()) || !near || !traced(entry).translatable) {
+  const TracedGlyph& glyph = traced(entry);
+  if ((!colour && !pen_.colour_command.empty()) || !near || !glyph.translatable) {
     run_in_colour(program);
     return;
   }
   if (colour) {
     screen_.set_text_colour(*colour);
   }
-  screen_.plot_offsets(start, traced(entry).pixels, screen_.text_colour());
-  screen_.set_pen({start.x_px + traced(entry).end.dx, start.y_px + traced(entry).end.dy});
+  screen_.plot_offsets(start, glyph.pixels, screen_.text_colour());
+  screen_.set_pen({start.x_px + glyph.end.dx, start.y_px + glyph.end.dy});
 }
 
 void VectorWriter::apply_layout(std::string_view layout) {
