@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "app/program.hpp"
+#include "shell/program.hpp"
 #include "app/shell_screens.hpp"
-#include "app/widgets.hpp"
+#include "shell/widgets.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/cp437.hpp"
 

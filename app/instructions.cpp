@@ -3,9 +3,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/program.hpp"
+#include "shell/program.hpp"
 #include "app/shell_screens.hpp"
-#include "app/widgets.hpp"
+#include "shell/widgets.hpp"
 
 namespace vorsa {
 

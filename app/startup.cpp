@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/program.hpp"
+#include "shell/program.hpp"
 #include "app/shell_screens.hpp"
-#include "app/widgets.hpp"
+#include "shell/widgets.hpp"
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/records.hpp"
+#include "inflection/records.hpp"
 
 namespace vorsa {
 

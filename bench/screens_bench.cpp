@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program.hpp"
+#include "shell/program.hpp"
 #include "app/startup.hpp"
-#include "app/widgets.hpp"
+#include "shell/widgets.hpp"
 #include "nominal/declension_table.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/keys.hpp"

@@ -6,8 +6,8 @@
 #include <cassert>
 #include <string>
 
-#include "app/program.hpp"
-#include "app/widgets.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 
 namespace vorsa {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.hpp"
-#include "app/widgets.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 #include "nominal/noun_entry.hpp"
 #include "tables/noun_examples.hpp"
 #include "tables/verb_examples.hpp"

@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.hpp"
-#include "app/widgets.hpp"
+#include "inflection/text.hpp"
 #include "screen/cp437.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 
 namespace vorsa {
 
@@ -48,16 +49,6 @@ static_assert(markers_aligned(), "the -um / -ium marker must begin at character 
 constexpr int FirstIStemOption = 5;
 constexpr int AdjectiveUmOption = 4;
 constexpr int AdjectiveIumOption = 8;
-
-// Only the letters A to Z are lowered: every other byte is kept as typed.
-std::string lower_case(std::string text) {
-  for (char& character : text) {
-    if (character >= 'A' && character <= 'Z') {
-      character = static_cast<char>(character - 'A' + 'a');
-    }
-  }
-  return text;
-}
 
 char last_letter(std::string_view text) { return text.empty() ? '\0' : text.back(); }
 
@@ -356,14 +347,6 @@ void build_three_terminations(Program& program) {
   form(slot_forms(noun, 3), case_slot::nom_sg) = noun.datum2;
   build_forms(program, 3);
   std::swap(noun.forms[2], noun.forms[3]);
-}
-
-std::string drop_last(std::string_view text, int n) {
-  if (n <= 0) {
-    return std::string(text);
-  }
-  const auto count = static_cast<std::size_t>(n);
-  return count >= text.size() ? std::string() : std::string(text.substr(0, text.size() - count));
 }
 
 }  // namespace vorsa

@@ -2,8 +2,7 @@
 // entry screen, the recognition rules, and the building of the case forms.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "inflection/text.hpp"
 
 namespace vorsa {
 
@@ -26,8 +25,5 @@ void build_forms(Program& program, int slot);
 
 // Analyses and builds an adjective of three terminations from the three data.
 void build_three_terminations(Program& program);
-
-// The text without its last n characters; empty when n is at least its length.
-std::string drop_last(std::string_view text, int n);
 
 }  // namespace vorsa

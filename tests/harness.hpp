@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/program.hpp"
+#include "shell/program.hpp"
 
 namespace vorsa::testing {
 

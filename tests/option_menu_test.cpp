@@ -1,9 +1,9 @@
 // The option menu, the arrow-key reader and the verbal menu's options.
 #include <gtest/gtest.h>
 
-#include "app/program.hpp"
+#include "shell/program.hpp"
 #include "app/startup.hpp"
-#include "app/widgets.hpp"
+#include "shell/widgets.hpp"
 #include "tests/harness.hpp"
 
 namespace vorsa {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/program.hpp"
+#include "shell/program.hpp"
 #include "tables/verbal_tables.hpp"
 
 namespace vorsa {

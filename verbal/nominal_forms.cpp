@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/program.hpp"
-#include "app/widgets.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 #include "nominal/declension_table.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/keys.hpp"

@@ -2,8 +2,8 @@
 // perfect on the participle, one mood and one gender at a time.
 #include <string>
 
-#include "app/program.hpp"
-#include "app/widgets.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 #include "screen/cp437.hpp"
 #include "verbal/form_builders.hpp"
 #include "verbal/screen_parts.hpp"

@@ -2,8 +2,8 @@
 // the participle and the active and passive periphrastic conjugations.
 #include <string>
 
-#include "app/program.hpp"
-#include "app/widgets.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/cp437.hpp"
 #include "verbal/form_builders.hpp"

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.hpp"
-#include "app/widgets.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 #include "verbal/form_builders.hpp"
 #include "verbal/verb_screens.hpp"
 

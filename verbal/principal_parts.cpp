@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/program.hpp"
-#include "app/widgets.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/cp437.hpp"
 

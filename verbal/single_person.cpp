@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "app/program.hpp"
-#include "app/widgets.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 #include "screen/cp437.hpp"
 #include "verbal/form_builders.hpp"
 #include "verbal/screen_parts.hpp"

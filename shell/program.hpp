@@ -3,9 +3,10 @@
 // passed by reference, so nothing survives from one run to the next.
 #pragma once
 
+#include <array>
 #include <string>
 
-#include "app/records.hpp"
+#include "inflection/records.hpp"
 #include "screen/screen.hpp"
 #include "screen/vector_text.hpp"
 #include "tables/alternative_endings.hpp"
@@ -15,6 +16,14 @@
 namespace vorsa {
 
 class Platform;
+
+struct Settings {
+  // Layout code of the letter style of the table screens: "f00", "f01", "f02".
+  std::string font_code = "f02";
+};
+
+// Index 0 the heading, 1 to count the options of the next option menu.
+using MenuItems = std::array<std::string, 25>;
 
 struct Program {
   explicit Program(Platform& platform) : screen(platform), writer(screen) {}

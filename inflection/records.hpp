@@ -1,20 +1,11 @@
-// The program-wide records: the settings, the texts of the menu about to be
-// shown, and the current noun and verb that carry the student's word from
-// the screen that analyses it to the screens that show it.
+// The records of the student's word: the current noun and verb, which carry
+// it from the analysis to every screen that shows it.
 #pragma once
 
 #include <array>
 #include <string>
 
 namespace vorsa {
-
-struct Settings {
-  // Layout code of the letter style of the table screens: "f00", "f01", "f02".
-  std::string font_code = "f02";
-};
-
-// Index 0 the heading, 1 to count the options of the next option menu.
-using MenuItems = std::array<std::string, 25>;
 
 // Forms of one gender slot: 0 the stem with its stem vowel, 1 to 12 the cases
 // nom., voc., acc., gen., dat., abl. singular, then the same in the plural.

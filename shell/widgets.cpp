@@ -1,11 +1,11 @@
 // The title bar, the option menu and the arrow-key reader.
-#include "app/widgets.hpp"
+#include "shell/widgets.hpp"
 
 #include <string>
 
-#include "app/program.hpp"
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
+#include "shell/program.hpp"
 
 namespace vorsa {
 
