@@ -10,6 +10,7 @@
 #include "app/startup.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/script.hpp"
+#include "screen/snapshot.hpp"
 
 namespace vorsa {
 
@@ -107,9 +108,14 @@ int run_headless(const std::string& script_path, const std::string& out_folder, 
   std::filesystem::remove(probe, failure);
 
   HeadlessPlatform platform(std::move(parsed.items));
-  platform.write_shots_to(folder);
+  bool shot_failed = false;
+  platform.on_shot([&](const Screen& screen, const std::string& name) {
+    if (!write_snapshot(screen, folder, name)) {
+      shot_failed = true;
+    }
+  });
   const int status = run_program(platform);
-  if (platform.shot_failed()) {
+  if (shot_failed) {
     errors << "vorsa: could not write a snapshot in " << out_folder << "\n";
     return 2;
   }

@@ -3,8 +3,6 @@
 
 #include <variant>
 
-#include "screen/snapshot.hpp"
-
 namespace vorsa {
 
 bool HeadlessPlatform::take_shots_before_next_key(const Screen& screen) {
@@ -15,9 +13,6 @@ bool HeadlessPlatform::take_shots_before_next_key(const Screen& screen) {
     }
     if (shot_handler_) {
       shot_handler_(screen, shot->name);
-    }
-    if (folder_ && !write_snapshot(screen, *folder_, shot->name)) {
-      shot_failed_ = true;
     }
     ++next_;
   }

@@ -3,9 +3,7 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,9 +21,8 @@ class HeadlessPlatform : public Platform {
 
   explicit HeadlessPlatform(std::vector<ScriptItem> items) : items_(std::move(items)) {}
 
-  // Shots go to files in this folder.
-  void write_shots_to(std::filesystem::path folder) { folder_ = std::move(folder); }
-  // Shots go to this handler (tests look at the screen there).
+  // Shots go to this handler: the command line writes them to files, tests
+  // look at the screen there.
   void on_shot(ShotHandler handler) { shot_handler_ = std::move(handler); }
   // Called on every wait for a key, before the next key is taken.
   void on_wait(std::function<void(const Screen&)> handler) { wait_handler_ = std::move(handler); }
@@ -35,16 +32,13 @@ class HeadlessPlatform : public Platform {
   std::string poll_key(const Screen& screen) override;
 
   std::size_t keys_waited() const { return waits_; }
-  bool shot_failed() const { return shot_failed_; }
 
  private:
   std::vector<ScriptItem> items_;
   std::size_t next_ = 0;
   std::size_t waits_ = 0;
-  std::optional<std::filesystem::path> folder_;
   ShotHandler shot_handler_;
   std::function<void(const Screen&)> wait_handler_;
-  bool shot_failed_ = false;
 
   // Takes the shots that stand before the next key; false at the end.
   bool take_shots_before_next_key(const Screen& screen);
