@@ -12,6 +12,7 @@
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
 #include "screen/screen.hpp"
+#include "screen/typed_keys.hpp"
 
 namespace vorsa {
 
@@ -40,25 +41,6 @@ std::optional<unsigned char> extended_scan_code(SDL_Keycode key) {
     case SDLK_F8: return static_cast<unsigned char>(66);
     case SDLK_F9: return static_cast<unsigned char>(67);
     case SDLK_F10: return static_cast<unsigned char>(68);
-    default: return std::nullopt;
-  }
-}
-
-// Capitals with an accent that the code page lacks type as plain capitals.
-std::optional<unsigned char> typed_byte(char32_t code_point) {
-  if (const auto byte = unicode_to_cp437(code_point)) {
-    return byte;
-  }
-  switch (code_point) {
-    case U'Á': return static_cast<unsigned char>('A');
-    case U'Í': return static_cast<unsigned char>('I');
-    case U'Ó': return static_cast<unsigned char>('O');
-    case U'Ú': return static_cast<unsigned char>('U');
-    case U'À': return static_cast<unsigned char>('A');
-    case U'È': return static_cast<unsigned char>('E');
-    case U'Ì': return static_cast<unsigned char>('I');
-    case U'Ò': return static_cast<unsigned char>('O');
-    case U'Ù': return static_cast<unsigned char>('U');
     default: return std::nullopt;
   }
 }
