@@ -1,0 +1,190 @@
+// The browser backend through emscripten's html5.h: the canvas, the page's
+// keydown events, full screen, and sleeping in the event loop while the
+// program waits for a key (the waits are made asynchronous by ASYNCIFY).
+#include "screen/web_platform.hpp"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <array>
+#include <cstddef>
+
+#include "screen/browser_keys.hpp"
+#include "screen/screen.hpp"
+
+namespace vorsa {
+
+namespace {
+
+// The JavaScript of the page side keeps its own layout.
+// clang-format off
+// Draws rows of the converted frame, RGBA bytes of the whole 800x600
+// picture, on the page's canvas, then tells the page a frame was shown.
+EM_JS(void, put_canvas_rows, (const void* rgba, int width_px, int height_px, int first_row, int row_count), {
+  const canvas = Module['canvas'];
+  if (!Module['vorsaContext']) {
+    Module['vorsaContext'] = canvas.getContext('2d', {alpha : false});
+  }
+  const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width_px * height_px * 4);
+  Module['vorsaContext'].putImageData(new ImageData(pixels, width_px, height_px), 0, 0, 0, first_row, width_px,
+                                      row_count);
+  if (Module['vorsaFrame']) {
+    Module['vorsaFrame']();
+  }
+});
+
+EM_JS(void, tell_page, (int waiting, double keys_typed, double keys_taken), {
+  if (Module['vorsaState']) {
+    Module['vorsaState'](waiting != 0, keys_typed, keys_taken);
+  }
+});
+
+EM_JS(void, tell_page_ended, (int status), {
+  if (Module['vorsaEnded']) {
+    Module['vorsaEnded'](status);
+  }
+});
+
+// Resolves the sleep of wait_for_keydown, if the program sleeps.
+EM_JS(void, wake_program, (), {
+  const wake = Module['vorsaWake'];
+  Module['vorsaWake'] = null;
+  if (wake) {
+    wake();
+  }
+});
+
+// The program's call stack is put aside and the page's event loop runs
+// until wake_program is called from a keydown.
+EM_ASYNC_JS(void, wait_for_keydown, (), {
+  await new Promise(function(resolve) { Module['vorsaWake'] = resolve; });
+});
+
+// A short 880 Hz tone with a soft end, as the window's beep. The audio
+// context is made at the first beep, from a key press as browsers require,
+// and suspended after each tone so that it costs nothing while silent.
+EM_JS(void, play_beep, (), {
+  const Context = window['AudioContext'] || window['webkitAudioContext'];
+  if (!Context) {
+    return;
+  }
+  try {
+    if (!Module['vorsaAudio']) {
+      Module['vorsaAudio'] = new Context();
+    }
+    const audio = Module['vorsaAudio'];
+    audio.resume();
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    const start = audio.currentTime;
+    tone.frequency.value = 880;
+    volume.gain.setValueAtTime(6000 / 32768, start);
+    volume.gain.linearRampToValueAtTime(0, start + 0.125);
+    tone.connect(volume).connect(audio.destination);
+    tone.onended = function() { audio.suspend(); };
+    tone.start(start);
+    tone.stop(start + 0.125);
+  } catch (error) {
+    // No sound device: the program goes on without the beep, as on the desktop.
+  }
+});
+
+// clang-format on
+
+EM_BOOL on_keydown(int /*event_type*/, const EmscriptenKeyboardEvent* event, void* user_data) {
+  auto* platform = static_cast<WebPlatform*>(user_data);
+  return platform->key_down(BrowserKeyDown{event->key, event->ctrlKey != 0, event->altKey != 0, event->metaKey != 0,
+                                           event->repeat != 0})
+             ? EM_TRUE
+             : EM_FALSE;
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform(std::string full_screen_selector)
+    : full_screen_selector_(std::move(full_screen_selector)),
+      rgba_(static_cast<std::size_t>(ScreenWidth * ScreenHeight)) {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_keydown);
+}
+
+WebPlatform::~WebPlatform() {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+}
+
+void WebPlatform::present_rows(const Screen& screen, int first_row, int row_count) {
+  std::array<std::uint32_t, 256> rgba{};
+  for (std::size_t i = 0; i < rgba.size(); ++i) {
+    const Rgb colour = screen.palette()[i];
+    // Bytes red, green, blue, alpha in memory: the canvas's order.
+    rgba[i] = 0xFF000000U | (std::uint32_t{colour.blue} << 16) | (std::uint32_t{colour.green} << 8) | colour.red;
+  }
+  const std::vector<std::uint8_t>& pixels = screen.pixels();
+  const auto first = static_cast<std::size_t>(first_row * ScreenWidth);
+  const auto last = static_cast<std::size_t>((first_row + row_count) * ScreenWidth);
+  for (std::size_t i = first; i < last; ++i) {
+    rgba_[i] = rgba[pixels[i]];
+  }
+  put_canvas_rows(rgba_.data(), ScreenWidth, ScreenHeight, first_row, row_count);
+}
+
+void WebPlatform::tell_page_state(bool waiting) const {
+  tell_page(waiting ? 1 : 0, static_cast<double>(keys_typed_), static_cast<double>(keys_taken_));
+}
+
+std::string WebPlatform::wait_key(const Screen& screen) {
+  if (presented_version_ != screen.frame_version()) {
+    // The whole frame: the screen model does not yet say which rows changed.
+    present_rows(screen, 0, ScreenHeight);
+    presented_version_ = screen.frame_version();
+  }
+  while (keys_.empty()) {
+    tell_page_state(true);
+    wait_for_keydown();
+  }
+  ++keys_taken_;
+  tell_page_state(false);
+  return *keys_.pop();
+}
+
+std::string WebPlatform::poll_key(const Screen& /*screen*/) {
+  std::optional<std::string> key_text = keys_.pop();
+  if (!key_text) {
+    return {};
+  }
+  ++keys_taken_;
+  return *key_text;
+}
+
+void WebPlatform::beep() { play_beep(); }
+
+bool WebPlatform::key_down(const BrowserKeyDown& down) {
+  const BrowserKey key = translate_browser_key(down);
+  switch (key.action) {
+    case BrowserKeyAction::pass_to_browser: return false;
+    case BrowserKeyAction::swallow: return true;
+    case BrowserKeyAction::toggle_full_screen: {
+      EmscriptenFullscreenChangeEvent status{};
+      if (emscripten_get_fullscreen_status(&status) == EMSCRIPTEN_RESULT_SUCCESS && status.isFullscreen) {
+        emscripten_exit_fullscreen();
+      } else {
+        emscripten_request_fullscreen(full_screen_selector_.c_str(), EM_TRUE);
+      }
+      return true;
+    }
+    case BrowserKeyAction::program_key:
+      // A key arriving while 16 wait is dropped, as on the desktop.
+      if (keys_.push(key.key_text)) {
+        ++keys_typed_;
+        wake_program();
+      }
+      return true;
+  }
+  return false;
+}
+
+void WebPlatform::program_ended(int status) {
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+  tell_page_ended(status);
+}
+
+}  // namespace vorsa

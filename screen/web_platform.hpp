@@ -1,0 +1,55 @@
+// The browser backend: the framebuffer drawn on the page's canvas through the
+// palette, keys from the page's keydown events, the beep through Web Audio.
+// Only web_platform.cpp sees emscripten; it is built for the browser alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/key_buffer.hpp"
+#include "screen/platform.hpp"
+
+namespace vorsa {
+
+struct BrowserKeyDown;
+
+class WebPlatform : public Platform {
+ public:
+  // Draws on the canvas of the page's `Module.canvas`; `full_screen_selector`
+  // names the element that F11 and Alt+Enter show full screen. Takes the
+  // page's keys from now until it is destroyed.
+  explicit WebPlatform(std::string full_screen_selector);
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  // Shows the screen, then, while no key is typed ahead, tells the page that
+  // the program waits and sleeps until a keydown wakes it: no CPU is used.
+  std::string wait_key(const Screen& screen) override;
+  std::string poll_key(const Screen& screen) override;
+  void beep() override;
+
+  // Called for each keydown on the page; true when the key was the
+  // program's, so the browser does nothing more with it.
+  bool key_down(const BrowserKeyDown& down);
+  // Called once when the run has ended, with its exit status.
+  void program_ended(int status);
+
+ private:
+  // Converts rows [first_row, first_row + row_count) through the palette and
+  // puts them on the canvas.
+  void present_rows(const Screen& screen, int first_row, int row_count);
+  void tell_page_state(bool waiting) const;
+
+  std::string full_screen_selector_;
+  std::vector<std::uint32_t> rgba_;
+  std::uint64_t presented_version_ = ~std::uint64_t{0};
+  KeyBuffer keys_;
+  // Keys that reached the buffer and keys the program took: the page sees
+  // the program idle when it waits and the two are equal.
+  std::uint64_t keys_typed_ = 0;
+  std::uint64_t keys_taken_ = 0;
+};
+
+}  // namespace vorsa
