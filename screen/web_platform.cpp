@@ -60,33 +60,45 @@ EM_ASYNC_JS(void, wait_for_keydown, (), {
   await new Promise(function(resolve) { Module['vorsaWake'] = resolve; });
 });
 
-// A short 880 Hz tone with a soft end, as the window's beep. The audio
-// context is made at the first beep, from a key press as browsers require,
-// and suspended after each tone so that it costs nothing while silent.
-EM_JS(void, play_beep, (), {
-  const Context = window['AudioContext'] || window['webkitAudioContext'];
-  if (!Context) {
+// The audio context for the beep. Browsers allow one only after a key
+// press, and making one takes long enough to be felt: it is made, and
+// suspended so that it costs nothing while silent, once the program has
+// answered its first key.
+EM_JS(void, prepare_audio, (), {
+  if (Module['vorsaAudio'] !== undefined) {
     return;
   }
-  try {
-    if (!Module['vorsaAudio']) {
-      Module['vorsaAudio'] = new Context();
+  Module['vorsaAudio'] = null;
+  setTimeout(function() {
+    const Context = window['AudioContext'] || window['webkitAudioContext'];
+    try {
+      Module['vorsaAudio'] = Context ? new Context() : null;
+      if (Module['vorsaAudio']) {
+        Module['vorsaAudio'].suspend();
+      }
+    } catch (error) {
+      // No sound device: the program goes on without the beep, as on the desktop.
     }
-    const audio = Module['vorsaAudio'];
-    audio.resume();
-    const tone = audio.createOscillator();
-    const volume = audio.createGain();
-    const start = audio.currentTime;
-    tone.frequency.value = 880;
-    volume.gain.setValueAtTime(6000 / 32768, start);
-    volume.gain.linearRampToValueAtTime(0, start + 0.125);
-    tone.connect(volume).connect(audio.destination);
-    tone.onended = function() { audio.suspend(); };
-    tone.start(start);
-    tone.stop(start + 0.125);
-  } catch (error) {
-    // No sound device: the program goes on without the beep, as on the desktop.
+  }, 0);
+});
+
+// A short 880 Hz tone with a soft end, as the window's beep.
+EM_JS(void, play_beep, (), {
+  const audio = Module['vorsaAudio'];
+  if (!audio) {
+    return;
   }
+  audio.resume();
+  const tone = audio.createOscillator();
+  const volume = audio.createGain();
+  const start = audio.currentTime;
+  tone.frequency.value = 880;
+  volume.gain.setValueAtTime(6000 / 32768, start);
+  volume.gain.linearRampToValueAtTime(0, start + 0.125);
+  tone.connect(volume).connect(audio.destination);
+  tone.onended = function() { audio.suspend(); };
+  tone.start(start);
+  tone.stop(start + 0.125);
 });
 
 // clang-format on
@@ -175,8 +187,10 @@ bool WebPlatform::key_down(const BrowserKeyDown& down) {
       // A key arriving while 16 wait is dropped, as on the desktop.
       if (keys_.push(key.key_text)) {
         ++keys_typed_;
+        tell_page_state(false);
         wake_program();
       }
+      prepare_audio();
       return true;
   }
   return false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# when any is missing. Runs apt-get as root, or through sudo.
+# Installs the Debian packages that building, running and testing need, and
+# any named as arguments, when any is missing. Runs apt-get as root, or
+# through sudo.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -8,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libx11-dev xvfb xdotool imagemagick
   clang-14 libclang-rt-14-dev dpkg-dev
+  "$@"
 )
 missing=()
 for package in "${packages[@]}"; do

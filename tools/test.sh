@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a
 # plain build with warnings as errors (including the real-window test under
-# Xvfb), and under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Xvfb), and under AddressSanitizer and UndefinedBehaviorSanitizer; between
+# them, the browser build in headless chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
@@ -17,6 +18,13 @@ shots=$(mktemp -d)
 printf '<SHOT menu>3<SHOT nominal><ESC><ESC>' | build-ci/vorsa --headless - --out "$shots"
 grep -q "OPCIONES:" "$shots/menu.txt"
 rm -rf "$shots"
+
+echo "== the page in headless chromium, against the desktop program's pictures"
+bash tools/install-web-packages.sh
+emcmake cmake -S . -B build-web -DVORSA_WEB=ON >/dev/null
+cmake --build build-web -j "$jobs"
+(cd tests/web && npm ci --no-audit --no-fund >/dev/null)
+VORSA_WEB_BUILD="$PWD/build-web" VORSA_DESKTOP="$PWD/build-ci/vorsa" node --test tests/web/page.test.mjs
 
 echo "== the Debian package"
 (cd build-ci && cpack -G DEB >/dev/null)
