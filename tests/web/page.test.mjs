@@ -10,7 +10,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -265,6 +265,40 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
+  test('the picture is scaled in whole steps where they fit, centred, its shape kept', async () => {
+    const page = await openPage();
+    // Sizes in device pixels: whole steps of them, on high-density screens too.
+    const cases = [
+      { viewport: { width: 1000, height: 760 }, size: [800, 600] },
+      { viewport: { width: 1700, height: 1300 }, size: [1600, 1200] },
+      // The density alone changes.
+      { viewport: { width: 1700, height: 1300, deviceScaleFactor: 2 }, size: [3200, 2400] },
+      { viewport: { width: 2600, height: 1900 }, size: [2400, 1800] },
+      { viewport: { width: 1000, height: 760, deviceScaleFactor: 1.5 }, size: [800, 600] },
+      { viewport: { width: 640, height: 540 }, aspect: 4 / 3 },
+    ];
+    for (const { viewport, size, aspect } of cases) {
+      await page.setViewport(viewport);
+      // The page fits the picture on a resize or a change of density, both
+      // handled before the next animation frame.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+      const box = await page.$eval('#pantalla', (canvas) => {
+        const rect = canvas.getBoundingClientRect();
+        return { left: rect.left, width: rect.width, height: rect.height, rendering: getComputedStyle(canvas).imageRendering };
+      });
+      const seen = `${JSON.stringify(viewport)}: ${JSON.stringify(box)}`;
+      const density = viewport.deviceScaleFactor ?? 1;
+      if (size) {
+        assert.deepEqual([Math.round(box.width * density), Math.round(box.height * density)], size, seen);
+      } else {
+        assert.ok(box.width <= viewport.width && Math.abs(box.width / box.height - aspect) < 0.01, seen);
+      }
+      assert.ok(Math.abs(box.left - (viewport.width - box.width) / 2) <= 1, `centred: ${seen}`);
+      assert.equal(box.rendering, 'pixelated', seen);
+    }
+    await closePage(page);
+  });
+
   test('F11 shows the picture full screen and back', async () => {
     const page = await openPage();
     await pressKeys(page, '<F11>');
@@ -272,6 +306,10 @@ describe('the page in a real browser', () => {
     await pressKeys(page, '<F11>');
     await page.waitForFunction(() => document.fullscreenElement === null, { polling: 'mutation' });
     await closePage(page);
+  });
+
+  test('the program is under 1 MB', () => {
+    assert.ok(statSync(path.join(webBuild, 'vorsa.wasm')).size < 1024 * 1024);
   });
 
   test('the single file shows the main menu opened from disk', async () => {
