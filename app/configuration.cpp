@@ -5,11 +5,11 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/program.hpp"
 #include "app/shell_screens.hpp"
-#include "shell/widgets.hpp"
-#include "nominal/noun_entry.hpp"
+#include "inflection/text.hpp"
 #include "screen/cp437.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 
 namespace vorsa {
 
@@ -18,17 +18,17 @@ using namespace literals;
 namespace {
 
 // StemClasses rows and ending slots that the options exchange.
-constexpr int i_stems = 4;
-constexpr int u_stems = 5;
-constexpr int acc_sg = 1;
-constexpr int dat_sg = 3;
-constexpr int abl_sg = 4;
-constexpr int acc_pl = 7;
-constexpr int dat_pl = 9;
-constexpr int abl_pl = 10;
+constexpr int i_stems = stem_class::i_stem;
+constexpr int u_stems = stem_class::u_stem;
+constexpr int acc_sg = stem_ending::acc_sg;
+constexpr int dat_sg = stem_ending::dat_sg;
+constexpr int abl_sg = stem_ending::abl_sg;
+constexpr int acc_pl = stem_ending::acc_pl;
+constexpr int dat_pl = stem_ending::dat_pl;
+constexpr int abl_pl = stem_ending::abl_pl;
 
 // PerfectEndings entry of the third person plural of the perfect indicative.
-constexpr int perfect_third_plural = 6;
+constexpr int perfect_third_plural = perfect_ending_row(PerfectTense::perfect_indicative, 6);
 
 // AlternativeEndings entries: 1 to 6 wait for the cell of the option of the
 // same order (6 for option 7); 7 and 8 are the second-person passive pair.
@@ -39,7 +39,13 @@ constexpr int passive_other = 8;
 // VerbEndings rows of the second person singular passive in the present,
 // imperfect and future indicative and the present and imperfect subjunctive.
 // The imperatives (rows 68 and 80) keep "re" whatever the option says.
-constexpr std::array<int, 5> second_singular_passive_rows = {8, 20, 32, 44, 56};
+constexpr std::array<int, 5> second_singular_passive_rows = {
+    verb_ending_row(Tense::present_indicative, Voice::passive, 2),
+    verb_ending_row(Tense::imperfect_indicative, Voice::passive, 2),
+    verb_ending_row(Tense::future_indicative, Voice::passive, 2),
+    verb_ending_row(Tense::present_subjunctive, Voice::passive, 2),
+    verb_ending_row(Tense::imperfect_subjunctive, Voice::passive, 2),
+};
 constexpr int conjugations = 5;
 
 constexpr int label_column = 15;

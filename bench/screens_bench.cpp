@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "shell/program.hpp"
 #include "app/startup.hpp"
-#include "shell/widgets.hpp"
+#include "inflection/noun_analysis.hpp"
+#include "inflection/verb_analysis.hpp"
 #include "nominal/declension_table.hpp"
-#include "nominal/noun_entry.hpp"
 #include "screen/keys.hpp"
 #include "screen/platform.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 #include "verbal/principal_parts.hpp"
 #include "verbal/verb_screens.hpp"
 
@@ -62,7 +63,7 @@ void set_amo(Program& program) {
   verb.voice = 1;
   verb.conjugation = 1;
   verb.present_stem = "am";
-  complete_verb_state(program);
+  complete_verb_state(verb, program.verbal_tables);
 }
 
 void set_bonus(Program& program) {
@@ -70,7 +71,7 @@ void set_bonus(Program& program) {
   noun.datum1 = "bonus";
   noun.datum2 = "bona";
   noun.datum3 = "bonum";
-  build_three_terminations(program);
+  build_three_terminations(noun, program.nominal_tables);
 }
 
 // Runs `screen` with `keys` and reports the time of its pass number `pass`

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/shell_screens.hpp"
+#include "inflection/verb_analysis.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/cp437.hpp"
 #include "tests/harness.hpp"
@@ -267,7 +268,7 @@ TEST(Configuration, NounOptionsShowOnTheNextWordAnalysed) {
     const auto forms_of = [&noun](const Program& program) {
       std::vector<std::string> forms;
       for (const int position : noun.cases) {
-        forms.push_back(program.noun.forms[1][static_cast<std::size_t>(position)]);
+        forms.push_back(program.noun.forms[1][static_cast<std::size_t>(position)].whole());
       }
       return forms;
     };
@@ -297,7 +298,7 @@ TEST(Configuration, VerbOptionsShowOnTheNextVerbScreen) {
     program.verb.voice = 1;
     program.verb.conjugation = 1;
     program.verb.present_stem = "am";
-    complete_verb_state(program);
+    complete_verb_state(program.verb, program.verbal_tables);
   };
   // s ii shows the second person singular; up from s i gives p iii.
   const auto run = run_on_program(

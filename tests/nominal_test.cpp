@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "inflection/noun_analysis.hpp"
+#include "inflection/text.hpp"
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
@@ -35,7 +37,7 @@ std::string shown_forms(const NounState& noun, int slot) {
   const int first = noun.number == "p" ? 7 : 1;
   std::string joined;
   for (int k = first; k <= 12; ++k) {
-    joined += (k == first ? "" : " ") + noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)];
+    joined += (k == first ? "" : " ") + noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].whole();
   }
   return joined;
 }
@@ -45,7 +47,7 @@ void expect_noun(const NounState& noun, const Expected& expected) {
   EXPECT_FLOAT_EQ(noun.class_code, expected.class_code);
   EXPECT_EQ(noun.gender, expected.gender);
   EXPECT_EQ(noun.number, expected.number);
-  EXPECT_EQ(noun.forms[1][0], expected.stem_shown);
+  EXPECT_EQ(noun.forms[1][0].whole(), expected.stem_shown);
   for (int slot = 1; slot <= 3; ++slot) {
     if (!expected.slots[static_cast<std::size_t>(slot - 1)].empty()) {
       EXPECT_EQ(shown_forms(noun, slot), expected.slots[static_cast<std::size_t>(slot - 1)]) << "slot " << slot;
@@ -193,7 +195,7 @@ TEST(NounAnalysis, TypedEntriesGiveRuleClassGenderNumberAndForms) {
 TEST(NounAnalysis, ThreeTerminationsKeepTheFeminineStemInSlotTwo) {
   const Analysis analysis = analyse_typed("bonus<ENTER>bona<ENTER>bonum<ENTER>");
   EXPECT_EQ(analysis.noun.entry_text, "bonus  bona  bonum");
-  EXPECT_EQ(analysis.noun.forms[2][0], "bona");
+  EXPECT_EQ(analysis.noun.forms[2][0].whole(), "bona");
   EXPECT_EQ(analysis.noun.stem, "bon");
 }
 
@@ -241,15 +243,15 @@ TEST(NounAnalysis, OddDataAreAnalysedAsTyped) {
   // A to Z are kept as typed.
   const Analysis empty = analyse_typed("<ENTER>rosae<ENTER>2");
   EXPECT_TRUE(empty.recognised);
-  EXPECT_EQ(empty.noun.forms[1][1], "");
-  EXPECT_EQ(empty.noun.forms[1][3], "rosam");
+  EXPECT_EQ(empty.noun.forms[1][1].whole(), "");
+  EXPECT_EQ(empty.noun.forms[1][3].whole(), "rosam");
 
   const Analysis accented = analyse_typed("MAÑA<ENTER>MAÑAE<ENTER>2");
   EXPECT_TRUE(accented.recognised);
   EXPECT_EQ(accented.noun.datum1,
             "ma\xA5"
             "a");
-  EXPECT_EQ(accented.noun.forms[1][10],
+  EXPECT_EQ(accented.noun.forms[1][10].whole(),
             "ma\xA5"
             "arum");
 }
@@ -498,8 +500,8 @@ std::vector<DrawnText> verbal_form_table(std::string_view form, int rule, std::s
     noun.datum1 = form;
     noun.datum2 = form;
     noun.rule_index = rule;
-    apply_genitive_rule(program);
-    build_forms(program, 1);
+    apply_genitive_rule(noun, program.nominal_tables);
+    build_forms(noun, 1, program.nominal_tables);
     show_declension(program);
   });
   return drawn_texts(run.shots.at("table"));
@@ -549,7 +551,7 @@ TEST(Declension, FitFormShortensByTheNominativesLength) {
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.form + " width " + std::to_string(entry.width));
     run_on_program("", [&entry](Program& program) {
-      program.noun.forms[1][1] = std::string(entry.nominative_length, 'n');
+      program.noun.forms[1][1] = Form{std::string(entry.nominative_length, 'n'), ""};
       EXPECT_EQ(fit_form(program, entry.form, entry.width), entry.expected);
     });
   }

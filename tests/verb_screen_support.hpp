@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/startup.hpp"
+#include "inflection/verb_analysis.hpp"
 #include "screen/cp437.hpp"
 #include "tests/harness.hpp"
 #include "verbal/principal_parts.hpp"
@@ -120,7 +121,7 @@ inline void set_verb(Program& program, const VerbEntry& entry) {
   verb.voice = entry.voice;
   verb.conjugation = entry.conjugation;
   verb.present_stem = entry.present_stem;
-  complete_verb_state(program);
+  complete_verb_state(program.verb, program.verbal_tables);
 }
 
 // One screen run on a fresh program with the given verb and keys.
