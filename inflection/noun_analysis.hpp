@@ -15,9 +15,9 @@ namespace vorsa {
 
 // The data of an entry as typed; the analysis lowers their letters.
 struct NounEntry {
-  std::string datum1;
-  std::string datum2;
-  std::string datum3;  // only for adjectives of three terminations
+  std::string datum1{};
+  std::string datum2{};
+  std::string datum3{};  // only for adjectives of three terminations
 };
 
 // Answers to the questions the endings leave open, as the number of the

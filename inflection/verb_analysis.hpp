@@ -15,9 +15,9 @@ namespace vorsa {
 
 // The principal parts as typed; any may be empty.
 struct PrincipalParts {
-  std::string present;
-  std::string perfect;
-  std::string supine;  // for a deponent, the perfect participle
+  std::string present{};
+  std::string perfect{};
+  std::string supine{};  // for a deponent, the perfect participle
 };
 
 // One answer to the conjugation question: the dictionary line offered
