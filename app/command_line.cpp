@@ -10,6 +10,7 @@
 #include "app/startup.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/script.hpp"
+#include "shell/version.hpp"
 
 namespace vorsa {
 
@@ -72,7 +73,7 @@ void print_help(std::ostream& out) {
          "3 a headless script ran out of keys.\n";
 }
 
-void print_version(std::ostream& out) { out << "vorsa 1.27\n"; }
+void print_version(std::ostream& out) { out << "vorsa " << Version << "\n"; }
 
 int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors) {
   std::string script;
