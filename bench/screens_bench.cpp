@@ -17,6 +17,7 @@
 #include "screen/platform.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
+#include "tests/support.hpp"
 #include "verbal/principal_parts.hpp"
 #include "verbal/verb_screens.hpp"
 
@@ -55,16 +56,7 @@ struct Fixture {
   Fixture() { start_program(program); }
 };
 
-void set_amo(Program& program) {
-  VerbState& verb = program.verb;
-  verb.present_form = "amo";
-  verb.perfect_form = "amavi";
-  verb.supine_form = "amatum";
-  verb.voice = 1;
-  verb.conjugation = 1;
-  verb.present_stem = "am";
-  complete_verb_state(verb, program.verbal_tables);
-}
+void set_amo(Program& program) { testing::set_verb(program, testing::Amo); }
 
 void set_bonus(Program& program) {
   NounState& noun = program.noun;

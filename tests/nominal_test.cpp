@@ -14,6 +14,7 @@
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
 #include "tests/harness.hpp"
+#include "tests/support.hpp"
 
 namespace vorsa {
 namespace {
@@ -374,34 +375,14 @@ TEST(VerbExamplesChooser, FillsTheEntryFieldsOfTheVerb) {
   }
 }
 
-// One text of the vector writer as the snapshot lists it.
-struct DrawnText {
-  int x = 0;
-  int y = 0;
-  int colour = 0;
-  int style = 0;
-  std::string text;
-};
+using DrawnText = testing::VectorText;
 
-std::vector<DrawnText> drawn_texts(const testing::Shot& shot) {
-  std::vector<DrawnText> texts;
-  std::istringstream lines(shot.vectors);
-  std::string line;
-  while (std::getline(lines, line)) {
-    DrawnText drawn;
-    std::istringstream fields(line);
-    fields >> drawn.x >> drawn.y >> drawn.colour >> drawn.style;
-    const std::size_t start = static_cast<std::size_t>(fields.tellg()) + 1;
-    drawn.text = start <= line.size() ? line.substr(start) : std::string();
-    texts.push_back(drawn);
-  }
-  return texts;
-}
+std::vector<DrawnText> drawn_texts(const testing::Shot& shot) { return testing::read_vectors(shot.vectors); }
 
 // The text drawn at (x, y), or "<none>".
 std::string text_at(const std::vector<DrawnText>& texts, int x, int y) {
   for (const DrawnText& drawn : texts) {
-    if (drawn.x == x && drawn.y == y) {
+    if (drawn.x_px == x && drawn.y_px == y) {
       return drawn.text;
     }
   }
@@ -445,7 +426,7 @@ TEST(Declension, OneColumnNounWithTheLocativeBelow) {
   EXPECT_EQ(text_at(texts, 40, 400), "locativo sing.");
   EXPECT_EQ(text_at(texts, 224, 400), "rosae");
   for (const DrawnText& drawn_text : texts) {
-    if (drawn_text.x == 224) {
+    if (drawn_text.x_px == 224) {
       EXPECT_EQ(drawn_text.colour, 3);
       EXPECT_EQ(drawn_text.style, 2);
     }

@@ -13,7 +13,6 @@ namespace vorsa {
 namespace {
 
 using testing::Amo;
-using testing::cells;
 using testing::run_verb_screen;
 using testing::VectorScreen;
 using Column = std::vector<std::string>;
@@ -138,9 +137,9 @@ TEST(PerfectSystem, StatusLineNamesGenderAndMood) {
     const auto run = run_verb_screen(c.verb, show_perfect_system, c.keys + "<SHOT s><ESC>");
     EXPECT_EQ(run.status, 0);
     const testing::Shot& shot = run.shots.at("s");
-    EXPECT_EQ(cells(shot, 36, 8, 32), c.gender_part);
-    EXPECT_EQ(cells(shot, 36, 40, 24), c.mood_part);
-    EXPECT_EQ(cells(shot, 36, 71, 17), "   Salir: <ENTER>");
+    EXPECT_EQ(shot.cells(36, 8, 32), c.gender_part);
+    EXPECT_EQ(shot.cells(36, 40, 24), c.mood_part);
+    EXPECT_EQ(shot.cells(36, 71, 17), "   Salir: <ENTER>");
   }
 }
 
