@@ -13,24 +13,11 @@ namespace vorsa {
 namespace {
 
 using testing::Amo;
+using testing::ColumnCase;
+using testing::expect_columns;
 using testing::run_verb_screen;
 using testing::VectorScreen;
 using Column = std::vector<std::string>;
-
-struct ColumnCase {
-  std::string shot;
-  int column = 0;
-  int first_row = 0;
-  Column texts;
-};
-
-void expect_columns(const testing::Run& run, const std::vector<ColumnCase>& cases) {
-  for (const ColumnCase& c : cases) {
-    SCOPED_TRACE(c.shot + " column " + std::to_string(c.column) + " from row " + std::to_string(c.first_row));
-    EXPECT_EQ(VectorScreen(run.shots.at(c.shot)).column(c.column, c.first_row, static_cast<int>(c.texts.size())),
-              c.texts);
-  }
-}
 
 TEST(PerfectSystem, AmoInEveryMoodAndGender) {
   const auto run =

@@ -12,25 +12,11 @@
 namespace vorsa {
 namespace {
 
+using testing::ColumnCase;
+using testing::expect_columns;
 using testing::run_verb_screen;
 using testing::VectorScreen;
 using Texts = std::vector<std::string>;
-
-// A column of texts expected in one snapshot.
-struct ColumnCase {
-  std::string shot;
-  int column;
-  int first_row;
-  Texts texts;
-};
-
-void expect_columns(const testing::Run& run, const std::vector<ColumnCase>& cases) {
-  for (const ColumnCase& c : cases) {
-    SCOPED_TRACE(c.shot + ", writer column " + std::to_string(c.column) + " from row " + std::to_string(c.first_row));
-    EXPECT_EQ(VectorScreen(run.shots.at(c.shot)).column(c.column, c.first_row, static_cast<int>(c.texts.size())),
-              c.texts);
-  }
-}
 
 TEST(PresentSystem, AmoInTheThreeMoods) {
   // Typed in the entry screen, then "Tema  de  presente", option 2 of the verbal menu.

@@ -21,6 +21,22 @@
 
 namespace vorsa::testing {
 
+// A column of texts expected in one snapshot.
+struct ColumnCase {
+  std::string shot;
+  int column;
+  int first_row;
+  std::vector<std::string> texts;
+};
+
+inline void expect_columns(const Run& run, const std::vector<ColumnCase>& cases) {
+  for (const ColumnCase& c : cases) {
+    SCOPED_TRACE(c.shot + ", writer column " + std::to_string(c.column) + " from row " + std::to_string(c.first_row));
+    EXPECT_EQ(VectorScreen(run.shots.at(c.shot)).column(c.column, c.first_row, static_cast<int>(c.texts.size())),
+              c.texts);
+  }
+}
+
 // One screen run on a fresh program with the given verb and keys.
 inline Run run_verb_screen(const VerbEntry& entry, void (*screen)(Program&), std::string_view script,
                            const std::function<void(Program&)>& inspect = {}) {
