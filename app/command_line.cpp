@@ -72,8 +72,8 @@ void print_help(std::ostream& out) {
          "next waits for a key.\n"
          "\n"
          "F11 or Alt+Enter switches between full screen and a window.\n"
-         "Exit status: 0 normal end; 1 no display; 2 bad option or script;\n"
-         "3 a headless script ran out of keys.\n";
+         "Exit status: 0 normal end; 1 no display; 2 bad option or script, or a\n"
+         "snapshot that cannot be written; 3 a headless script ran out of keys.\n";
 }
 
 void print_version(std::ostream& out) { out << "vorsa 1.27\n"; }
