@@ -25,8 +25,9 @@ using ScriptItem = std::variant<ScriptKey, ScriptClose, ScriptShot>;
 class Script {
  public:
   Script() = default;
-  // From items written out one by one, as tests and tools make them.
-  Script(const std::vector<ScriptItem>& items);  // NOLINT(google-explicit-constructor)
+  // From items written out one by one, as tests and tools make them;
+  // implicit, so that a list of items stands wherever a script does.
+  Script(const std::vector<ScriptItem>& items);
 
   void push_back(const ScriptItem& item);
   std::size_t size() const { return codes_.size(); }
