@@ -258,48 +258,42 @@ class InputFromFolder {
   int saved_;
 };
 
-// Headless runs on hostile scripts and output folders: the status, what the
-// one message (or the listed lines) must say, and how many lines it has.
+// Headless runs on hostile scripts and output folders end with status 2 and
+// say why (a script it cannot use before any key runs): what the message
+// must say, and how many lines it has.
 TEST(HostileInput, ScriptsAndOutputFolders) {
   struct Case {
     std::string name;
     std::string script;  // written to "guion.txt", the script of the run
     std::function<void()> prepare = [] {};
     std::string script_path = "guion.txt";
-    int status = 2;
     std::string message;
     int message_lines = 1;
   };
   const std::string long_name(252, 'n');
   const Case cases[] = {
-      {"a script that is a folder", "", [] { fs::create_directory("carpeta"); }, "carpeta", 2,
+      {"a script that is a folder", "", [] { fs::create_directory("carpeta"); }, "carpeta",
        "cannot read script carpeta: it is a folder"},
-      {"a script over the size limit", std::string(MaxScriptBytes + 1, 'x'), [] {}, "guion.txt", 2,
+      {"a script over the size limit", std::string(MaxScriptBytes + 1, 'x'), [] {}, "guion.txt",
        "script guion.txt is larger than 16 MB"},
-      {"a million characters without a key", repeated("€", 1000000), [] {}, "guion.txt", 2,
+      {"a million characters without a key", repeated("€", 1000000), [] {}, "guion.txt",
        "guion.txt: 999980 more errors", 21},
-      {"a shot name of 252 characters", "<SHOT antes>1<SHOT " + long_name + ">", [] {}, "guion.txt", 2,
+      {"a shot name of 252 characters", "<SHOT antes>1<SHOT " + long_name + ">", [] {}, "guion.txt",
        "guion.txt:1:14: shot name of 252 characters: use at most 251"},
-      {"a shot name used twice", "<SHOT a>3\n<SHOT a>", [] {}, "guion.txt", 2,
+      {"a shot name used twice", "<SHOT a>3\n<SHOT a>", [] {}, "guion.txt",
        "guion.txt:2:1: shot name \"a\" is used before, at line 1 column 1"},
       {"a shot file on a full disk, .png", "321<SHOT s><ENTER>1<ESC>",
-       [] { fs::create_symlink("/dev/full", "fotos/s.png"); }, "guion.txt", 2,
+       [] { fs::create_symlink("/dev/full", "fotos/s.png"); }, "guion.txt",
        "cannot write snapshot fotos/s.png: No space left on device"},
       {"a shot file on a full disk, .txt", "321<SHOT s><ENTER>1<ESC>",
-       [] { fs::create_symlink("/dev/full", "fotos/s.txt"); }, "guion.txt", 2,
+       [] { fs::create_symlink("/dev/full", "fotos/s.txt"); }, "guion.txt",
        "cannot write snapshot fotos/s.txt: No space left on device"},
       {"a shot file on a full disk, .col", "321<SHOT s><ENTER>1<ESC>",
-       [] { fs::create_symlink("/dev/full", "fotos/s.col"); }, "guion.txt", 2,
+       [] { fs::create_symlink("/dev/full", "fotos/s.col"); }, "guion.txt",
        "cannot write snapshot fotos/s.col: No space left on device"},
       {"a shot file on a full disk, .vec", "321<SHOT s><ENTER>1<ESC>",
-       [] { fs::create_symlink("/dev/full", "fotos/s.vec"); }, "guion.txt", 2,
+       [] { fs::create_symlink("/dev/full", "fotos/s.vec"); }, "guion.txt",
        "cannot write snapshot fotos/s.vec: No space left on device"},
-      {"a link named like the write probe", "<SHOT s>1",
-       [] {
-         std::ofstream("mio.txt") << "mi trabajo";
-         fs::create_symlink("../mio.txt", "fotos/.vorsa-write-test");
-       },
-       "guion.txt", 0, "", 0},
   };
   ASSERT_TRUE(fs::is_character_file("/dev/full")) << "the full-disk cases write to /dev/full";
   for (const Case& c : cases) {
@@ -309,14 +303,13 @@ TEST(HostileInput, ScriptsAndOutputFolders) {
     std::ofstream("guion.txt", std::ios::binary) << c.script;
     c.prepare();
     std::ostringstream errors;
-    EXPECT_EQ(run_headless(c.script_path, "fotos", errors), c.status);
+    EXPECT_EQ(run_headless(c.script_path, "fotos", errors), 2);
     EXPECT_EQ(line_count(errors.str()), c.message_lines) << errors.str();
     EXPECT_NE(errors.str().find(c.message), std::string::npos) << errors.str();
-    if (c.status == 2) {
-      EXPECT_FALSE(fs::exists("fotos/antes.png")) << "no key runs before the script is checked";
-    }
+    EXPECT_FALSE(fs::exists("fotos/antes.png")) << "no key runs before the script is checked";
   }
-  // The probe left the link and the file it points to as they were.
+  // A link named like the folder's write probe, and the file it points to,
+  // are left as they were.
   const WorkingFolder folder;
   fs::create_directory("fotos");
   std::ofstream("mio.txt") << "mi trabajo";
