@@ -42,6 +42,7 @@ constexpr std::size_t lines_between_event_checks = 4096;
 
 constexpr auto file_cut_note = "[El archivo de ayuda sigue: sólo se muestran sus primeros 4 MB.]"_cp;
 constexpr auto line_cut_note = "[Línea demasiado larga: sólo se muestran sus primeros 4096 caracteres.]"_cp;
+static_assert(max_help_bytes == std::size_t{4} << 20 && max_help_line_bytes == 4096, "the notes name both sizes");
 
 struct HelpText {
   std::string bytes;
