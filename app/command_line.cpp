@@ -1,11 +1,15 @@
 // Command-line options and the headless run behind --headless.
 #include "app/command_line.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "app/startup.hpp"
 #include "screen/headless_platform.hpp"
@@ -69,49 +73,105 @@ void print_help(std::ostream& out) {
          "next waits for a key.\n"
          "\n"
          "F11 or Alt+Enter switches between full screen and a window.\n"
-         "Exit status: 0 normal end; 1 no display; 2 bad option or script;\n"
-         "3 a headless script ran out of keys.\n";
+         "Exit status: 0 normal end; 1 no display; 2 bad option or script, or a\n"
+         "snapshot that cannot be written; 3 a headless script ran out of keys.\n";
 }
 
 void print_version(std::ostream& out) { out << "vorsa " << Version << "\n"; }
 
+namespace {
+
+// Reads the whole script, from a file or, for "-", from standard input; a
+// pipe is fine, a folder is not. Stops reading past MaxScriptBytes. Returns
+// a one-line complaint, or nothing when `script` holds the whole script.
+std::optional<std::string> read_script(const std::string& script_path, std::string& script) {
+  const bool from_input = script_path == "-";
+  const std::string shown = from_input ? "standard input" : "script " + script_path;
+  const int fd = from_input ? STDIN_FILENO : ::open(script_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return "cannot read " + shown + ": " + std::strerror(errno);
+  }
+  const auto complaint = [&](std::string text) -> std::optional<std::string> {
+    if (!from_input) {
+      ::close(fd);
+    }
+    return text;
+  };
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    return complaint("cannot read " + shown + ": " + std::strerror(errno));
+  }
+  if (S_ISDIR(status.st_mode)) {
+    return complaint("cannot read " + shown + ": it is a folder");
+  }
+  std::array<char, 1 << 16> chunk{};
+  for (;;) {
+    const ssize_t count = ::read(fd, chunk.data(), chunk.size());
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0) {
+      return complaint("cannot read " + shown + ": " + std::strerror(errno));
+    }
+    if (count == 0) {
+      break;
+    }
+    if (script.size() + static_cast<std::size_t>(count) > MaxScriptBytes) {
+      return complaint(shown + " is larger than " + std::to_string(MaxScriptBytes >> 20) + " MB");
+    }
+    script.append(chunk.data(), static_cast<std::size_t>(count));
+  }
+  if (!from_input) {
+    ::close(fd);
+  }
+  return std::nullopt;
+}
+
+// Makes sure snapshots can be written into the folder, with a probe file
+// of a fresh name that mkstemp creates itself: nothing already in the
+// folder, a link least of all, is opened, emptied or removed.
+bool folder_is_writable(const std::filesystem::path& folder) {
+  std::string probe = (folder / ".vorsa-write-test-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+}  // namespace
+
 int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors) {
   std::string script;
-  if (script_path == "-") {
-    script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::ifstream in(script_path, std::ios::binary);
-    if (!in) {
-      errors << "vorsa: cannot read script " << script_path << "\n";
-      return 2;
-    }
-    script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (const auto complaint = read_script(script_path, script)) {
+    errors << "vorsa: " << *complaint << "\n";
+    return 2;
   }
   ParsedScript parsed = parse_script(script);
   if (!parsed.errors.empty()) {
     for (const ScriptError& error : parsed.errors) {
       errors << "vorsa: " << script_path << ":" << error.line << ":" << error.column << ": " << error.message << "\n";
     }
+    if (parsed.unreported_errors > 0) {
+      errors << "vorsa: " << script_path << ": " << parsed.unreported_errors << " more errors\n";
+    }
     return 2;
   }
   std::error_code failure;
   const std::filesystem::path folder(out_folder);
   std::filesystem::create_directories(folder, failure);
-  const std::filesystem::path probe = folder / ".vorsa-write-test";
-  {
-    std::ofstream test(probe);
-    if (!test) {
-      errors << "vorsa: cannot write to folder " << out_folder << "\n";
-      return 2;
-    }
+  if (!folder_is_writable(folder)) {
+    errors << "vorsa: cannot write to folder " << out_folder << "\n";
+    return 2;
   }
-  std::filesystem::remove(probe, failure);
 
   HeadlessPlatform platform(std::move(parsed.items));
   platform.write_shots_to(folder);
   const int status = run_program(platform);
-  if (platform.shot_failed()) {
-    errors << "vorsa: could not write a snapshot in " << out_folder << "\n";
+  if (const auto& failed = platform.shot_failure()) {
+    errors << "vorsa: cannot write snapshot " << failed->file.string() << ": " << failed->reason << "\n";
     return 2;
   }
   return status;

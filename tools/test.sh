@@ -28,6 +28,9 @@ if [ "${CI:-}" = true ]; then
   shots=$(mktemp -d)
   printf '<SHOT menu>1' | /usr/bin/vorsa --headless - --out "$shots"
   grep -q "OPCIONES:" "$shots/menu.txt"
+  # The installed help text, found from a folder that holds none.
+  (cd / && printf '2<SHOT help>' | /usr/bin/vorsa --headless - --out "$shots") || [ $? -eq 3 ]
+  grep -q "Bienvenido" "$shots/help.txt"
   rm -rf "$shots"
 fi
 
@@ -44,8 +47,10 @@ cmake --build build-fuzz -j "$jobs" --target keys_fuzzer vorsa_help
 fuzz=$(mktemp -d)
 cp -r tests/fuzz/corpus "$fuzz/seeds"
 mkdir "$fuzz/found"
-# The help viewer reads "ayuda.txt" from the working folder.
-(cd build-fuzz && ./keys_fuzzer -max_total_time=90 -timeout=20 -rss_limit_mb=4096 -max_len=4096 \
+# The help viewer finds "ayuda.txt" in the working folder. Without
+# -len_control=0 the inputs would stay near the seeds' length for the
+# whole run, never coming near -max_len.
+(cd build-fuzz && ./keys_fuzzer -max_total_time=90 -timeout=20 -rss_limit_mb=4096 -max_len=4096 -len_control=0 \
   -print_final_stats=1 "$fuzz/found" "$fuzz/seeds")
 rm -rf "$fuzz"
 echo "All checks passed."
