@@ -269,7 +269,7 @@ TEST(SettingsFile, DamagedFilesGiveTheDefaultsAndOneLineUntilAChoiceChanges) {
        [](const fs::path& file) {
          write_bytes(file, std::string("\x7f"
                                        "ELF\x02\x01\x01\0\0\0\0\n",
-                                       13));
+                                       12));
        },
        1,
        {}},
