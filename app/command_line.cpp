@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/settings_file.hpp"
 #include "app/startup.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/script.hpp"
@@ -41,6 +42,8 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       if (auto folder = value(argument)) {
         line.out_folder = *folder;
       }
+    } else if (argument == "--ajustes") {
+      line.settings_file = value(argument);
     } else {
       line.error = "unknown option '" + argument + "'; try 'vorsa --help'";
     }
@@ -54,15 +57,29 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
   return line;
 }
 
+std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg_config_home, const char* home) {
+  if (line.settings_file) {
+    return *line.settings_file;
+  }
+  if (line.headless_script) {
+    return {};
+  }
+  return default_settings_file(xdg_config_home, home);
+}
+
 void print_help(std::ostream& out) {
-  out << "Usage: vorsa [--window]\n"
-         "       vorsa --headless SCRIPT [--out DIR]\n"
+  out << "Usage: vorsa [--window] [--ajustes FILE]\n"
+         "       vorsa --headless SCRIPT [--out DIR] [--ajustes FILE]\n"
          "Latin declension and conjugation for Spanish-speaking students.\n"
          "\n"
          "  --window           open an 800x600 window instead of full screen\n"
          "  --headless SCRIPT  run without a display, taking keys from SCRIPT\n"
          "                     (a file, or - for standard input)\n"
          "  --out DIR          folder for the snapshots of <SHOT name> (default .)\n"
+         "  --ajustes FILE     keep the configuration screen's choices in FILE\n"
+         "                     (default for the window: $XDG_CONFIG_HOME/vorsa/ajustes.conf\n"
+         "                     or ~/.config/vorsa/ajustes.conf; a headless run keeps\n"
+         "                     them only when given this option)\n"
          "  --help             show this help and exit\n"
          "  --version          show the version and exit\n"
          "\n"
@@ -143,7 +160,8 @@ bool folder_is_writable(const std::filesystem::path& folder) {
 
 }  // namespace
 
-int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors) {
+int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors,
+                 const std::filesystem::path& settings_file) {
   std::string script;
   if (const auto complaint = read_script(script_path, script)) {
     errors << "vorsa: " << *complaint << "\n";
@@ -169,7 +187,7 @@ int run_headless(const std::string& script_path, const std::string& out_folder, 
 
   HeadlessPlatform platform(std::move(parsed.items));
   platform.write_shots_to(folder);
-  const int status = run_program(platform);
+  const int status = run_program(platform, settings_file, errors);
   if (const auto& failed = platform.shot_failure()) {
     errors << "vorsa: cannot write snapshot " << failed->file.string() << ": " << failed->reason << "\n";
     return 2;

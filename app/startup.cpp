@@ -1,8 +1,10 @@
 // Start-up, the three menus and the dispatch to the screens.
 #include "app/startup.hpp"
 
+#include <iostream>
 #include <string>
 
+#include "app/configuration.hpp"
 #include "app/shell_screens.hpp"
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
@@ -145,10 +147,15 @@ void run_menu_loop(Program& program) {
   }
 }
 
-int run_program(Platform& platform) {
+int run_program(Platform& platform) { return run_program(platform, {}, std::cerr); }
+
+int run_program(Platform& platform, const std::filesystem::path& settings_file, std::ostream& errors) {
   Program program(platform);
   try {
     start_program(program);
+    if (!settings_file.empty()) {
+      use_settings_file(program, settings_file, errors);
+    }
     run_menu_loop(program);
   } catch (const ProgramExit& exit) {
     return exit.status;
