@@ -67,6 +67,7 @@ TEST(HostileInput, HelpFilesOfEveryShape) {
   };
   for (const Case& c : {Case{"binary bytes", binary}, Case{"a 1 MB line", megabyte_line},
                         Case{"no marks", std::string(5000, 'y') + "\nz\n"}, Case{"only marks", only_marks},
+                        Case{"marks only, no line end", "#\n#a\n#p\n#f\n#"}, Case{"no end mark", "#a\nuno\n#p\ndos\n"},
                         Case{"CR line ends", carriage_returns}}) {
     SCOPED_TRACE(c.name);
     const WorkingFolder folder;

@@ -153,33 +153,6 @@ TEST(Instructions, LooksInTheWorkingFolderThenTheDataFolderThenBesideTheProgram)
   EXPECT_EQ(places[2], std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ayuda.txt");
 }
 
-TEST(Instructions, BadFilesNeitherCrashNorHang) {
-  std::string binary;
-  for (int repeat = 0; repeat < 40; ++repeat) {
-    for (int byte = 0; byte < 256; ++byte) {
-      binary.push_back(static_cast<char>(byte));
-    }
-  }
-  struct Case {
-    std::string name;
-    std::string bytes;
-  };
-  const std::vector<Case> cases = {
-      {"binary bytes", binary},
-      {"a line of 100000 characters", "#a\n" + std::string(100000, 'x') + "\n#f\n"},
-      {"no end mark", "#a\nuno\n#p\ndos\n"},
-      {"marks only", "#\n#a\n#p\n#f\n#"},
-  };
-  for (const Case& bad : cases) {
-    SCOPED_TRACE(bad.name);
-    const WorkingFolder folder;
-    folder.write_help(bad.bytes);
-    // Enough keys for every wait the file can ask for.
-    const auto run = run_on_program(std::string(200, 'x'), run_viewer);
-    EXPECT_EQ(run.status, 0);
-  }
-}
-
 // The help text the build converts to code page 437.
 std::string built_help() {
   std::ifstream in(VORSA_HELP_FILE, std::ios::binary);
