@@ -29,7 +29,7 @@ using testing::Shot;
 // The texts the vector writer drew since the screen was last cleared.
 std::vector<std::string> vector_texts(const Shot& shot) {
   std::vector<std::string> texts;
-  std::istringstream lines(shot.vectors);
+  std::istringstream lines(testing::forms_read_whole(shot.vectors));
   std::string line;
   while (std::getline(lines, line)) {
     std::size_t start = 0;

@@ -33,7 +33,7 @@ struct VisibleText {
 class VectorScreen {
  public:
   explicit VectorScreen(const Shot& shot) {
-    std::istringstream lines(shot.vectors);
+    std::istringstream lines(forms_read_whole(shot.vectors));
     std::string line;
     while (std::getline(lines, line)) {
       std::istringstream fields(line);
