@@ -5,6 +5,7 @@
 
 #include <cassert>
 #include <string>
+#include <string_view>
 
 #include "screen/layout.hpp"
 #include "shell/form_text.hpp"
