@@ -30,7 +30,7 @@ using testing::Shot;
 // The texts the vector writer drew since the screen was last cleared.
 std::vector<std::string> vector_texts(const Shot& shot) {
   std::vector<std::string> texts;
-  for (const testing::VectorText& drawn : testing::read_vectors(shot.vectors)) {
+  for (const testing::VectorText& drawn : testing::read_vectors(testing::forms_read_whole(shot.vectors))) {
     texts.push_back(drawn.text);
   }
   return texts;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "inflection/verb_forms.hpp"
+#include "screen/palette.hpp"
 #include "tests/harness.hpp"
 
 namespace vorsa {
@@ -30,11 +31,23 @@ std::ostream& operator<<(std::ostream& out, const Placed& placed) {
              << placed.text << "\")";
 }
 
+// The texts drawn, with a form's two writes shown as one text "stem|ending"
+// in the stem's place and colour when the ending (colour 14) continues the
+// stem (colour 3) on its line.
 std::vector<Placed> placed_by(const std::function<void(Program&)>& draw) {
   std::vector<Placed> placed;
   testing::run_on_program("", draw, [&placed](Program& program) {
+    const VectorTextRecord* previous = nullptr;
     for (const VectorTextRecord& record : program.screen.vector_texts()) {
-      placed.push_back({record.x_px / 8, record.y_px / 20, record.colour, record.style, record.text});
+      const bool continues_stem = previous != nullptr && previous->colour == colour::stem &&
+                                  record.colour == colour::ending && previous->y_px == record.y_px &&
+                                  previous->x_px < record.x_px;
+      if (continues_stem) {
+        placed.back().text += "|" + record.text;
+      } else {
+        placed.push_back({record.x_px / 8, record.y_px / 20, record.colour, record.style, record.text});
+      }
+      previous = &record;
     }
   });
   return placed;
@@ -72,12 +85,12 @@ TEST(FormBuilders, PlaceTheirTexts) {
          draw_form_column(p, form_column(28, 0), 13, whole_forms({"mone", "-"}), "");
        },
        {{7, 14, 3, 2, "mone"}, {7, 15, 3, 2, "-"}}},
-      {"one form one row below the base row, stem and ending drawn as one text",
+      {"one form one row below the base row, its ending continuing the stem",
        [](Program& p) {
          const std::vector<Form> forms = {{"amav", "erunt"}};
          draw_form_column(p, form_column(13, 3), 20, forms, "Perf.");
        },
-       {{46, 19, 1, 0, "Perf."}, {46, 21, 3, 2, "amaverunt"}}},
+       {{46, 19, 1, 0, "Perf."}, {46, 21, 3, 2, "amav|erunt"}}},
       {"two base rows split one block in two",
        [](Program& p) {
          draw_form_column(p, 7, 6, whole_forms({"amatus sum", "amatus es", "amatus est"}), "Perf. ind.");
@@ -147,7 +160,7 @@ TEST(FormBuilders, PeriphrasticColumnLabelsBothTenseSets) {
   EXPECT_EQ(placed[5], (Placed{7, 18, 1, 0, "Impf. subj"}));
   EXPECT_EQ(placed[6], (Placed{7, 19, 1, 0, "Perf. ind."}));
   EXPECT_EQ(placed[10], (Placed{7, 23, 1, 0, "Plusc. subj."}));
-  EXPECT_EQ(placed[11], (Placed{30, 14, 3, 2, "amaturus sum"}));
+  EXPECT_EQ(placed[11], (Placed{30, 14, 3, 2, "amatur|us sum"}));
 }
 
 TEST(FormBuilders, FormsFollowTheWorkingTablesAndTheLetterStyle) {
@@ -162,7 +175,7 @@ TEST(FormBuilders, FormsFollowTheWorkingTablesAndTheLetterStyle) {
     draw_person_labels(p, 2, 6);
   });
   ASSERT_EQ(placed.size(), 13U);
-  EXPECT_EQ(placed[0], (Placed{60, 11, 3, 1, "amaturi fuere"}));
+  EXPECT_EQ(placed[0], (Placed{60, 11, 3, 1, "amatur|i fuere"}));
   // Two blocks: rows 7 to 12, a free row, rows 14 to 19.
   EXPECT_EQ(placed[1], (Placed{1, 7, 1, 0, "s i  "}));
   EXPECT_EQ(placed[6], (Placed{1, 12, 1, 0, "p iii"}));

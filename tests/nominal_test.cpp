@@ -377,7 +377,9 @@ TEST(VerbExamplesChooser, FillsTheEntryFieldsOfTheVerb) {
 
 using DrawnText = testing::VectorText;
 
-std::vector<DrawnText> drawn_texts(const testing::Shot& shot) { return testing::read_vectors(shot.vectors); }
+std::vector<DrawnText> drawn_texts(const testing::Shot& shot) {
+  return testing::read_vectors(testing::forms_read_whole(shot.vectors));
+}
 
 // The text drawn at (x, y), or "<none>".
 std::string text_at(const std::vector<DrawnText>& texts, int x, int y) {
@@ -513,27 +515,33 @@ TEST(Declension, GerundAndSupineShowAccusativeToAblative) {
   }
 }
 
-TEST(Declension, FitFormShortensByTheNominativesLength) {
+TEST(Declension, FitFormShortensByTheNominativesLengthKeepingEachPart) {
   struct Case {
     std::size_t nominative_length;
-    std::string form;
+    Form form;
     int width;
-    std::string expected;
+    Form expected;
   };
-  const std::string long_form(300, 'x');
+  const std::string long_stem(300, 'x');
   const Case cases[] = {
-      {25, std::string(25, 'n'), 28, std::string(25, 'n')},        // fits: 28 - 3
-      {26, std::string(26, 'n'), 28, "-" + std::string(24, 'n')},  // the nominative keeps W - 4
-      {26, std::string(24, 'a') + "arum", 28, "-" + std::string(22, 'a') + "arum"},
-      {22, std::string(22, 'n'), 24, "-" + std::string(20, 'n')},
-      {300, "ae", 24, "-"},           // nothing left but the dash
-      {4, long_form, 28, long_form},  // keyed on the nominative only
+      {25, {std::string(25, 'n'), ""}, 28, {std::string(25, 'n'), ""}},        // fits: 28 - 3
+      {26, {std::string(26, 'n'), ""}, 28, {"-" + std::string(24, 'n'), ""}},  // the nominative keeps W - 4
+      {26, {std::string(24, 'a'), "arum"}, 28, {"-" + std::string(22, 'a'), "arum"}},
+      {22, {std::string(22, 'n'), ""}, 24, {"-" + std::string(20, 'n'), ""}},
+      {22, {"domin", "orum"}, 24, {"-min", "orum"}},      // keeps 7 of 9
+      {25, {"domin", "orum"}, 24, {"", "-orum"}},         // the cut takes the whole stem
+      {26, {"domin", "orum"}, 24, {"", "-rum"}},          // and then letters of the ending
+      {300, {"ros", "ae"}, 24, missing_form()},           // nothing left but the dash
+      {4, {long_stem, "ibus"}, 28, {long_stem, "ibus"}},  // keyed on the nominative only
   };
   for (const Case& entry : cases) {
-    SCOPED_TRACE(entry.form + " width " + std::to_string(entry.width));
+    SCOPED_TRACE(entry.form.stem + "|" + entry.form.ending + " width " + std::to_string(entry.width) + " nominative " +
+                 std::to_string(entry.nominative_length));
     run_on_program("", [&entry](Program& program) {
       program.noun.forms[1][1] = Form{std::string(entry.nominative_length, 'n'), ""};
-      EXPECT_EQ(fit_form(program, entry.form, entry.width), entry.expected);
+      const Form fitted = fit_form(program, entry.form, entry.width);
+      EXPECT_EQ(fitted.stem, entry.expected.stem);
+      EXPECT_EQ(fitted.ending, entry.expected.ending);
     });
   }
 }

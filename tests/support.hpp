@@ -55,7 +55,7 @@ struct VisibleText {
 class VectorScreen {
  public:
   explicit VectorScreen(const Shot& shot) {
-    for (VectorText& drawn : read_vectors(shot.vectors)) {
+    for (VectorText& drawn : read_vectors(forms_read_whole(shot.vectors))) {
       auto& band = bands_[drawn.y_px];
       band.erase(band.lower_bound(drawn.x_px), band.end());
       band[drawn.x_px] = {drawn.colour, drawn.style, std::move(drawn.text)};

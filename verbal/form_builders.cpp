@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/layout.hpp"
+#include "shell/form_text.hpp"
 #include "shell/program.hpp"
 #include "tables/one_based.hpp"
 #include "tables/verbal_tables.hpp"
@@ -26,9 +27,9 @@ void draw_form_column(Program& program, int column, int base_row, std::span<cons
   if (!heading.empty()) {
     writer.write_vector_text(Layout().colour(1).style(0).row(base_row).up(1).column(column), heading);
   }
-  writer.write_vector_text(Layout().colour(3).row(base_row).style(program.settings.font_code), "");
+  writer.write_vector_text(Layout().row(base_row).style(program.settings.font_code), "");
   for (const Form& form : forms) {
-    writer.write_vector_text(Layout().down(1).column(column), form.whole());
+    write_form(writer, Layout().down(1).column(column), form);
   }
 }
 
@@ -53,9 +54,9 @@ void draw_compound_column(Program& program, int column_slot, int base_row, std::
     }
   }
   writer.write_vector_text(Layout().row(base_row).down(1), "");
-  const Layout layout = Layout().colour(3).down(1).column(column).style(program.settings.font_code);
+  const Layout layout = Layout().down(1).column(column).style(program.settings.font_code);
   for (const Form& form : forms) {
-    writer.write_vector_text(layout, form.whole());
+    write_form(writer, layout, form);
   }
 }
 

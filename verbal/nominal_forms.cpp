@@ -10,6 +10,7 @@
 #include "nominal/declension_table.hpp"
 #include "screen/keys.hpp"
 #include "screen/layout.hpp"
+#include "shell/form_text.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/one_based.hpp"
@@ -45,17 +46,17 @@ void draw_nominal_forms(Program& program, const VerbState& verb) {
     for (int i = 3; i <= 5; ++i) {
       writer.write_vector_text("p01t06", row_of(rows, i).label);
     }
-    writer.write_vector_text(Layout().colour(3).up(5).column(44).style(font), "");
+    writer.write_vector_text(Layout().up(5).column(44).style(font), "");
     for (std::size_t i = 0; i < forms.present.size(); ++i) {
       // Infinitives and gerund under "Sustantivos", the rest under "Adjetivos".
-      writer.write_vector_text(i < 3 ? "p01t44" : "p01t70", forms.present[i].whole());
+      write_form(writer, i < 3 ? "p01t44" : "p01t70", forms.present[i]);
     }
   }
 
   if (!verb.perfect_form.empty()) {
     writer.write_vector_text("c03f00p02t04", "Sobre el tema de perfecto:");
     writer.write_vector_text("c01p02t06", "Infinitivo perfecto");
-    writer.write_vector_text(Layout().colour(3).column(44).style(font), forms.perfect_infinitive.whole());
+    write_form(writer, Layout().column(44).style(font), forms.perfect_infinitive);
   }
 
   if (!verb.supine_form.empty()) {
@@ -73,10 +74,10 @@ void draw_nominal_forms(Program& program, const VerbState& verb) {
     for (int i = 5; i <= 7; ++i) {
       writer.write_vector_text("p01t06", row_of(rows, i).label);
     }
-    writer.write_vector_text(Layout().colour(3).up(8).style(font), "");
+    writer.write_vector_text(Layout().up(8).style(font), "");
     for (std::size_t i = 0; i < forms.supine.size(); ++i) {
       // The two participles under "Adjetivos", the rest under "Sustantivos".
-      writer.write_vector_text(i == 1 || i == 2 ? "p01t70" : "p01t44", forms.supine[i].whole());
+      write_form(writer, i == 1 || i == 2 ? "p01t70" : "p01t44", forms.supine[i]);
       if (i == 2) {
         writer.write_vector_text("p01", "");
       }
