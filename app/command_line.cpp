@@ -1,16 +1,23 @@
 // Command-line options and the headless run behind --headless.
 #include "app/command_line.hpp"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+
+#include "app/settings_file.hpp"
 #include "app/startup.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/script.hpp"
 #include "screen/snapshot.hpp"
+#include "shell/version.hpp"
 
 namespace vorsa {
 
@@ -37,6 +44,8 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       if (auto folder = value(argument)) {
         line.out_folder = *folder;
       }
+    } else if (argument == "--ajustes") {
+      line.settings_file = value(argument);
     } else {
       line.error = "unknown option '" + argument + "'; try 'vorsa --help'";
     }
@@ -50,15 +59,29 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
   return line;
 }
 
+std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg_config_home, const char* home) {
+  if (line.settings_file) {
+    return *line.settings_file;
+  }
+  if (line.headless_script) {
+    return {};
+  }
+  return default_settings_file(xdg_config_home, home);
+}
+
 void print_help(std::ostream& out) {
-  out << "Usage: vorsa [--window]\n"
-         "       vorsa --headless SCRIPT [--out DIR]\n"
+  out << "Usage: vorsa [--window] [--ajustes FILE]\n"
+         "       vorsa --headless SCRIPT [--out DIR] [--ajustes FILE]\n"
          "Latin declension and conjugation for Spanish-speaking students.\n"
          "\n"
          "  --window           open an 800x600 window instead of full screen\n"
          "  --headless SCRIPT  run without a display, taking keys from SCRIPT\n"
          "                     (a file, or - for standard input)\n"
          "  --out DIR          folder for the snapshots of <SHOT name> (default .)\n"
+         "  --ajustes FILE     keep the configuration screen's choices in FILE\n"
+         "                     (default for the window: $XDG_CONFIG_HOME/vorsa/ajustes.conf\n"
+         "                     or ~/.config/vorsa/ajustes.conf; a headless run keeps\n"
+         "                     them only when given this option)\n"
          "  --help             show this help and exit\n"
          "  --version          show the version and exit\n"
          "\n"
@@ -69,54 +92,113 @@ void print_help(std::ostream& out) {
          "next waits for a key.\n"
          "\n"
          "F11 or Alt+Enter switches between full screen and a window.\n"
-         "Exit status: 0 normal end; 1 no display; 2 bad option or script;\n"
-         "3 a headless script ran out of keys.\n";
+         "Exit status: 0 normal end; 1 no display; 2 bad option or script, or a\n"
+         "snapshot that cannot be written; 3 a headless script ran out of keys.\n";
 }
 
-void print_version(std::ostream& out) { out << "vorsa 1.27\n"; }
+void print_version(std::ostream& out) { out << "vorsa " << Version << "\n"; }
 
-int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors) {
-  std::string script;
-  if (script_path == "-") {
-    script.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::ifstream in(script_path, std::ios::binary);
-    if (!in) {
-      errors << "vorsa: cannot read script " << script_path << "\n";
-      return 2;
+namespace {
+
+// Reads the whole script, from a file or, for "-", from standard input; a
+// pipe is fine, a folder is not. Stops reading past MaxScriptBytes. Returns
+// a one-line complaint, or nothing when `script` holds the whole script.
+std::optional<std::string> read_script(const std::string& script_path, std::string& script) {
+  const bool from_input = script_path == "-";
+  const std::string shown = from_input ? "standard input" : "script " + script_path;
+  const int fd = from_input ? STDIN_FILENO : ::open(script_path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    return "cannot read " + shown + ": " + std::strerror(errno);
+  }
+  const auto complaint = [&](std::string text) -> std::optional<std::string> {
+    if (!from_input) {
+      ::close(fd);
     }
-    script.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return text;
+  };
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) {
+    return complaint("cannot read " + shown + ": " + std::strerror(errno));
+  }
+  if (S_ISDIR(status.st_mode)) {
+    return complaint("cannot read " + shown + ": it is a folder");
+  }
+  std::array<char, 1 << 16> chunk{};
+  for (;;) {
+    const ssize_t count = ::read(fd, chunk.data(), chunk.size());
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0) {
+      return complaint("cannot read " + shown + ": " + std::strerror(errno));
+    }
+    if (count == 0) {
+      break;
+    }
+    if (script.size() + static_cast<std::size_t>(count) > MaxScriptBytes) {
+      return complaint(shown + " is larger than " + std::to_string(MaxScriptBytes >> 20) + " MB");
+    }
+    script.append(chunk.data(), static_cast<std::size_t>(count));
+  }
+  if (!from_input) {
+    ::close(fd);
+  }
+  return std::nullopt;
+}
+
+// Makes sure snapshots can be written into the folder, with a probe file
+// of a fresh name that mkstemp creates itself: nothing already in the
+// folder, a link least of all, is opened, emptied or removed.
+bool folder_is_writable(const std::filesystem::path& folder) {
+  std::string probe = (folder / ".vorsa-write-test-XXXXXX").string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) {
+    return false;
+  }
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+}  // namespace
+
+int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors,
+                 const std::filesystem::path& settings_file) {
+  std::string script;
+  if (const auto complaint = read_script(script_path, script)) {
+    errors << "vorsa: " << *complaint << "\n";
+    return 2;
   }
   ParsedScript parsed = parse_script(script);
   if (!parsed.errors.empty()) {
     for (const ScriptError& error : parsed.errors) {
       errors << "vorsa: " << script_path << ":" << error.line << ":" << error.column << ": " << error.message << "\n";
     }
+    if (parsed.unreported_errors > 0) {
+      errors << "vorsa: " << script_path << ": " << parsed.unreported_errors << " more errors\n";
+    }
     return 2;
   }
   std::error_code failure;
   const std::filesystem::path folder(out_folder);
   std::filesystem::create_directories(folder, failure);
-  const std::filesystem::path probe = folder / ".vorsa-write-test";
-  {
-    std::ofstream test(probe);
-    if (!test) {
-      errors << "vorsa: cannot write to folder " << out_folder << "\n";
-      return 2;
-    }
+  if (!folder_is_writable(folder)) {
+    errors << "vorsa: cannot write to folder " << out_folder << "\n";
+    return 2;
   }
-  std::filesystem::remove(probe, failure);
 
   HeadlessPlatform platform(std::move(parsed.items));
-  bool shot_failed = false;
+  // The first snapshot that cannot be written ends the run.
+  std::optional<SnapshotFailure> shot_failure;
   platform.on_shot([&](const Screen& screen, const std::string& name) {
-    if (!write_snapshot(screen, folder, name)) {
-      shot_failed = true;
+    shot_failure = write_snapshot(screen, folder, name);
+    if (shot_failure) {
+      throw ProgramExit{ShotFailedStatus};
     }
   });
-  const int status = run_program(platform);
-  if (shot_failed) {
-    errors << "vorsa: could not write a snapshot in " << out_folder << "\n";
+  const int status = run_program(platform, settings_file, errors);
+  if (shot_failure) {
+    errors << "vorsa: cannot write snapshot " << shot_failure->file.string() << ": " << shot_failure->reason << "\n";
     return 2;
   }
   return status;

@@ -1,6 +1,7 @@
 // The command line: the window choice and scripted headless runs.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -14,17 +15,26 @@ struct CommandLine {
   bool window = false;                         // a resizable 800x600 window instead of full screen
   std::optional<std::string> headless_script;  // a file, or "-" for standard input
   std::string out_folder = ".";
-  std::optional<std::string> error;  // a one-line complaint; exit status 2
+  std::optional<std::string> settings_file;  // --ajustes: where the configuration screen's choices are kept
+  std::optional<std::string> error;          // a one-line complaint; exit status 2
 };
 
 CommandLine parse_command_line(const std::vector<std::string>& arguments);
+
+// The settings file of a run: the one given with --ajustes; otherwise, for
+// the window, the usual one under the user's configuration folder (see
+// default_settings_file), and none for a headless run, which must not
+// depend on the machine. Empty: the choices last for the run only.
+std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg_config_home, const char* home);
 
 void print_help(std::ostream& out);
 void print_version(std::ostream& out);
 
 // Runs the whole program on the headless backend from a key script; returns
 // the exit status (0 through the exit option, 3 when the keys ran out, 2 for
-// a script or output folder it cannot use, with a message on errors).
-int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors);
+// a script or output folder it cannot use, with a message on errors). With
+// a settings file, the configuration screen's choices are kept in it.
+int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors,
+                 const std::filesystem::path& settings_file = {});
 
 }  // namespace vorsa

@@ -1,15 +1,20 @@
 // The configuration screen: seven endings toggled with their alternatives by
 // exchanging cells of the working tables, and the letter style of the tables.
+#include "app/configuration.hpp"
+
 #include <array>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "shell/program.hpp"
+#include "app/settings_file.hpp"
 #include "app/shell_screens.hpp"
-#include "shell/widgets.hpp"
-#include "nominal/noun_entry.hpp"
+#include "inflection/text.hpp"
 #include "screen/cp437.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
+#include "tables/alternative_endings_data.hpp"
 
 namespace vorsa {
 
@@ -18,17 +23,17 @@ using namespace literals;
 namespace {
 
 // StemClasses rows and ending slots that the options exchange.
-constexpr int i_stems = 4;
-constexpr int u_stems = 5;
-constexpr int acc_sg = 1;
-constexpr int dat_sg = 3;
-constexpr int abl_sg = 4;
-constexpr int acc_pl = 7;
-constexpr int dat_pl = 9;
-constexpr int abl_pl = 10;
+constexpr int i_stems = stem_class::i_stem;
+constexpr int u_stems = stem_class::u_stem;
+constexpr int acc_sg = stem_ending::acc_sg;
+constexpr int dat_sg = stem_ending::dat_sg;
+constexpr int abl_sg = stem_ending::abl_sg;
+constexpr int acc_pl = stem_ending::acc_pl;
+constexpr int dat_pl = stem_ending::dat_pl;
+constexpr int abl_pl = stem_ending::abl_pl;
 
 // PerfectEndings entry of the third person plural of the perfect indicative.
-constexpr int perfect_third_plural = 6;
+constexpr int perfect_third_plural = perfect_ending_row(PerfectTense::perfect_indicative, 6);
 
 // AlternativeEndings entries: 1 to 6 wait for the cell of the option of the
 // same order (6 for option 7); 7 and 8 are the second-person passive pair.
@@ -36,10 +41,27 @@ constexpr int alternative_perfect = 6;
 constexpr int passive_in_use = 7;
 constexpr int passive_other = 8;
 
+// The options that exchange endings, and the one that cycles the letter style.
+constexpr int passive_option = 6;
+constexpr int perfect_option = 7;
+constexpr int letter_style_option = 8;
+constexpr int letter_styles = 3;
+
+// The AlternativeEndings entry that each ending option changes, by option
+// 1 to 7: the entry differs from its start-up text exactly while the
+// option's alternative is in use, every option being a toggle.
+constexpr std::array<int, 8> entry_of_option = {0, 1, 2, 3, 4, 5, passive_in_use, alternative_perfect};
+
 // VerbEndings rows of the second person singular passive in the present,
 // imperfect and future indicative and the present and imperfect subjunctive.
 // The imperatives (rows 68 and 80) keep "re" whatever the option says.
-constexpr std::array<int, 5> second_singular_passive_rows = {8, 20, 32, 44, 56};
+constexpr std::array<int, 5> second_singular_passive_rows = {
+    verb_ending_row(Tense::present_indicative, Voice::passive, 2),
+    verb_ending_row(Tense::imperfect_indicative, Voice::passive, 2),
+    verb_ending_row(Tense::future_indicative, Voice::passive, 2),
+    verb_ending_row(Tense::present_subjunctive, Voice::passive, 2),
+    verb_ending_row(Tense::imperfect_subjunctive, Voice::passive, 2),
+};
 constexpr int conjugations = 5;
 
 constexpr int label_column = 15;
@@ -118,8 +140,57 @@ void toggle_second_singular_passive(Program& program) {
   }
 }
 
+// Exchanges the ending of option 1 to 7 with its alternative.
+void toggle_ending(Program& program, int option) {
+  auto& i_stem_endings = program.nominal_tables.stem_classes[i_stems].endings;
+  auto& u_stem_endings = program.nominal_tables.stem_classes[u_stems].endings;
+  auto& alternatives = program.alternative_endings;
+  switch (option) {
+    case 1: std::swap(i_stem_endings[acc_sg], alternatives[1]); break;
+    case 2: std::swap(i_stem_endings[abl_sg], alternatives[2]); break;
+    case 3: std::swap(i_stem_endings[acc_pl], alternatives[3]); break;
+    case 4: std::swap(u_stem_endings[dat_sg], alternatives[4]); break;
+    case 5:
+      std::swap(u_stem_endings[dat_pl], alternatives[5]);
+      u_stem_endings[abl_pl] = u_stem_endings[dat_pl];
+      break;
+    case passive_option: toggle_second_singular_passive(program); break;
+    case perfect_option:
+      std::swap(program.verbal_tables.perfect_endings[perfect_third_plural], alternatives[alternative_perfect]);
+      break;
+    default: break;
+  }
+}
+
 // The numeric value of a one-character text: its digit, or 0 for any other.
 int digit_value(int character) { return character >= '0' && character <= '9' ? character - '0' : 0; }
+
+int letter_style_of(const Settings& settings) {
+  return settings.font_code.empty() ? 0 : digit_value(settings.font_code.back());
+}
+
+void set_letter_style(Settings& settings, int style) { settings.font_code = "f0" + std::to_string(style); }
+
+// Writes the choices to the settings file when they differ from what it
+// holds; a file that cannot be written is reported and the run goes on,
+// trying again the next time the screen is left.
+void keep_choices(Program& program) {
+  SettingsKeeping& keeping = program.settings_keeping;
+  if (keeping.file.empty()) {
+    return;
+  }
+  const ConfigurationChoices choices = choices_in_use(program);
+  if (keeping.choices_on_file == choices) {
+    return;
+  }
+  if (const auto complaint = write_settings_file(keeping.file, choices)) {
+    if (keeping.errors != nullptr) {
+      *keeping.errors << "vorsa: " << *complaint << "\n";
+    }
+    return;
+  }
+  keeping.choices_on_file = choices;
+}
 
 // The option of a key: the digit of its code's low byte, so that ENTER, ESC,
 // letters and the extended keys all give 0.
@@ -127,33 +198,52 @@ int option_of_key(int key_code) { return digit_value(key_code & 0xFF); }
 
 }  // namespace
 
+ConfigurationChoices choices_in_use(const Program& program) {
+  ConfigurationChoices choices;
+  choices.letter_style = letter_style_of(program.settings);
+  for (int option = 1; option < letter_style_option; ++option) {
+    const auto entry = static_cast<std::size_t>(entry_of_option[static_cast<std::size_t>(option)]);
+    choices.alternative[static_cast<std::size_t>(option)] =
+        program.alternative_endings[entry] != AlternativeEndingsData[entry];
+  }
+  return choices;
+}
+
+void apply_choices(Program& program, const ConfigurationChoices& choices) {
+  const ConfigurationChoices in_use = choices_in_use(program);
+  for (int option = 1; option < letter_style_option; ++option) {
+    if (in_use.alternative[static_cast<std::size_t>(option)] != choices.alternative[static_cast<std::size_t>(option)]) {
+      toggle_ending(program, option);
+    }
+  }
+  set_letter_style(program.settings, choices.letter_style);
+}
+
+void use_settings_file(Program& program, const std::filesystem::path& file, std::ostream& errors) {
+  SettingsFileReading reading = read_settings_file(file);
+  if (!reading.complaint.empty()) {
+    errors << "vorsa: " << reading.complaint << "\n";
+  }
+  apply_choices(program, reading.choices);
+  program.settings_keeping.file = file;
+  program.settings_keeping.errors = &errors;
+  program.settings_keeping.choices_on_file = reading.choices;
+}
+
 void show_configuration(Program& program) {
-  auto& i_stem_endings = program.nominal_tables.stem_classes[i_stems].endings;
-  auto& u_stem_endings = program.nominal_tables.stem_classes[u_stems].endings;
-  auto& alternatives = program.alternative_endings;
   for (;;) {
-    const std::string& font_code = program.settings.font_code;
-    int style = font_code.empty() ? 0 : digit_value(font_code.back());
+    int style = letter_style_of(program.settings);
     draw_configuration(program, style);
-    switch (option_of_key(program.screen.wait_key())) {
-      case 1: std::swap(i_stem_endings[acc_sg], alternatives[1]); break;
-      case 2: std::swap(i_stem_endings[abl_sg], alternatives[2]); break;
-      case 3: std::swap(i_stem_endings[acc_pl], alternatives[3]); break;
-      case 4: std::swap(u_stem_endings[dat_sg], alternatives[4]); break;
-      case 5:
-        std::swap(u_stem_endings[dat_pl], alternatives[5]);
-        u_stem_endings[abl_pl] = u_stem_endings[dat_pl];
-        break;
-      case 6: toggle_second_singular_passive(program); break;
-      case 7:
-        std::swap(program.verbal_tables.perfect_endings[perfect_third_plural], alternatives[alternative_perfect]);
-        break;
-      case 8:
-        style = (style + 1) % 3;
-        program.settings.font_code = "f0" + std::to_string(style);
-        break;
-      case 9: break;
-      default: program.screen.clear(); return;
+    const int option = option_of_key(program.screen.wait_key());
+    if (option == letter_style_option) {
+      style = (style + 1) % letter_styles;
+      set_letter_style(program.settings, style);
+    } else if (option >= 1 && option < letter_style_option) {
+      toggle_ending(program, option);
+    } else if (option == 0) {
+      program.screen.clear();
+      keep_choices(program);
+      return;
     }
   }
 }

@@ -1,5 +1,6 @@
 // The vorsa executable: full screen or a window through SDL, or a scripted
 // headless run.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,8 +24,10 @@ int main(int argc, char** argv) {
     vorsa::print_version(std::cout);
     return 0;
   }
+  const std::filesystem::path settings_file =
+      vorsa::settings_file_for(line, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   if (line.headless_script) {
-    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr);
+    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file);
   }
   std::string error;
   auto platform = vorsa::SdlPlatform::open(line.window, error);
@@ -32,5 +35,5 @@ int main(int argc, char** argv) {
     std::cerr << "vorsa: " << error << "\n";
     return 1;
   }
-  return vorsa::run_program(*platform);
+  return vorsa::run_program(*platform, settings_file, std::cerr);
 }

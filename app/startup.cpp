@@ -1,16 +1,18 @@
 // Start-up, the three menus and the dispatch to the screens.
 #include "app/startup.hpp"
 
+#include <iostream>
 #include <string>
 
-#include "shell/program.hpp"
+#include "app/configuration.hpp"
 #include "app/shell_screens.hpp"
-#include "shell/widgets.hpp"
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/cp437.hpp"
 #include "screen/platform.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
 #include "verbal/principal_parts.hpp"
 #include "verbal/verb_screens.hpp"
 
@@ -109,14 +111,8 @@ void show_verbal_menu(Program& program) {
     case '3': show_nominal_forms(program); break;
     case '4': show_single_person(program); break;
     case '5': show_periphrastic_forms(program); break;
-    case '6':
-      choose_example(program, program.menu_level);
-      complete_verb_state(program);
-      break;
-    case '7':
-      enter_principal_parts(program);
-      complete_verb_state(program);
-      break;
+    case '6': choose_example(program, program.menu_level); break;
+    case '7': enter_principal_parts(program); break;
     case '8': show_conjugation_comparison(program); break;
     default: program.menu_level = "0"; break;
   }
@@ -151,10 +147,15 @@ void run_menu_loop(Program& program) {
   }
 }
 
-int run_program(Platform& platform) {
+int run_program(Platform& platform) { return run_program(platform, {}, std::cerr); }
+
+int run_program(Platform& platform, const std::filesystem::path& settings_file, std::ostream& errors) {
   Program program(platform);
   try {
     start_program(program);
+    if (!settings_file.empty()) {
+      use_settings_file(program, settings_file, errors);
+    }
     run_menu_loop(program);
   } catch (const ProgramExit& exit) {
     return exit.status;

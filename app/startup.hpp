@@ -1,6 +1,8 @@
 // Start-up and the menu tree: the spine of a run.
 #pragma once
 
+#include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,13 @@ struct VerbalMenu {
 };
 VerbalMenu verbal_menu_for(const VerbState& verb);
 
-// A whole run on the given backend; returns its exit status.
+// A whole run on the given backend; returns its exit status. The choices
+// of the configuration screen last for this run only.
 int run_program(Platform& platform);
+
+// The same, with the choices kept in a settings file: read at start-up and
+// written when the configuration screen is left; problems with the file go
+// to `errors`, one line each, and the run goes on.
+int run_program(Platform& platform, const std::filesystem::path& settings_file, std::ostream& errors);
 
 }  // namespace vorsa

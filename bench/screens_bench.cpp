@@ -9,13 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "shell/program.hpp"
 #include "app/startup.hpp"
-#include "shell/widgets.hpp"
+#include "inflection/noun_analysis.hpp"
+#include "inflection/verb_analysis.hpp"
 #include "nominal/declension_table.hpp"
-#include "nominal/noun_entry.hpp"
 #include "screen/keys.hpp"
 #include "screen/platform.hpp"
+#include "shell/program.hpp"
+#include "shell/widgets.hpp"
+#include "tests/support.hpp"
 #include "verbal/principal_parts.hpp"
 #include "verbal/verb_screens.hpp"
 
@@ -54,23 +56,14 @@ struct Fixture {
   Fixture() { start_program(program); }
 };
 
-void set_amo(Program& program) {
-  VerbState& verb = program.verb;
-  verb.present_form = "amo";
-  verb.perfect_form = "amavi";
-  verb.supine_form = "amatum";
-  verb.voice = 1;
-  verb.conjugation = 1;
-  verb.present_stem = "am";
-  complete_verb_state(program);
-}
+void set_amo(Program& program) { testing::set_verb(program, testing::Amo); }
 
 void set_bonus(Program& program) {
   NounState& noun = program.noun;
   noun.datum1 = "bonus";
   noun.datum2 = "bona";
   noun.datum3 = "bonum";
-  build_three_terminations(program);
+  build_three_terminations(noun, program.nominal_tables);
 }
 
 // Runs `screen` with `keys` and reports the time of its pass number `pass`

@@ -13,6 +13,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -noreset -nolisten tcp 3>"$work/display"
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")" SDL_AUDIODRIVER=dummy
+# Settings of the run's own, so the user's letter style cannot change the figures.
+export XDG_CONFIG_HOME="$work/config"
 
 VORSA_REPORT_TIMES=1 "$vorsa" --window 2>"$work/times" &
 pid=$!

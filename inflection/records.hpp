@@ -7,9 +7,23 @@
 
 namespace vorsa {
 
+// A form as the grammar builds it: a stem and what the ending tables, the
+// forms of sum or the participle endings added to it. A form that no table
+// built (a nominative as typed, a fixed irregular form) is all stem.
+struct Form {
+  std::string stem;
+  std::string ending;
+
+  std::string whole() const { return stem + ending; }
+  bool operator==(const Form&) const = default;
+};
+
+// The form that Latin does not have: a lone "-".
+inline Form missing_form() { return {"-", ""}; }
+
 // Forms of one gender slot: 0 the stem with its stem vowel, 1 to 12 the cases
 // nom., voc., acc., gen., dat., abl. singular, then the same in the plural.
-using CaseForms = std::array<std::string, 13>;
+using CaseForms = std::array<Form, 13>;
 
 struct NounState {
   std::string datum1;
@@ -24,6 +38,7 @@ struct NounState {
   std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
 };
 
+// The principal parts as typed, whole, and what follows from them.
 struct VerbState {
   std::string present_form;
   std::string perfect_form;

@@ -5,7 +5,10 @@
 
 #include <cassert>
 #include <string>
+#include <string_view>
 
+#include "screen/layout.hpp"
+#include "shell/form_text.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 
@@ -35,17 +38,28 @@ int column_count(std::string_view gender) {
 // gerund (class 2.2), adjectives and plural-only nouns do not.
 bool shows_locative(const NounState& noun) {
   const bool noun_gender = noun.gender == "m" || noun.gender == "f" || noun.gender == "n";
-  return noun.class_code < 2.2F && noun_gender && noun.number != "p";
+  return noun.class_code < class_code::gerund && noun_gender && noun.number != "p";
 }
 
-const std::string& slot_form(const NounState& noun, int slot, int case_position) {
+const Form& slot_form(const NounState& noun, int slot, int case_position) {
   return noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(case_position)];
+}
+
+// The last `kept` characters of a form (fewer than it has) after a "-".
+// Each letter keeps its part; the "-" goes with the part it precedes, so a
+// cut into the ending leaves only an ending: "-um".
+Form cut_front(const Form& form, std::size_t kept) {
+  if (kept > form.ending.size()) {
+    const std::size_t stem_kept = kept - form.ending.size();
+    return {"-" + form.stem.substr(form.stem.size() - stem_kept), form.ending};
+  }
+  return {"", "-" + form.ending.substr(form.ending.size() - kept)};
 }
 
 }  // namespace
 
 void show_declension(Program& program) {
-  NounState& noun = program.noun;
+  const NounState& noun = program.noun;
   const NominalTables& tables = program.nominal_tables;
   VectorWriter& writer = program.writer;
   const std::string& font = program.settings.font_code;
@@ -56,41 +70,35 @@ void show_declension(Program& program) {
   if (noun.number == "p") {
     first_row = case_slot::nom_pl;
   } else if (noun.number == "g" || noun.number == "u") {
-    // Gerund and supine: accusative to ablative singular, headed by the form
-    // alone; the supine has no genitive.
+    // Gerund and supine: accusative to ablative singular.
     first_row = case_slot::acc_sg;
     last_row = case_slot::abl_sg;
-    noun.entry_text = noun.datum1;
-    if (noun.number == "u") {
-      noun.forms[1][case_slot::gen_sg].clear();
-    }
   }
   const int columns = column_count(noun.gender);
   const int width = columns == 1 ? OneColumnWidth : ColumnWidth;
-  const std::string column_layout = font + "c03t";
+  const auto column_layout = [&font](int column) { return Layout().style(font).column(column); };
 
-  writer.write_vector_text("c03u02t06" + font, noun.entry_text + "    ");
+  writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), noun.entry_text + "    ");
   writer.write_vector_text("c01f00", tables.noun_type_labels[noun_type_index(noun.gender)]);
   if (noun.gender == "3") {
     writer.write_vector_text("p01t06", "Declinaciones segunda y primera");
     writer.write_vector_text("p01c01t06f00", "Temas  ");
-    writer.write_vector_text("c03" + font,
-                             slot_form(noun, 1, case_slot::stem) + "-  " + slot_form(noun, 2, case_slot::stem) + "-");
+    writer.write_vector_text(Layout().colour(3).style(font), slot_form(noun, 1, case_slot::stem).whole() + "-  " +
+                                                                 slot_form(noun, 2, case_slot::stem).whole() + "-");
   } else {
-    const int stem_class = round_half_even(noun.class_code);
+    const int stem_class = class_code::stem_class_of(noun.class_code);
     assert(stem_class >= 1 && stem_class <= 6 && "show_declension needs an analysed word");
     writer.write_vector_text("p01t06",
                              tables.stem_classes[static_cast<std::size_t>(stem_class)].name + " declinacion ");
     writer.write_vector_text("p01c01t06f00", "Tema  ");
-    writer.write_vector_text("c03" + font, slot_form(noun, 1, case_slot::stem) + "-  ");
+    writer.write_vector_text(Layout().colour(3).style(font), slot_form(noun, 1, case_slot::stem).whole() + "-  ");
   }
 
   writer.write_vector_text("u05", "");
   for (int row = first_row; row <= last_row; ++row) {
     writer.write_vector_text("p01t05c01f00", tables.case_labels[static_cast<std::size_t>(row)]);
     for (int column = 1; column <= columns; ++column) {
-      writer.write_vector_text(column_layout + std::to_string(width * column),
-                               fit_form(program, slot_form(noun, column, row), width));
+      write_form(writer, column_layout(width * column), fit_form(program, slot_form(noun, column, row), width));
     }
     if (row == case_slot::abl_sg && last_row == case_slot::abl_pl) {
       writer.write_vector_text("p01", "");  // the empty line between singular and plural
@@ -99,24 +107,23 @@ void show_declension(Program& program) {
   if (shows_locative(noun)) {
     // The locative singular has the form of the genitive: rosae, templi.
     writer.write_vector_text("p02t05c01f00", "locativo sing.");
-    writer.write_vector_text(column_layout + std::to_string(OneColumnWidth),
-                             fit_form(program, slot_form(noun, 1, case_slot::gen_sg), width));
+    write_form(writer, column_layout(OneColumnWidth), fit_form(program, slot_form(noun, 1, case_slot::gen_sg), width));
   }
   program.screen.wait_key();
 }
 
-std::string fit_form(const Program& program, std::string_view form, int width) {
+Form fit_form(const Program& program, const Form& form, int width) {
   // Every form of the table loses as many leading characters as the
   // nominative needs to fit, so the endings stay aligned.
-  const auto nominative_length = static_cast<long>(slot_form(program.noun, 1, case_slot::nom_sg).size());
+  const auto nominative_length = static_cast<long>(slot_form(program.noun, 1, case_slot::nom_sg).whole().size());
   if (nominative_length <= width - 3) {
-    return std::string(form);
+    return form;
   }
-  const long kept = static_cast<long>(form.size()) - nominative_length + width - 4;
+  const long kept = static_cast<long>(form.whole().size()) - nominative_length + width - 4;
   if (kept <= 0) {
-    return "-";
+    return missing_form();
   }
-  return "-" + std::string(form.substr(form.size() - static_cast<std::size_t>(kept)));
+  return cut_front(form, static_cast<std::size_t>(kept));
 }
 
 }  // namespace vorsa

@@ -1,8 +1,7 @@
 // The declension table of the current noun or adjective, in vector letters.
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "inflection/records.hpp"
 
 namespace vorsa {
 
@@ -11,8 +10,8 @@ struct Program;
 // Clears the screen, draws the whole declension, waits for a key.
 void show_declension(Program& program);
 
-// The text drawn for a form in a column of width W, shortened with a
-// leading "-" as far as the nominative needs.
-std::string fit_form(const Program& program, std::string_view form, int width);
+// The form drawn in a column of width W, shortened with a leading "-" as far
+// as the nominative needs; what remains of each part stays in that part.
+Form fit_form(const Program& program, const Form& form, int width);
 
 }  // namespace vorsa

@@ -1,22 +1,24 @@
 // Scripted keys and snapshots for headless runs.
 #include "screen/headless_platform.hpp"
 
-#include <variant>
-
 namespace vorsa {
 
 bool HeadlessPlatform::take_shots_before_next_key(const Screen& screen) {
-  while (next_ < items_.size()) {
-    const auto* shot = std::get_if<ScriptShot>(&items_[next_]);
-    if (shot == nullptr) {
-      return true;
-    }
+  for (; next_ < items_.size() && items_.is_shot(next_); ++next_) {
+    const std::string& name = items_.shot_name(next_shot_++);
     if (shot_handler_) {
-      shot_handler_(screen, shot->name);
+      shot_handler_(screen, name);
     }
-    ++next_;
   }
-  return false;
+  return next_ < items_.size();
+}
+
+std::string HeadlessPlatform::take_key() {
+  const std::size_t item = next_++;
+  if (items_.is_close(item)) {
+    throw ProgramExit{0};
+  }
+  return items_.key_text(item);
 }
 
 std::string HeadlessPlatform::wait_key(const Screen& screen) {
@@ -27,22 +29,14 @@ std::string HeadlessPlatform::wait_key(const Screen& screen) {
   if (!take_shots_before_next_key(screen)) {
     throw ProgramExit{ScriptRanOutStatus};
   }
-  const ScriptItem& item = items_[next_++];
-  if (std::holds_alternative<ScriptClose>(item)) {
-    throw ProgramExit{0};
-  }
-  return std::get<ScriptKey>(item).key_text;
+  return take_key();
 }
 
 std::string HeadlessPlatform::poll_key(const Screen& screen) {
   if (!take_shots_before_next_key(screen)) {
     return {};
   }
-  const ScriptItem& item = items_[next_++];
-  if (std::holds_alternative<ScriptClose>(item)) {
-    throw ProgramExit{0};
-  }
-  return std::get<ScriptKey>(item).key_text;
+  return take_key();
 }
 
 }  // namespace vorsa

@@ -14,15 +14,18 @@ namespace vorsa {
 
 // Exit status of a run whose program asked for a key after the script ran out.
 inline constexpr int ScriptRanOutStatus = 3;
+// Exit status of a run whose shot handler could not write a snapshot file.
+inline constexpr int ShotFailedStatus = 2;
 
 class HeadlessPlatform : public Platform {
  public:
   using ShotHandler = std::function<void(const Screen&, const std::string& name)>;
 
-  explicit HeadlessPlatform(std::vector<ScriptItem> items) : items_(std::move(items)) {}
+  explicit HeadlessPlatform(Script items) : items_(std::move(items)) {}
 
   // Shots go to this handler: the command line writes them to files, tests
-  // look at the screen there.
+  // look at the screen there. A handler may end the run by throwing
+  // ProgramExit.
   void on_shot(ShotHandler handler) { shot_handler_ = std::move(handler); }
   // Called on every wait for a key, before the next key is taken.
   void on_wait(std::function<void(const Screen&)> handler) { wait_handler_ = std::move(handler); }
@@ -34,14 +37,17 @@ class HeadlessPlatform : public Platform {
   std::size_t keys_waited() const { return waits_; }
 
  private:
-  std::vector<ScriptItem> items_;
+  Script items_;
   std::size_t next_ = 0;
+  std::size_t next_shot_ = 0;
   std::size_t waits_ = 0;
   ShotHandler shot_handler_;
   std::function<void(const Screen&)> wait_handler_;
 
   // Takes the shots that stand before the next key; false at the end.
   bool take_shots_before_next_key(const Screen& screen);
+  // The next item, which is a key or a close request.
+  std::string take_key();
 };
 
 }  // namespace vorsa

@@ -24,6 +24,10 @@ inline constexpr int title_bar = 2;
 inline constexpr int heading = 3;
 inline constexpr int emphasis = 4;
 inline constexpr int frame = 12;
+// A form in the tables: its stem in the heading colour, what the ending
+// tables added in the default palette's bright yellow.
+inline constexpr int stem = heading;
+inline constexpr int ending = 14;
 inline constexpr int highlight = 15;
 }  // namespace colour
 

@@ -38,6 +38,11 @@ class Platform {
     return {};
   }
 
+  // Called now and then during long work between waits for keys: takes the
+  // events that arrived (typed keys wait for the next read) and throws
+  // ProgramExit on a close request, so the window closes within a frame.
+  virtual void handle_pending_events(const Screen& screen) { (void)screen; }
+
   // Called when line entry's Delete finds nothing to delete.
   virtual void beep() {}
 };

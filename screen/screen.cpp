@@ -185,6 +185,8 @@ std::string Screen::read_key() {
   }
 }
 
+void Screen::handle_pending_events() { platform_.handle_pending_events(*this); }
+
 int Screen::wait_key() { return key::key_code(read_key()); }
 
 void Screen::draw_line_entry_caret(int index, int start_row, int start_column, bool visible) {

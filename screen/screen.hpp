@@ -87,6 +87,9 @@ class Screen {
   std::string read_key();
   // Waits for a key and returns its code (255 in the low byte for extended keys).
   int wait_key();
+  // Lets the backend take its events during long work; ends the run on a
+  // close request.
+  void handle_pending_events();
   // Line entry with echo at the cursor in the current colour; ENTER ends it
   // with a line break after the end of the line.
   std::string read_line();

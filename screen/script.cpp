@@ -1,8 +1,12 @@
 // Parsing of headless key scripts.
 #include "screen/script.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <charconv>
+#include <unordered_map>
+#include <utility>
 
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
@@ -61,15 +65,86 @@ bool is_shot_name(std::string_view name) {
   return true;
 }
 
+// A piece of the script quoted in a message, cut short so that one bad
+// token of a long line makes a line of message, not a page.
+std::string shortened(std::string_view text) {
+  constexpr std::size_t Shown = 40;
+  if (text.size() <= Shown) {
+    return std::string(text);
+  }
+  std::size_t end = Shown;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+    --end;
+  }
+  return std::string(text.substr(0, end)) + "...";
+}
+
+struct Place {
+  int line = 0;
+  int column = 0;
+};
+
 }  // namespace
+
+Script::Script(const std::vector<ScriptItem>& items) {
+  for (const ScriptItem& item : items) {
+    push_back(item);
+  }
+}
+
+void Script::push_back(const ScriptItem& item) {
+  if (const auto* key = std::get_if<ScriptKey>(&item)) {
+    if (key::is_extended(key->key_text)) {
+      codes_.push_back(static_cast<std::uint16_t>(ExtendedBase + static_cast<unsigned char>(key->key_text[1])));
+    } else {
+      assert(key->key_text.size() == 1 && "a script key is one byte, or 255 and a scan code");
+      codes_.push_back(static_cast<unsigned char>(key->key_text[0]));
+    }
+  } else if (std::holds_alternative<ScriptClose>(item)) {
+    codes_.push_back(CloseCode);
+  } else {
+    codes_.push_back(ShotCode);
+    shot_names_.push_back(std::get<ScriptShot>(item).name);
+  }
+}
+
+std::string Script::key_text(std::size_t index) const {
+  const std::uint16_t code = codes_[index];
+  assert(code < CloseCode && "key_text of an item that is not a key");
+  return code < ExtendedBase ? key::ordinary(static_cast<unsigned char>(code))
+                             : key::extended_key(static_cast<unsigned char>(code - ExtendedBase));
+}
+
+ScriptItem Script::operator[](std::size_t index) const {
+  if (is_close(index)) {
+    return ScriptClose{};
+  }
+  if (is_shot(index)) {
+    const auto before = std::count(codes_.begin(), codes_.begin() + static_cast<std::ptrdiff_t>(index), ShotCode);
+    return ScriptShot{shot_names_[static_cast<std::size_t>(before)]};
+  }
+  return ScriptKey{key_text(index)};
+}
 
 ParsedScript parse_script(std::string_view utf8_script) {
   ParsedScript parsed;
   int line = 1;
   int column = 1;
   std::size_t pos = 0;
+  std::unordered_map<std::string, Place> shots;
+  // After the first error the items are of no use: only errors are kept,
+  // and past the first few only counted.
   const auto fail = [&](int at_column, std::string message) {
-    parsed.errors.push_back({line, at_column, std::move(message)});
+    if (parsed.errors.size() < MaxReportedScriptErrors) {
+      parsed.errors.push_back({line, at_column, std::move(message)});
+    } else {
+      ++parsed.unreported_errors;
+    }
+  };
+  const auto add = [&](const ScriptItem& item) {
+    if (parsed.errors.empty()) {
+      parsed.items.push_back(item);
+    }
   };
   while (pos < utf8_script.size()) {
     const char c = utf8_script[pos];
@@ -84,9 +159,11 @@ ParsedScript parse_script(std::string_view utf8_script) {
       continue;
     }
     if (c == '<') {
+      // A token ends on its own line; looking for the line end only up to
+      // the ">" keeps a long script of one line linear.
       const std::size_t close = utf8_script.find('>', pos);
-      const std::size_t newline = utf8_script.find('\n', pos);
-      if (close == std::string_view::npos || (newline != std::string_view::npos && newline < close)) {
+      if (close == std::string_view::npos ||
+          utf8_script.substr(pos, close - pos).find('\n') != std::string_view::npos) {
         fail(column, "unclosed token: write <LT> for the character \"<\"");
         return parsed;
       }
@@ -97,9 +174,17 @@ ParsedScript parse_script(std::string_view utf8_script) {
       if (token.rfind("SHOT ", 0) == 0) {
         const std::string_view name = token.substr(5);
         if (!is_shot_name(name)) {
-          fail(token_column, "bad shot name \"" + std::string(name) + "\": use letters, digits, \"-\" and \"_\"");
+          fail(token_column, "bad shot name \"" + shortened(name) + "\": use letters, digits, \"-\" and \"_\"");
+        } else if (name.size() > MaxShotNameLength) {
+          fail(token_column, "shot name of " + std::to_string(name.size()) + " characters: use at most " +
+                                 std::to_string(MaxShotNameLength));
+        } else if (const auto [first, added] = shots.try_emplace(std::string(name), Place{line, token_column});
+                   !added) {
+          fail(token_column, "shot name \"" + std::string(name) + "\" is used before, at line " +
+                                 std::to_string(first->second.line) + " column " +
+                                 std::to_string(first->second.column));
         } else {
-          parsed.items.emplace_back(ScriptShot{std::string(name)});
+          add(ScriptShot{std::string(name)});
         }
         continue;
       }
@@ -108,9 +193,9 @@ ParsedScript parse_script(std::string_view utf8_script) {
         int value = -1;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
         if (error != std::errc{} || end != number.data() + number.size() || value < 0 || value > 255) {
-          fail(token_column, "bad byte \"" + std::string(number) + "\": give a number from 0 to 255");
+          fail(token_column, "bad byte \"" + shortened(number) + "\": give a number from 0 to 255");
         } else {
-          parsed.items.emplace_back(ScriptKey{key::ordinary(static_cast<unsigned char>(value))});
+          add(ScriptKey{key::ordinary(static_cast<unsigned char>(value))});
         }
         continue;
       }
@@ -119,15 +204,15 @@ ParsedScript parse_script(std::string_view utf8_script) {
         if (named.name == token) {
           known = true;
           if (named.name == "CLOSE") {
-            parsed.items.emplace_back(ScriptClose{});
+            add(ScriptClose{});
           } else {
-            parsed.items.emplace_back(ScriptKey{named.key_text});
+            add(ScriptKey{named.key_text});
           }
           break;
         }
       }
       if (!known) {
-        fail(token_column, "unknown token <" + std::string(token) + ">");
+        fail(token_column, "unknown token <" + shortened(token) + ">");
       }
       continue;
     }
@@ -136,17 +221,17 @@ ParsedScript parse_script(std::string_view utf8_script) {
     if (!byte || code == 0xFFFD) {
       fail(column, "character without a code-page-437 key");
     } else {
-      parsed.items.emplace_back(ScriptKey{key::ordinary(*byte)});
+      add(ScriptKey{key::ordinary(*byte)});
     }
     ++column;
   }
   return parsed;
 }
 
-std::vector<ScriptItem> keys_of(std::string_view cp437_keys) {
-  std::vector<ScriptItem> items;
+Script keys_of(std::string_view cp437_keys) {
+  Script items;
   for (const char c : cp437_keys) {
-    items.emplace_back(ScriptKey{std::string(1, c)});
+    items.push_back(ScriptKey{std::string(1, c)});
   }
   return items;
 }

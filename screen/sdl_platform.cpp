@@ -200,7 +200,7 @@ void SdlPlatform::handle(const SDL_Event& event, const Screen& screen) {
   }
 }
 
-std::optional<std::string> SdlPlatform::take_typed_key(const Screen& screen) {
+void SdlPlatform::handle_pending_events(const Screen& screen) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) {
     handle(event, screen);
@@ -208,6 +208,10 @@ std::optional<std::string> SdlPlatform::take_typed_key(const Screen& screen) {
   if (close_requested_) {
     throw ProgramExit{0};
   }
+}
+
+std::optional<std::string> SdlPlatform::take_typed_key(const Screen& screen) {
+  handle_pending_events(screen);
   std::optional<std::string> key_text = keys_.pop();
   if (key_text) {
     key_arrived_at_ = SDL_GetPerformanceCounter();

@@ -30,6 +30,7 @@ class SdlPlatform : public Platform {
   void hide_mouse_cursor() override;
   std::string wait_key(const Screen& screen) override;
   std::string poll_key(const Screen& screen) override;
+  void handle_pending_events(const Screen& screen) override;
   void beep() override;
 
  private:

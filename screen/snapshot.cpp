@@ -3,10 +3,12 @@
 
 #include <png.h>
 
+#include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
-#include <memory>
-#include <vector>
+#include <utility>
 
 #include "screen/cp437.hpp"
 #include "screen/screen.hpp"
@@ -53,15 +55,50 @@ std::string snapshot_vectors(const Screen& screen) {
 
 namespace {
 
+// The reason of the last failed call, for the one line that names the file.
+std::string failure_reason() {
+  const int error = errno;
+  return error != 0 ? std::strerror(error) : "write failed";
+}
+
+// The stream is closed before it is checked: a full disk shows only when
+// the last buffered bytes go out.
 bool write_text_file(const std::filesystem::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text;
-  return static_cast<bool>(out);
+  out.close();
+  return !out.fail();
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// The libpng calls that can jump back through setjmp. Nothing here owns
+// memory or has a destructor, so the jump skips nothing; the caller holds
+// the file, the palette and the pixels.
+bool encode_png(std::FILE* out, const png_color* colours, const std::uint8_t* first_row, int width_px, int height_px) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) {
+    return false;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width_px), static_cast<png_uint_32>(height_px), 8,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png, info, colours, 256);
+  png_write_info(png, info);
+  for (int y = 0; y < height_px; ++y) {
+    png_write_row(png, first_row + static_cast<std::ptrdiff_t>(y) * ScreenWidth);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
 
 }  // namespace
 
@@ -75,41 +112,42 @@ bool write_png(const Screen& screen, const std::filesystem::path& file, int left
       top_px + height_px > ScreenHeight) {
     return false;
   }
-  std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
-  if (!out) {
-    return false;
-  }
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  if (png == nullptr) {
-    return false;
-  }
-  png_infop info = png_create_info_struct(png);
-  if (info == nullptr || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    return false;
-  }
-  png_init_io(png, out.get());
-  png_set_IHDR(png, info, static_cast<png_uint_32>(width_px), static_cast<png_uint_32>(height_px), 8,
-               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  std::vector<png_color> colours(256);
-  for (std::size_t i = 0; i < 256; ++i) {
+  std::array<png_color, 256> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
     colours[i] = {screen.palette()[i].red, screen.palette()[i].green, screen.palette()[i].blue};
   }
-  png_set_PLTE(png, info, colours.data(), 256);
-  png_write_info(png, info);
-  for (int y = top_px; y < top_px + height_px; ++y) {
-    png_write_row(png, &screen.pixels()[static_cast<std::size_t>(y * ScreenWidth + left_px)]);
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (out == nullptr) {
+    return false;
   }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fflush(out.get()) == 0;
+  const std::uint8_t* first_row = &screen.pixels()[static_cast<std::size_t>(top_px * ScreenWidth + left_px)];
+  const bool encoded = encode_png(out, colours.data(), first_row, width_px, height_px);
+  // Closing flushes the last bytes: its result counts as much as the writes.
+  const bool flushed = std::fflush(out) == 0;
+  const bool closed = std::fclose(out) == 0;
+  return encoded && flushed && closed;
 }
 
-bool write_snapshot(const Screen& screen, const std::filesystem::path& folder, const std::string& name) {
-  return write_png(screen, folder / (name + ".png")) &&
-         write_text_file(folder / (name + ".txt"), snapshot_text(screen)) &&
-         write_text_file(folder / (name + ".col"), snapshot_colours(screen)) &&
-         write_text_file(folder / (name + ".vec"), snapshot_vectors(screen));
+std::optional<SnapshotFailure> write_snapshot(const Screen& screen, const std::filesystem::path& folder,
+                                              const std::string& name) {
+  const std::filesystem::path png = folder / (name + ".png");
+  errno = 0;
+  if (!write_png(screen, png)) {
+    return SnapshotFailure{png, failure_reason()};
+  }
+  const std::pair<const char*, std::string> texts[] = {
+      {".txt", snapshot_text(screen)},
+      {".col", snapshot_colours(screen)},
+      {".vec", snapshot_vectors(screen)},
+  };
+  for (const auto& [suffix, text] : texts) {
+    const std::filesystem::path file = folder / (name + suffix);
+    errno = 0;
+    if (!write_text_file(file, text)) {
+      return SnapshotFailure{file, failure_reason()};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace vorsa

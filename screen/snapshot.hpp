@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace vorsa {
@@ -16,9 +17,15 @@ std::string snapshot_colours(const Screen& screen);
 // One line per vector text since the last clear: "x y colour style text".
 std::string snapshot_vectors(const Screen& screen);
 
-// Writes DIR/name.png, .txt, .col and .vec. Returns false when a file
-// cannot be written.
-bool write_snapshot(const Screen& screen, const std::filesystem::path& folder, const std::string& name);
+struct SnapshotFailure {
+  std::filesystem::path file;
+  std::string reason;  // as the system says it, e.g. "No space left on device"
+};
+
+// Writes DIR/name.png, .txt, .col and .vec, each checked once closed.
+// Returns the first file that could not be written.
+std::optional<SnapshotFailure> write_snapshot(const Screen& screen, const std::filesystem::path& folder,
+                                              const std::string& name);
 
 // A palette PNG of the framebuffer, whole or a region of it.
 bool write_png(const Screen& screen, const std::filesystem::path& file);

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <iosfwd>
 #include <string>
 
 #include "inflection/records.hpp"
 #include "screen/screen.hpp"
 #include "screen/vector_text.hpp"
+#include "shell/configuration_choices.hpp"
 #include "tables/alternative_endings.hpp"
 #include "tables/nominal_tables.hpp"
 #include "tables/verbal_tables.hpp"
@@ -22,6 +25,16 @@ struct Settings {
   std::string font_code = "f02";
 };
 
+// Where the configuration screen's choices outlast the run: the file they
+// were read from at start-up, written again when the screen is left.
+struct SettingsKeeping {
+  std::filesystem::path file;  // empty: the choices last for this run only
+  // What reading the file gave (the defaults for a missing file), or what
+  // was last written to it: the file is written only when the choices differ.
+  ConfigurationChoices choices_on_file;
+  std::ostream* errors = nullptr;  // where a file that cannot be written is reported
+};
+
 // Index 0 the heading, 1 to count the options of the next option menu.
 using MenuItems = std::array<std::string, 25>;
 
@@ -33,6 +46,7 @@ struct Program {
   Screen screen;
   VectorWriter writer;
   Settings settings;
+  SettingsKeeping settings_keeping;
   MenuItems menu_items{};
   std::string menu_level = "0";  // "0" main, "n" nominal, "v" verbal
   NounState noun;

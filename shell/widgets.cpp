@@ -6,6 +6,7 @@
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
 #include "shell/program.hpp"
+#include "shell/version.hpp"
 
 namespace vorsa {
 
@@ -13,7 +14,7 @@ using namespace literals;
 
 namespace {
 
-constexpr auto TitleText = "  Vorsa v.1.27"_cp;
+constexpr std::string_view TitlePrefix = "  Vorsa v.";
 constexpr auto AuthorCredit = "Aula de latín"_cp;
 constexpr int CreditColumn = 84;
 static_assert(CreditColumn + std::string_view(AuthorCredit).size() <= 100, "the credit must end before column 100");
@@ -49,7 +50,7 @@ void draw_title_bar(Program& program) {
   screen.clear();
   screen.set_text_colour(colour::title_bar);
   screen.locate(1, 1);
-  screen.write(TitleText);
+  screen.write(std::string(TitlePrefix) + std::string(Version));
   screen.move_to_column(CreditColumn);
   screen.write(AuthorCredit, After::line_break);
   screen.line_break();

@@ -28,12 +28,74 @@ inline constexpr int abl_pl = 12;
 
 // The endings of a stem class: 0 the stem vowel, 1 to 10 the cases from the
 // accusative singular to the ablative plural (case slot k takes ending k - 2),
-// 11 the neuter nominative, vocative and accusative plural.
+// 11 the neuter nominative, vocative and accusative plural. The analysis
+// reads them and the configuration screen exchanges some of them.
 namespace stem_ending {
 inline constexpr int stem_vowel = 0;
-inline constexpr int first_case_slot = case_slot::acc_sg;  // takes ending 1
+inline constexpr int acc_sg = 1;
+inline constexpr int gen_sg = 2;
+inline constexpr int dat_sg = 3;
+inline constexpr int abl_sg = 4;
+inline constexpr int nom_pl = 5;
+inline constexpr int voc_pl = 6;
+inline constexpr int acc_pl = 7;
+inline constexpr int gen_pl = 8;
+inline constexpr int dat_pl = 9;
+inline constexpr int abl_pl = 10;
 inline constexpr int neuter_plural = 11;
+inline constexpr int first_case_slot = case_slot::acc_sg;  // takes ending 1
+
+// The ending of a case slot from the accusative singular on.
+constexpr int of_case(int case_position) { return case_position - 2; }
 }  // namespace stem_ending
+
+// The rows of GenitiveRules. Rows 1 to 14 are searched by the ending of the
+// second datum; 15 to 17 are chosen for the declinable verbal forms.
+namespace genitive_rule {
+inline constexpr int orum = 1;
+inline constexpr int arum = 2;
+inline constexpr int uum = 3;
+inline constexpr int ium = 4;
+inline constexpr int comparative = 5;  // -ius: melior melius
+inline constexpr int um = 6;
+inline constexpr int ae = 7;
+inline constexpr int us = 8;
+inline constexpr int ei = 9;
+inline constexpr int third_in_is = 10;
+inline constexpr int ia = 11;
+inline constexpr int a = 12;
+inline constexpr int e = 13;
+inline constexpr int i = 14;
+inline constexpr int last_searched = 14;
+inline constexpr int present_participle = 15;
+inline constexpr int gerund = 16;
+inline constexpr int supine = 17;
+}  // namespace genitive_rule
+
+// The rows of StemClasses. A word's class code is one of these, or one with
+// a fraction that marks a variant of it (see class_code below).
+namespace stem_class {
+inline constexpr int first = 1;
+inline constexpr int second = 2;
+inline constexpr int consonant = 3;
+inline constexpr int i_stem = 4;
+inline constexpr int u_stem = 5;
+inline constexpr int e_stem = 6;
+}  // namespace stem_class
+
+// Class codes: the stem class, and for some words a fraction.
+namespace class_code {
+inline constexpr float none = 0.0F;  // no word analysed yet
+inline constexpr float gerund = 2.2F;
+inline constexpr float consonant_adjective = 3.3F;  // melior melius, and -a plurals
+inline constexpr float i_stem_adjective = 4.3F;     // dulcis dulce
+
+// The row of StemClasses of a class code (the nearest whole number).
+constexpr int stem_class_of(float code) { return static_cast<int>(code + 0.5F); }
+
+// A code with a fraction: the neuter nominative is the second datum.
+constexpr bool has_variant(float code) { return code != static_cast<float>(static_cast<int>(code)); }
+}  // namespace class_code
 
 struct GenitiveRule {
   std::string ending;  // what the second datum must end in (rows 1 to 14)

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "app/shell_screens.hpp"
+#include "inflection/verb_analysis.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/cp437.hpp"
 #include "tests/harness.hpp"
+#include "tests/support.hpp"
 #include "verbal/principal_parts.hpp"
 #include "verbal/verb_screens.hpp"
 
@@ -28,14 +30,8 @@ using testing::Shot;
 // The texts the vector writer drew since the screen was last cleared.
 std::vector<std::string> vector_texts(const Shot& shot) {
   std::vector<std::string> texts;
-  std::istringstream lines(shot.vectors);
-  std::string line;
-  while (std::getline(lines, line)) {
-    std::size_t start = 0;
-    for (int field = 0; field < 4; ++field) {
-      start = line.find(' ', start) + 1;
-    }
-    texts.push_back(line.substr(start));
+  for (const testing::VectorText& drawn : testing::read_vectors(testing::forms_read_whole(shot.vectors))) {
+    texts.push_back(drawn.text);
   }
   return texts;
 }
@@ -267,7 +263,7 @@ TEST(Configuration, NounOptionsShowOnTheNextWordAnalysed) {
     const auto forms_of = [&noun](const Program& program) {
       std::vector<std::string> forms;
       for (const int position : noun.cases) {
-        forms.push_back(program.noun.forms[1][static_cast<std::size_t>(position)]);
+        forms.push_back(program.noun.forms[1][static_cast<std::size_t>(position)].whole());
       }
       return forms;
     };
@@ -290,15 +286,7 @@ TEST(Configuration, NounOptionsShowOnTheNextWordAnalysed) {
 
 // The verb screens read the ending tables when they draw.
 TEST(Configuration, VerbOptionsShowOnTheNextVerbScreen) {
-  const auto set_amo = [](Program& program) {
-    program.verb.present_form = "amo";
-    program.verb.perfect_form = "amavi";
-    program.verb.supine_form = "amatum";
-    program.verb.voice = 1;
-    program.verb.conjugation = 1;
-    program.verb.present_stem = "am";
-    complete_verb_state(program);
-  };
+  const auto set_amo = [](Program& program) { testing::set_verb(program, testing::Amo); };
   // s ii shows the second person singular; up from s i gives p iii.
   const auto run = run_on_program(
       "67<ENTER><DOWN><SHOT switched_sii><UP><UP><SHOT switched_piii><ENTER>"

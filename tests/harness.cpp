@@ -2,11 +2,13 @@
 
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/startup.hpp"
 #include "screen/cp437.hpp"
 #include "screen/headless_platform.hpp"
+#include "screen/palette.hpp"
 #include "screen/script.hpp"
 #include "screen/snapshot.hpp"
 
@@ -46,6 +48,43 @@ HeadlessPlatform make_platform(std::string_view utf8_script, Run& run) {
 }
 
 }  // namespace
+
+std::string forms_read_whole(const std::string& vectors) {
+  struct Line {
+    int x_px = 0;
+    int y_px = 0;
+    bool stem = false;  // a stem that no ending has joined yet
+    std::string text;   // the whole line
+  };
+  std::vector<Line> lines;
+  std::istringstream in(vectors);
+  std::string text;
+  while (std::getline(in, text)) {
+    Line line;
+    std::istringstream fields(text);
+    int entry = 0;
+    fields >> line.x_px >> line.y_px >> entry;
+    line.stem = entry == colour::stem;
+    line.text = text;
+    const bool ends_a_stem = !lines.empty() && entry == colour::ending && lines.back().stem &&
+                             lines.back().y_px == line.y_px && lines.back().x_px < line.x_px;
+    if (ends_a_stem) {
+      std::size_t start = 0;
+      for (int field = 0; field < 4; ++field) {
+        start = text.find(' ', start) + 1;
+      }
+      lines.back().text += text.substr(start);
+      lines.back().stem = false;
+    } else {
+      lines.push_back(std::move(line));
+    }
+  }
+  std::string out;
+  for (const Line& line : lines) {
+    out += line.text + '\n';
+  }
+  return out;
+}
 
 Run run_script(std::string_view utf8_script) {
   Run run;

@@ -34,6 +34,11 @@ struct Run {
   std::map<std::string, Shot> shots;
 };
 
+// The vector texts of a snapshot (its .vec lines) with every form read as
+// one text: an ending written right after its stem, on the same line, joins
+// the stem's line, which keeps its place and colour.
+std::string forms_read_whole(const std::string& vectors);
+
 // The whole program from the main menu; the script is UTF-8 with tokens.
 Run run_script(std::string_view utf8_script);
 

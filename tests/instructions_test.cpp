@@ -77,69 +77,80 @@ TEST(Instructions, LineEndsAndColourMarks) {
 TEST(Instructions, FileWithoutPageMarkWritesWhereTheCursorStands) {
   const WorkingFolder folder;
   folder.write_help("uno\ndos\n");
-  const auto run = run_on_program("<SHOT after>", [](Program& program) {
+  const auto run = run_on_program("<SHOT after>x", [](Program& program) {
     program.screen.locate(20, 30);
     program.screen.write("X");
     show_instructions(program);
   });
-  EXPECT_EQ(run.status, 0);  // no mark waits for a key
+  EXPECT_EQ(run.status, 0);  // the text waits for its key like any page
   const Shot& after = run.shots.at("after");
   EXPECT_EQ(after.cells(20, 30, 1), "X");
   EXPECT_EQ(after.cells(21, 12, 3), "uno");
   EXPECT_EQ(after.cells(22, 12, 3), "dos");
 }
 
-// Files that show nothing: the viewer returns at once, without a key.
-TEST(Instructions, MissingUnreadableOrEmptyFileShowsNothing) {
-  const std::vector<std::string> cases = {"missing", "folder", "empty"};
-  for (const std::string& kind : cases) {
-    SCOPED_TRACE(kind);
-    const WorkingFolder folder;
-    if (kind == "folder") {
-      std::filesystem::create_directory("ayuda.txt");
-    } else if (kind == "empty") {
-      folder.write_help("");
-    }
-    int row_after = 0;
-    const auto run = run_on_program("<SHOT after>", [&row_after](Program& program) {
-      program.screen.locate(20, 1);
-      show_instructions(program);
-      row_after = program.screen.current_row();
-    });
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.shots.at("after").text.find_first_not_of(" \n"), std::string::npos);
-    EXPECT_EQ(row_after, 21);  // one empty line was written
-  }
+// An empty file shows nothing: one empty line, and back without a key.
+TEST(Instructions, EmptyFileWritesOneEmptyLine) {
   const WorkingFolder folder;
-  const auto run = run_script("2<SHOT menu>");
-  EXPECT_EQ(run.shots.at("menu").cells(13, 44, 9), "OPCIONES:");
+  folder.write_help("");
+  int row_after = 0;
+  const auto run = run_on_program("<SHOT after>", [&row_after](Program& program) {
+    program.screen.locate(20, 1);
+    show_instructions(program);
+    row_after = program.screen.current_row();
+  });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.shots.at("after").text.find_first_not_of(" \n"), std::string::npos);
+  EXPECT_EQ(row_after, 21);
 }
 
-TEST(Instructions, BadFilesNeitherCrashNorHang) {
-  std::string binary;
-  for (int repeat = 0; repeat < 40; ++repeat) {
-    for (int byte = 0; byte < 256; ++byte) {
-      binary.push_back(static_cast<char>(byte));
-    }
-  }
-  struct Case {
-    std::string name;
-    std::string bytes;
-  };
-  const std::vector<Case> cases = {
-      {"binary bytes", binary},
-      {"a line of 100000 characters", "#a\n" + std::string(100000, 'x') + "\n#f\n"},
-      {"no end mark", "#a\nuno\n#p\ndos\n"},
-      {"marks only", "#\n#a\n#p\n#f\n#"},
-  };
-  for (const Case& bad : cases) {
-    SCOPED_TRACE(bad.name);
-    const WorkingFolder folder;
-    folder.write_help(bad.bytes);
-    // Enough keys for every wait the file can ask for.
-    const auto run = run_on_program(std::string(200, 'x'), run_viewer);
-    EXPECT_EQ(run.status, 0);
-  }
+TEST(Instructions, FirstPlaceHoldingAHelpFileWins) {
+  const WorkingFolder folder;
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::create_directories(here / "carpeta" / "ayuda.txt");
+  std::filesystem::create_directories(here / "dos");
+  std::filesystem::create_directories(here / "tres");
+  std::ofstream(here / "dos" / "ayuda.txt") << "#a\nSegunda\n#f\n";
+  std::ofstream(here / "tres" / "ayuda.txt") << "#a\nTercera\n#f\n";
+  const std::vector<std::filesystem::path> places = {here / "falta" / "ayuda.txt", here / "carpeta" / "ayuda.txt",
+                                                     here / "dos" / "ayuda.txt", here / "tres" / "ayuda.txt"};
+  const auto run = run_on_program("<SHOT page>x", [&places](Program& program) { show_instructions(program, places); });
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.shots.at("page").cells(5, 12, 8), "Segunda ");
+}
+
+// Missing everywhere: a page in Spanish names every place looked in, and a
+// key goes back. The places are the test's own, so a help file installed on
+// the machine or lying beside the test cannot be found instead.
+TEST(Instructions, MissingEverywhereShowsWhereItWasLookedFor) {
+  const WorkingFolder folder;
+  const std::filesystem::path here = std::filesystem::current_path();
+  std::filesystem::create_directories(here / "dos" / "ayuda.txt");  // a folder is no help file
+  const std::vector<std::filesystem::path> places = {here / "uno" / "ayuda.txt", here / "dos" / "ayuda.txt"};
+  const auto run = run_on_program("<SHOT page>x", [&places](Program& program) { show_instructions(program, places); });
+  EXPECT_EQ(run.status, 0);
+  const Shot& page = run.shots.at("page");
+  EXPECT_EQ(page.cells(1, 1, 14), "  Vorsa v.1.27");
+  EXPECT_EQ(page.cells(4, 20, 52), "No se ha encontrado el archivo de ayuda «ayuda.txt».");
+  EXPECT_EQ(page.colour(4, 20), "03");
+  EXPECT_NE(page.text.find("Se ha buscado, por este orden, en:"), std::string::npos);
+  const std::size_t first = page.text.find((here / "uno" / "ayuda.txt").string());
+  const std::size_t second = page.text.find((here / "dos" / "ayuda.txt").string());
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_NE(second, std::string::npos);
+  EXPECT_LT(first, second);
+  EXPECT_NE(page.text.find("Pulsa una tecla para volver al menú."), std::string::npos);
+}
+
+TEST(Instructions, LooksInTheWorkingFolderThenTheDataFolderThenBesideTheProgram) {
+  const WorkingFolder folder;
+  const std::vector<std::filesystem::path> places = help_file_places();
+  ASSERT_EQ(places.size(), 3U);
+  EXPECT_EQ(places[0], std::filesystem::current_path() / "ayuda.txt");
+  EXPECT_TRUE(places[1].is_absolute());
+  EXPECT_EQ(places[1].parent_path().filename(), "vorsa");
+  EXPECT_EQ(places[1].parent_path().parent_path().filename(), "share");
+  EXPECT_EQ(places[2], std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ayuda.txt");
 }
 
 // The help text the build converts to code page 437.

@@ -89,7 +89,7 @@ TEST(NominalForms, GroupsAndVoiceWords) {
     for (const int row : c.empty_rows) {
       EXPECT_EQ(screen.row(row), std::vector<std::string>{}) << "row " << row;
     }
-    EXPECT_EQ(testing::cells(shot, 36, 6, 48), "ENTER: Ver formas declinadas   OTRA TECLA: Salir");
+    EXPECT_EQ(shot.cells(36, 6, 48), "ENTER: Ver formas declinadas   OTRA TECLA: Salir");
   }
 }
 

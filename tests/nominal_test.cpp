@@ -8,10 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "inflection/noun_analysis.hpp"
+#include "inflection/text.hpp"
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
 #include "tests/harness.hpp"
+#include "tests/support.hpp"
 
 namespace vorsa {
 namespace {
@@ -35,7 +38,7 @@ std::string shown_forms(const NounState& noun, int slot) {
   const int first = noun.number == "p" ? 7 : 1;
   std::string joined;
   for (int k = first; k <= 12; ++k) {
-    joined += (k == first ? "" : " ") + noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)];
+    joined += (k == first ? "" : " ") + noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].whole();
   }
   return joined;
 }
@@ -45,7 +48,7 @@ void expect_noun(const NounState& noun, const Expected& expected) {
   EXPECT_FLOAT_EQ(noun.class_code, expected.class_code);
   EXPECT_EQ(noun.gender, expected.gender);
   EXPECT_EQ(noun.number, expected.number);
-  EXPECT_EQ(noun.forms[1][0], expected.stem_shown);
+  EXPECT_EQ(noun.forms[1][0].whole(), expected.stem_shown);
   for (int slot = 1; slot <= 3; ++slot) {
     if (!expected.slots[static_cast<std::size_t>(slot - 1)].empty()) {
       EXPECT_EQ(shown_forms(noun, slot), expected.slots[static_cast<std::size_t>(slot - 1)]) << "slot " << slot;
@@ -193,7 +196,7 @@ TEST(NounAnalysis, TypedEntriesGiveRuleClassGenderNumberAndForms) {
 TEST(NounAnalysis, ThreeTerminationsKeepTheFeminineStemInSlotTwo) {
   const Analysis analysis = analyse_typed("bonus<ENTER>bona<ENTER>bonum<ENTER>");
   EXPECT_EQ(analysis.noun.entry_text, "bonus  bona  bonum");
-  EXPECT_EQ(analysis.noun.forms[2][0], "bona");
+  EXPECT_EQ(analysis.noun.forms[2][0].whole(), "bona");
   EXPECT_EQ(analysis.noun.stem, "bon");
 }
 
@@ -241,15 +244,15 @@ TEST(NounAnalysis, OddDataAreAnalysedAsTyped) {
   // A to Z are kept as typed.
   const Analysis empty = analyse_typed("<ENTER>rosae<ENTER>2");
   EXPECT_TRUE(empty.recognised);
-  EXPECT_EQ(empty.noun.forms[1][1], "");
-  EXPECT_EQ(empty.noun.forms[1][3], "rosam");
+  EXPECT_EQ(empty.noun.forms[1][1].whole(), "");
+  EXPECT_EQ(empty.noun.forms[1][3].whole(), "rosam");
 
   const Analysis accented = analyse_typed("MAÑA<ENTER>MAÑAE<ENTER>2");
   EXPECT_TRUE(accented.recognised);
   EXPECT_EQ(accented.noun.datum1,
             "ma\xA5"
             "a");
-  EXPECT_EQ(accented.noun.forms[1][10],
+  EXPECT_EQ(accented.noun.forms[1][10].whole(),
             "ma\xA5"
             "arum");
 }
@@ -372,34 +375,16 @@ TEST(VerbExamplesChooser, FillsTheEntryFieldsOfTheVerb) {
   }
 }
 
-// One text of the vector writer as the snapshot lists it.
-struct DrawnText {
-  int x = 0;
-  int y = 0;
-  int colour = 0;
-  int style = 0;
-  std::string text;
-};
+using DrawnText = testing::VectorText;
 
 std::vector<DrawnText> drawn_texts(const testing::Shot& shot) {
-  std::vector<DrawnText> texts;
-  std::istringstream lines(shot.vectors);
-  std::string line;
-  while (std::getline(lines, line)) {
-    DrawnText drawn;
-    std::istringstream fields(line);
-    fields >> drawn.x >> drawn.y >> drawn.colour >> drawn.style;
-    const std::size_t start = static_cast<std::size_t>(fields.tellg()) + 1;
-    drawn.text = start <= line.size() ? line.substr(start) : std::string();
-    texts.push_back(drawn);
-  }
-  return texts;
+  return testing::read_vectors(testing::forms_read_whole(shot.vectors));
 }
 
 // The text drawn at (x, y), or "<none>".
 std::string text_at(const std::vector<DrawnText>& texts, int x, int y) {
   for (const DrawnText& drawn : texts) {
-    if (drawn.x == x && drawn.y == y) {
+    if (drawn.x_px == x && drawn.y_px == y) {
       return drawn.text;
     }
   }
@@ -443,7 +428,7 @@ TEST(Declension, OneColumnNounWithTheLocativeBelow) {
   EXPECT_EQ(text_at(texts, 40, 400), "locativo sing.");
   EXPECT_EQ(text_at(texts, 224, 400), "rosae");
   for (const DrawnText& drawn_text : texts) {
-    if (drawn_text.x == 224) {
+    if (drawn_text.x_px == 224) {
       EXPECT_EQ(drawn_text.colour, 3);
       EXPECT_EQ(drawn_text.style, 2);
     }
@@ -498,8 +483,8 @@ std::vector<DrawnText> verbal_form_table(std::string_view form, int rule, std::s
     noun.datum1 = form;
     noun.datum2 = form;
     noun.rule_index = rule;
-    apply_genitive_rule(program);
-    build_forms(program, 1);
+    apply_genitive_rule(noun, program.nominal_tables);
+    build_forms(noun, 1, program.nominal_tables);
     show_declension(program);
   });
   return drawn_texts(run.shots.at("table"));
@@ -530,27 +515,33 @@ TEST(Declension, GerundAndSupineShowAccusativeToAblative) {
   }
 }
 
-TEST(Declension, FitFormShortensByTheNominativesLength) {
+TEST(Declension, FitFormShortensByTheNominativesLengthKeepingEachPart) {
   struct Case {
     std::size_t nominative_length;
-    std::string form;
+    Form form;
     int width;
-    std::string expected;
+    Form expected;
   };
-  const std::string long_form(300, 'x');
+  const std::string long_stem(300, 'x');
   const Case cases[] = {
-      {25, std::string(25, 'n'), 28, std::string(25, 'n')},        // fits: 28 - 3
-      {26, std::string(26, 'n'), 28, "-" + std::string(24, 'n')},  // the nominative keeps W - 4
-      {26, std::string(24, 'a') + "arum", 28, "-" + std::string(22, 'a') + "arum"},
-      {22, std::string(22, 'n'), 24, "-" + std::string(20, 'n')},
-      {300, "ae", 24, "-"},           // nothing left but the dash
-      {4, long_form, 28, long_form},  // keyed on the nominative only
+      {25, {std::string(25, 'n'), ""}, 28, {std::string(25, 'n'), ""}},        // fits: 28 - 3
+      {26, {std::string(26, 'n'), ""}, 28, {"-" + std::string(24, 'n'), ""}},  // the nominative keeps W - 4
+      {26, {std::string(24, 'a'), "arum"}, 28, {"-" + std::string(22, 'a'), "arum"}},
+      {22, {std::string(22, 'n'), ""}, 24, {"-" + std::string(20, 'n'), ""}},
+      {22, {"domin", "orum"}, 24, {"-min", "orum"}},      // keeps 7 of 9
+      {25, {"domin", "orum"}, 24, {"", "-orum"}},         // the cut takes the whole stem
+      {26, {"domin", "orum"}, 24, {"", "-rum"}},          // and then letters of the ending
+      {300, {"ros", "ae"}, 24, missing_form()},           // nothing left but the dash
+      {4, {long_stem, "ibus"}, 28, {long_stem, "ibus"}},  // keyed on the nominative only
   };
   for (const Case& entry : cases) {
-    SCOPED_TRACE(entry.form + " width " + std::to_string(entry.width));
+    SCOPED_TRACE(entry.form.stem + "|" + entry.form.ending + " width " + std::to_string(entry.width) + " nominative " +
+                 std::to_string(entry.nominative_length));
     run_on_program("", [&entry](Program& program) {
-      program.noun.forms[1][1] = std::string(entry.nominative_length, 'n');
-      EXPECT_EQ(fit_form(program, entry.form, entry.width), entry.expected);
+      program.noun.forms[1][1] = Form{std::string(entry.nominative_length, 'n'), ""};
+      const Form fitted = fit_form(program, entry.form, entry.width);
+      EXPECT_EQ(fitted.stem, entry.expected.stem);
+      EXPECT_EQ(fitted.ending, entry.expected.ending);
     });
   }
 }

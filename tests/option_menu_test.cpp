@@ -1,8 +1,8 @@
 // The option menu, the arrow-key reader and the verbal menu's options.
 #include <gtest/gtest.h>
 
-#include "shell/program.hpp"
 #include "app/startup.hpp"
+#include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tests/harness.hpp"
 

@@ -13,25 +13,11 @@ namespace vorsa {
 namespace {
 
 using testing::Amo;
-using testing::cells;
+using testing::ColumnCase;
+using testing::expect_columns;
 using testing::run_verb_screen;
 using testing::VectorScreen;
 using Column = std::vector<std::string>;
-
-struct ColumnCase {
-  std::string shot;
-  int column = 0;
-  int first_row = 0;
-  Column texts;
-};
-
-void expect_columns(const testing::Run& run, const std::vector<ColumnCase>& cases) {
-  for (const ColumnCase& c : cases) {
-    SCOPED_TRACE(c.shot + " column " + std::to_string(c.column) + " from row " + std::to_string(c.first_row));
-    EXPECT_EQ(VectorScreen(run.shots.at(c.shot)).column(c.column, c.first_row, static_cast<int>(c.texts.size())),
-              c.texts);
-  }
-}
 
 TEST(PerfectSystem, AmoInEveryMoodAndGender) {
   const auto run =
@@ -138,9 +124,9 @@ TEST(PerfectSystem, StatusLineNamesGenderAndMood) {
     const auto run = run_verb_screen(c.verb, show_perfect_system, c.keys + "<SHOT s><ESC>");
     EXPECT_EQ(run.status, 0);
     const testing::Shot& shot = run.shots.at("s");
-    EXPECT_EQ(cells(shot, 36, 8, 32), c.gender_part);
-    EXPECT_EQ(cells(shot, 36, 40, 24), c.mood_part);
-    EXPECT_EQ(cells(shot, 36, 71, 17), "   Salir: <ENTER>");
+    EXPECT_EQ(shot.cells(36, 8, 32), c.gender_part);
+    EXPECT_EQ(shot.cells(36, 40, 24), c.mood_part);
+    EXPECT_EQ(shot.cells(36, 71, 17), "   Salir: <ENTER>");
   }
 }
 

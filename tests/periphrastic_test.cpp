@@ -12,7 +12,6 @@ namespace vorsa {
 namespace {
 
 using testing::Amo;
-using testing::cells;
 using testing::run_verb_screen;
 using testing::VectorScreen;
 using Column = std::vector<std::string>;
@@ -140,8 +139,8 @@ TEST(Periphrastic, StatusLineAlwaysNamesTheGender) {
     const auto run = run_verb_screen(c.verb, show_periphrastic_forms, c.keys + "<SHOT s><ESC>");
     EXPECT_EQ(run.status, 0);
     const testing::Shot& shot = run.shots.at("s");
-    EXPECT_EQ(cells(shot, 36, 8, 32), c.gender_part);
-    EXPECT_EQ(cells(shot, 36, 40, 48), c.person_part);
+    EXPECT_EQ(shot.cells(36, 8, 32), c.gender_part);
+    EXPECT_EQ(shot.cells(36, 40, 48), c.person_part);
   }
 }
 

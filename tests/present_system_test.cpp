@@ -12,26 +12,11 @@
 namespace vorsa {
 namespace {
 
-using testing::cells;
+using testing::ColumnCase;
+using testing::expect_columns;
 using testing::run_verb_screen;
 using testing::VectorScreen;
 using Texts = std::vector<std::string>;
-
-// A column of texts expected in one snapshot.
-struct ColumnCase {
-  std::string shot;
-  int column;
-  int first_row;
-  Texts texts;
-};
-
-void expect_columns(const testing::Run& run, const std::vector<ColumnCase>& cases) {
-  for (const ColumnCase& c : cases) {
-    SCOPED_TRACE(c.shot + ", writer column " + std::to_string(c.column) + " from row " + std::to_string(c.first_row));
-    EXPECT_EQ(VectorScreen(run.shots.at(c.shot)).column(c.column, c.first_row, static_cast<int>(c.texts.size())),
-              c.texts);
-  }
-}
 
 TEST(PresentSystem, AmoInTheThreeMoods) {
   // Typed in the entry screen, then "Tema  de  presente", option 2 of the verbal menu.
@@ -72,9 +57,9 @@ TEST(PresentSystem, AmoInTheThreeMoods) {
   EXPECT_EQ(form->colour, 3);
   EXPECT_EQ(form->style, 2);
 
-  EXPECT_EQ(cells(indicative, 36, 28, 40), "Modo: Indicativo ( ◄ ► )  Salir: <ENTER>");
+  EXPECT_EQ(indicative.cells(36, 28, 40), "Modo: Indicativo ( ◄ ► )  Salir: <ENTER>");
   EXPECT_EQ(indicative.colour(36, 28), "01");
-  EXPECT_EQ(cells(run.shots.at("imp"), 36, 28, 40), "Modo: Imperativo ( ◄ ► )  Salir: <ENTER>");
+  EXPECT_EQ(run.shots.at("imp").cells(36, 28, 40), "Modo: Imperativo ( ◄ ► )  Salir: <ENTER>");
   EXPECT_NE(run.shots.at("menu").text.find("Flexión  verbal"), std::string::npos);
 }
 
@@ -122,7 +107,7 @@ TEST(PresentSystem, KeysStepThroughTheMoods) {
     SCOPED_TRACE(c.keys);
     const auto run = run_verb_screen(testing::Amo, show_present_system, c.keys + "<SHOT s>");
     EXPECT_EQ(run.status, 3) << "the screen must still be waiting";
-    EXPECT_EQ(cells(run.shots.at("s"), 36, 28, 16), "Modo: " + c.mood);
+    EXPECT_EQ(run.shots.at("s").cells(36, 28, 16), "Modo: " + c.mood);
   }
   EXPECT_EQ(run_verb_screen(testing::Amo, show_present_system, "<RIGHT><ENTER>").status, 0);
   EXPECT_EQ(run_verb_screen(testing::Amo, show_present_system, "<ESC>").status, 0);
@@ -165,7 +150,7 @@ TEST(Comparison, PresentIndicativeOfTheFiveModels) {
   EXPECT_EQ(screen.row(12), (Texts{"p iii", "amant", "monent", "dicunt", "capiunt", "audiunt"}));
   EXPECT_EQ(screen.row(14), (Texts{"s i  ", "amor", "moneor", "dicor", "capior", "audior"}));
   EXPECT_EQ(screen.column(79, 14, 6), (Texts{"audior", "audiris", "auditur", "audimur", "audimini", "audiuntur"}));
-  EXPECT_EQ(cells(run.shots.at("t1"), 36, 28, 42), "Otras formas: flechas ◄  ►  Salir: <ENTER>");
+  EXPECT_EQ(run.shots.at("t1").cells(36, 28, 42), "Otras formas: flechas ◄  ►  Salir: <ENTER>");
 }
 
 TEST(Comparison, PresentImperativeRows) {

@@ -6,6 +6,7 @@
 
 #include "app/startup.hpp"
 #include "tests/harness.hpp"
+#include "verbal/screen_parts.hpp"
 
 namespace vorsa {
 namespace {
@@ -56,12 +57,12 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
        "audio   audivi   auditum", "cuarta  formas activas y pasivas", "pasivo"},
       {"audio<ENTER><ENTER>audivi<ENTER><ENTER>", "audio", "audivi", "", 1, 4, "aud", "audiv", "", "audio   audivi   ",
        "mixta  formas activas y pasivas", "pasivo"},
-      {"partior<ENTER>2partitus<ENTER>", "partior", "", "-artitus", 2, 5, "parti", "", "-artit", "partior   -artitus",
+      {"partior<ENTER>2partitus<ENTER>", "partior", "", "partitus", 2, 5, "parti", "", "partit", "partior   partitus",
        "cuarta  formas pasivas", "activo"},
-      {"hortor<ENTER>1hortatus<ENTER>", "hortor", "", "-ortatus", 2, 1, "hort", "", "-ortat", "hortor   -ortatus",
+      {"hortor<ENTER>1hortatus<ENTER>", "hortor", "", "hortatus", 2, 1, "hort", "", "hortat", "hortor   hortatus",
        "primera  formas pasivas", "activo"},
-      {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "cognosco", "-ognovi", "-ognitum", 1, 3, "-gnosc", "-ognov",
-       "-ognit", "cognosco   -ognovi   -ognitum", "tercera  formas activas y pasivas", "pasivo"},
+      {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "cognosco", "cognovi", "cognitum", 1, 3, "cognosc", "cognov",
+       "cognit", "cognosco   cognovi   cognitum", "tercera  formas activas y pasivas", "pasivo"},
       {"amo <ENTER>1<ENTER><ENTER>", "amo ", "", "", 1, 1, "amo", "", "", "amo    ",
        "primera  formas activas y pasivas", "activo"},
       {"SEQUOR<ENTER>2<ENTER><ENTER>", "SEQUOR", "", "", 1, 3, "SEQUO", "", "", "SEQUOR   ",
@@ -163,18 +164,46 @@ TEST(PrincipalParts, OnlyPerfectAndSupineOfferNoPresentSystem) {
   EXPECT_NE(menu.text.find("Formas  nominales"), std::string::npos);
 }
 
-TEST(PrincipalParts, HugePresentIsShortenedWithoutHarm) {
-  std::string present;
+// The verb keeps its parts whole; the screens cut the stems to their columns.
+TEST(PrincipalParts, ColumnsCutLongStemsAtTheFront) {
+  struct Case {
+    std::string keys;
+    std::string present_stem;
+    std::string perfect_stem;
+    std::string supine_stem;
+    std::string parts_line;
+  };
+  std::string huge;
   for (int i = 0; i < 150; ++i) {
-    present += "ab";
+    huge += "ab";
   }
-  present += "o";
-  const VerbState verb = verb_after(std::string(ToEntry) + present + "<ENTER>2" + present + "<ENTER>x<ENTER>");
-  EXPECT_EQ(verb.present_form, present);
-  EXPECT_EQ(verb.present_stem, "-babab");
-  EXPECT_EQ(verb.perfect_form, "-bababo");
-  EXPECT_EQ(verb.supine_form, "x");
-  EXPECT_EQ(verb.conjugation, 3);
+  huge += "o";
+  const Case cases[] = {
+      {"amo<ENTER>1amavi<ENTER>amatum<ENTER>", "am", "amav", "amat", "amo   amavi   amatum"},
+      {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "-gnosc", "-ognov", "-ognit", "cognosco   -ognovi   -ognitum"},
+      {"hortor<ENTER>1hortatus<ENTER>", "hort", "", "-ortat", "hortor   -ortatus"},
+      {huge + "<ENTER>2" + huge + "<ENTER>x<ENTER>", "-babab", "-babab", "", huge + "   -bababo   x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.substr(0, 40));
+    VerbState whole;
+    VerbState shown;
+    testing::run_on_program(
+        std::string(ToEntry) + c.keys, [](Program& program) { run_menu_loop(program); },
+        [&](Program& program) {
+          whole = program.verb;
+          shown = verb_for_columns(program.verb, program.verbal_tables);
+        });
+    EXPECT_EQ(shown.present_stem, c.present_stem);
+    if (!shown.perfect_form.empty()) {
+      EXPECT_EQ(shown.perfect_stem, c.perfect_stem);
+    }
+    if (!c.supine_stem.empty()) {
+      EXPECT_EQ(shown.supine_stem, c.supine_stem);
+    }
+    EXPECT_EQ(shown.parts_line, c.parts_line);
+    EXPECT_LE(whole.present_stem.size(), whole.present_form.size()) << "the record keeps the stem whole";
+  }
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ namespace vorsa {
 namespace {
 
 using testing::Amo;
-using testing::cells;
 using testing::run_verb_screen;
 using testing::VectorScreen;
 using Row = std::vector<std::string>;
@@ -131,8 +130,8 @@ TEST(SinglePerson, StatusLineNamesGenderAndPerson) {
     const auto run = run_verb_screen(c.verb, show_single_person, c.keys + "<SHOT s><ESC>");
     EXPECT_EQ(run.status, 0);
     const testing::Shot& shot = run.shots.at("s");
-    EXPECT_EQ(cells(shot, 36, 20, 31), c.gender_part);
-    EXPECT_EQ(cells(shot, 36, 51, 45), c.person_part);
+    EXPECT_EQ(shot.cells(36, 20, 31), c.gender_part);
+    EXPECT_EQ(shot.cells(36, 51, 45), c.person_part);
   }
 }
 

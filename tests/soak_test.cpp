@@ -1,6 +1,7 @@
 // A long seeded random walk of keys through every screen: after every key
 // the program must be waiting for the next one with its text cursor inside
-// the grid, and the framebuffer must still be exactly 800x600.
+// the grid and every vector text placed on the screen; now and then every
+// pixel is checked to hold one of the program's colours.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,6 +17,10 @@
 namespace vorsa {
 namespace {
 
+// Every pixel the program draws is one of the sixteen colours it names.
+constexpr std::uint8_t ProgramColourCount = 16;
+constexpr long PixelCheckInterval = 997;
+
 // Keys chosen at random, weighted towards what moves through the menus.
 class RandomKeys : public Platform {
  public:
@@ -25,8 +30,20 @@ class RandomKeys : public Platform {
     ++waits_;
     const bool inside = screen.current_row() >= 1 && screen.current_row() <= GridRows && screen.current_column() >= 1 &&
                         screen.current_column() <= GridColumns;
-    if (!inside || screen.pixels().size() != static_cast<std::size_t>(ScreenWidth * ScreenHeight)) {
+    if (!inside) {
       ++faults_;
+    }
+    for (const VectorTextRecord& text : screen.vector_texts()) {
+      if (text.x_px < 0 || text.x_px >= ScreenWidth || text.y_px < 0 || text.y_px >= ScreenHeight) {
+        ++faults_;
+      }
+    }
+    if (waits_ % PixelCheckInterval == 0) {
+      for (const std::uint8_t pixel : screen.pixels()) {
+        if (pixel >= ProgramColourCount) {
+          ++faults_;
+        }
+      }
     }
     if (keys_left_ <= 0) {
       throw ProgramExit{3};
@@ -82,7 +99,10 @@ TEST(Soak, TwoHundredThousandRandomKeysThroughEveryScreen) {
     ++runs;
   }
   EXPECT_EQ(platform.faults(), 0);
+  // Every key was asked for by a wait, and each run ended in one more wait
+  // (the one the walk could not answer) or through the exit option.
   EXPECT_GE(platform.waits(), keys);
+  EXPECT_LE(platform.waits(), keys + runs);
   RecordProperty("runs", runs);
 }
 

@@ -36,6 +36,9 @@ if [ "${CI:-}" = true ]; then
   shots=$(mktemp -d)
   printf '<SHOT menu>1' | /usr/bin/vorsa --headless - --out "$shots"
   grep -q "OPCIONES:" "$shots/menu.txt"
+  # The installed help text, found from a folder that holds none.
+  (cd / && printf '2<SHOT help>' | /usr/bin/vorsa --headless - --out "$shots") || [ $? -eq 3 ]
+  grep -q "Bienvenido" "$shots/help.txt"
   rm -rf "$shots"
 fi
 
@@ -48,12 +51,22 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 echo "== fuzzing the keys of the whole program for 90 s"
 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSA_SANITIZE=ON \
   -DVORSA_BUILD_FUZZER=ON -DVORSA_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target keys_fuzzer vorsa_help
+cmake --build build-fuzz -j "$jobs" --target keys_fuzzer settings_fuzzer vorsa_help
 fuzz=$(mktemp -d)
 cp -r tests/fuzz/corpus "$fuzz/seeds"
 mkdir "$fuzz/found"
-# The help viewer reads "ayuda.txt" from the working folder.
-(cd build-fuzz && ./keys_fuzzer -max_total_time=90 -timeout=20 -rss_limit_mb=4096 -max_len=4096 \
+# The help viewer finds "ayuda.txt" in the working folder. Without
+# -len_control=0 the inputs would stay near the seeds' length for the
+# whole run, never coming near -max_len.
+(cd build-fuzz && ./keys_fuzzer -max_total_time=90 -timeout=20 -rss_limit_mb=4096 -max_len=4096 -len_control=0 \
   -print_final_stats=1 "$fuzz/found" "$fuzz/seeds")
+rm -rf "$fuzz"
+
+echo "== fuzzing the settings file's reader for 30 s"
+fuzz=$(mktemp -d)
+cp -r tests/fuzz/settings_corpus "$fuzz/seeds"
+mkdir "$fuzz/found"
+build-fuzz/settings_fuzzer -max_total_time=30 -len_control=0 -timeout=20 -rss_limit_mb=4096 -max_len=4096 \
+  -print_final_stats=1 "$fuzz/found" "$fuzz/seeds"
 rm -rf "$fuzz"
 echo "All checks passed."

@@ -1,47 +1,33 @@
 // The three builders every conjugation screen is made of: a column of forms
-// under a heading, a column of compound forms, and the person labels. A form
-// is always a stem followed by table cells.
+// under a heading, a column of compound forms with their tense labels, and
+// the person labels.
 #pragma once
 
-#include <string>
+#include <span>
 #include <string_view>
+
+#include "inflection/records.hpp"
 
 namespace vorsa {
 
 struct Program;
-struct VerbalTables;
 
-// One column of an ending table, read by row from 1: a conjugation column of
-// VerbEndings, or PerfectEndings, or SumForms.
-class EndingColumn {
- public:
-  static EndingColumn verb_endings(const VerbalTables& tables, int conjugation);
-  static EndingColumn perfect_endings(const VerbalTables& tables);
-  static EndingColumn sum_forms(const VerbalTables& tables);
+// A heading one writer row above `base_row`, and the forms below it, one a
+// row, in writer column `column`.
+void draw_form_column(Program& program, int column, int base_row, std::span<const Form> forms,
+                      std::string_view heading);
 
-  const std::string& operator[](int row) const;
+// Five compound forms (or ten: with sum, then with "fu") one a row below
+// `base_row` in writer column 30 * column_slot; in slot 1 also the tense
+// labels from `first_label` on (and 8 to 12 for the second five).
+void draw_compound_column(Program& program, int column_slot, int base_row, std::span<const Form> forms, int first_label,
+                          std::string_view heading);
 
- private:
-  enum class Table { verb_endings, perfect_endings, sum_forms };
-  EndingColumn(const VerbalTables& tables, Table table, int conjugation)
-      : tables_(&tables), table_(table), conjugation_(conjugation) {}
+// Blocks of the six person labels in writer column 1, the first label one
+// row below `row`.
+void draw_person_labels(Program& program, int blocks, int row);
 
-  const VerbalTables* tables_;
-  Table table_;
-  int conjugation_;
-};
-
-// A heading one writer row above the reference row named by base_row, and
-// count forms below it in writer column column_step * column_slot + 7.
-void draw_form_column(Program& program, int count, int column_slot, std::string_view base_row, int column_step,
-                      const EndingColumn& column, std::string_view stem, int first_row, std::string_view heading);
-
-// Participle + "sum" forms for one person and gender (and with label_offset
-// 0 also the "fu" forms), with the tense labels when column_slot is 1.
-void draw_compound_column(Program& program, int column_slot, std::string_view base_row, std::string_view stem,
-                          int gender, int person, int label_offset, std::string_view heading);
-
-// Blocks of the six person labels in writer column 1.
-void draw_person_labels(Program& program, int blocks, std::string_view base_row);
+// The writer column of form column `slot` when columns are `step` apart.
+constexpr int form_column(int step, int slot) { return step * slot + 7; }
 
 }  // namespace vorsa

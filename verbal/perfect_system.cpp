@@ -1,10 +1,14 @@
 // The perfect-system screen: the active perfect on the perfect stem and the
 // perfect on the participle, one mood and one gender at a time.
+#include <array>
 #include <string>
 
+#include "inflection/verb_forms.hpp"
+#include "screen/cp437.hpp"
+#include "screen/layout.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
-#include "screen/cp437.hpp"
+#include "tables/one_based.hpp"
 #include "verbal/form_builders.hpp"
 #include "verbal/screen_parts.hpp"
 #include "verbal/verb_screens.hpp"
@@ -16,6 +20,7 @@ using namespace literals;
 namespace {
 
 constexpr int ColumnStep = 28;
+constexpr int ActiveBaseRow = 6;
 
 // Where the block on the participle stands. Alone it takes the place of the
 // active block: heading on row 3, tense headings on row 5, forms on rows 7
@@ -23,24 +28,37 @@ constexpr int ColumnStep = 28;
 // 13 parts the two blocks, its heading goes on row 14 and its tense headings
 // on row 15, each on a row of its own so that neither blanks the other.
 struct CompoundPlace {
-  std::string block_row;  // base row of the person labels and the forms
-  std::string heading_layout;
+  int heading_row = 0;
+  int base_row = 0;                 // the row above the first form
   bool own_tense_headings = false;  // written apart from the form columns
 };
 
 CompoundPlace compound_place(bool with_active_block) {
   if (with_active_block) {
-    return {"14", "c01f00t06u14", true};
+    return {14, 15, true};
   }
-  return {"05", "c01f00t06u03", false};
+  return {3, 6, false};
 }
 
 constexpr int OwnTenseHeadingRow = 15;
 
+// The perfect-system tenses of each mood: indicative, subjunctive.
+constexpr std::array<PerfectTense, 3> IndicativeTenses = {
+    PerfectTense::perfect_indicative, PerfectTense::pluperfect_indicative, PerfectTense::future_perfect_indicative};
+constexpr std::array<PerfectTense, 2> SubjunctiveTenses = {PerfectTense::perfect_subjunctive,
+                                                           PerfectTense::pluperfect_subjunctive};
+
+std::span<const PerfectTense> tenses_of(int mood) {
+  if (mood == 1) {
+    return IndicativeTenses;
+  }
+  return SubjunctiveTenses;
+}
+
 }  // namespace
 
 void show_perfect_system(Program& program) {
-  const VerbState& verb = program.verb;
+  const VerbState verb = verb_for_columns(program.verb, program.verbal_tables);
   const VerbalTables& tables = program.verbal_tables;
   VectorWriter& writer = program.writer;
   Screen& screen = program.screen;
@@ -50,38 +68,44 @@ void show_perfect_system(Program& program) {
   const CompoundPlace place = compound_place(active_block);
 
   draw_title_bar(program);
-  writer.write_vector_text("c03u02t06" + font, verb.parts_line);
+  writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), verb.parts_line);
   if (active_block) {
     writer.write_vector_text("c01f00t06u03", "Tema de perfecto activo");
-    draw_person_labels(program, 1, "04");
+    draw_person_labels(program, 1, ActiveBaseRow);
   }
   if (compound_block) {
-    writer.write_vector_text(place.heading_layout, "Perfecto " + verb.participle_voice);
-    draw_person_labels(program, 1, place.block_row + "p1");
+    writer.write_vector_text(Layout().colour(1).style(0).column(6).row(place.heading_row),
+                             "Perfecto " + verb.participle_voice);
+    draw_person_labels(program, 1, place.base_row);
   }
 
   int mood = 1;
   int gender = 1;
   while (gender > 0) {
-    const int tenses = mood == 1 ? 3 : 2;
-    for (int k = 0; k < tenses; ++k) {
-      const int t = 3 * (mood - 1) + k;
-      const std::string& heading = tables.tense_labels[static_cast<std::size_t>(8 + t)];
+    const std::span<const PerfectTense> tenses = tenses_of(mood);
+    for (std::size_t k = 0; k < tenses.size(); ++k) {
+      const PerfectTense tense = tenses[k];
+      const int column = form_column(ColumnStep, static_cast<int>(k));
+      const std::string& heading = row_of(tables.tense_labels, tense_label(tense));
       if (active_block) {
-        draw_form_column(program, 6, k, "06", ColumnStep, EndingColumn::perfect_endings(tables), verb.perfect_stem,
-                         6 * t + 1, heading);
+        std::array<Form, PersonCount> forms;
+        for (int person = 1; person <= PersonCount; ++person) {
+          forms[static_cast<std::size_t>(person - 1)] = perfect_active_form(verb, tables, tense, person);
+        }
+        draw_form_column(program, column, ActiveBaseRow, forms, heading);
       }
       if (compound_block) {
-        const EndingColumn sum_forms = EndingColumn::sum_forms(tables);
         if (place.own_tense_headings) {
-          writer.write_vector_text(
-              "c01f00u" + two_digit_row(OwnTenseHeadingRow) + "t" + std::to_string(ColumnStep * k + 7), heading);
+          writer.write_vector_text(Layout().colour(1).style(0).row(OwnTenseHeadingRow).column(column), heading);
         }
-        draw_form_column(program, 3, k, place.block_row + "p01", ColumnStep, sum_forms,
-                         verb.supine_stem + participle_ending(tables, gender, 1), 6 * t + 1,
+        std::array<Form, PersonCount> forms;
+        for (int person = 1; person <= PersonCount; ++person) {
+          forms[static_cast<std::size_t>(person - 1)] = perfect_passive_form(verb, tables, tense, gender, person);
+        }
+        const std::span<const Form> all(forms);
+        draw_form_column(program, column, place.base_row, all.first(3),
                          place.own_tense_headings ? std::string() : heading);
-        draw_form_column(program, 3, k, place.block_row + "p04", ColumnStep, sum_forms,
-                         verb.supine_stem + participle_ending(tables, gender, 4), 6 * t + 4, "");
+        draw_form_column(program, column, place.base_row + 3, all.last(3), "");
       }
     }
 
@@ -92,7 +116,7 @@ void show_perfect_system(Program& program) {
     }
     screen.move_to_column(40);
     screen.write("Modo: ");
-    screen.write(tables.mood_labels[static_cast<std::size_t>(mood)]);
+    screen.write(row_of(tables.mood_labels, mood));
     screen.write(" ( ◄ ► )"_cp);
     screen.move_to_column(71);
     screen.write("   Salir: <ENTER>");

@@ -1,16 +1,12 @@
-// Entry of a verb's principal parts and the derived fields of the current verb.
+// The entry screen of a verb's principal parts.
 #pragma once
 
 namespace vorsa {
 
 struct Program;
 
-// Reads present, perfect and supine (or participle) and sets the forms,
-// voice, conjugation and present stem.
+// Reads present, perfect and supine (or participle), asks the conjugation
+// where the present leaves it open, and makes the verb the current one.
 void enter_principal_parts(Program& program);
-
-// Derives parts_line, the perfect and supine stems, summary_line and
-// participle_voice from the forms; runs after every change of the forms.
-void complete_verb_state(Program& program);
 
 }  // namespace vorsa

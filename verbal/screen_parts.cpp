@@ -1,30 +1,47 @@
-// The gender selection and layout helpers of the verb screens.
+// The column cut of the verb's stems and the gender status of the verb screens.
 #include "verbal/screen_parts.hpp"
 
+#include "inflection/verb_analysis.hpp"
 #include "screen/cp437.hpp"
+#include "tables/one_based.hpp"
 #include "tables/verbal_tables.hpp"
 
 namespace vorsa {
 
 using namespace literals;
 
-const std::string& participle_ending(const VerbalTables& tables, int gender, int person) {
-  const int entry = person <= 3 ? gender : gender + 3;
-  return tables.participle_endings[static_cast<std::size_t>(entry)];
+namespace {
+
+// Widest texts the conjugation screens leave room for.
+constexpr std::size_t PresentStemWidth = 5;
+constexpr std::size_t PerfectFormWidth = 6;
+constexpr std::size_t SupineFormWidth = 7;
+
+// A text longer than width keeps only its last width characters, after a "-".
+void shorten(std::string& text, std::size_t width) {
+  if (text.size() > width) {
+    text = "-" + text.substr(text.size() - width);
+  }
+}
+
+}  // namespace
+
+VerbState verb_for_columns(const VerbState& verb, const VerbalTables& tables) {
+  VerbState shown = verb;
+  shorten(shown.present_stem, PresentStemWidth);
+  shorten(shown.perfect_form, PerfectFormWidth);
+  shorten(shown.supine_form, SupineFormWidth);
+  complete_verb_state(shown, tables);
+  return shown;
 }
 
 std::string gender_status(const VerbalTables& tables, int gender, std::string_view arrows) {
   std::string text = "Género: "_cp.str();
-  text += tables.gender_labels[static_cast<std::size_t>(gender)];
+  text += row_of(tables.gender_labels, gender);
   text += " ( ";
   text += arrows;
   text += " )";
   return text;
-}
-
-std::string two_digit_row(int row) {
-  std::string digits = std::to_string(row);
-  return digits.size() < 2 ? "0" + digits : digits;
 }
 
 }  // namespace vorsa

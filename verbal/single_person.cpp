@@ -3,9 +3,12 @@
 #include <array>
 #include <string>
 
+#include "inflection/verb_forms.hpp"
+#include "screen/cp437.hpp"
+#include "screen/layout.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
-#include "screen/cp437.hpp"
+#include "tables/one_based.hpp"
 #include "verbal/form_builders.hpp"
 #include "verbal/screen_parts.hpp"
 #include "verbal/verb_screens.hpp"
@@ -21,51 +24,55 @@ constexpr int Indicative = 1;   // column slot of the indicative (writer column 
 constexpr int Subjunctive = 3;  // writer column 46
 constexpr int Imperative = 5;   // writer column 72
 
-// One cell of a grid row: its mood column and the table row, less the
-// person, that holds its ending (the person is added when drawn).
+// One cell of a grid row: its mood column and its tense.
+template <typename TenseKind>
 struct GridCell {
   int column_slot = 0;
-  int entry_before_person = 0;
+  TenseKind tense{};
 };
 
 // The cells of one writer row of the grid; at most three moods.
+template <typename TenseKind>
 struct GridRow {
   int writer_row = 0;
   int cell_count = 0;
-  std::array<GridCell, 3> cells{};
+  std::array<GridCell<TenseKind>, 3> cells{};
 };
 
-// Present system, active line (VerbEndings rows).
-constexpr std::array<GridRow, 3> ActivePresentRows = {{
-    {8, 3, {{{Indicative, 0}, {Subjunctive, 36}, {Imperative, 60}}}},  // presente
-    {11, 2, {{{Indicative, 12}, {Subjunctive, 48}}}},                  // imperfecto
-    {14, 2, {{{Indicative, 24}, {Imperative, 72}}}},                   // futuro
+// The present system; the passive line stands under the active one.
+constexpr std::array<GridRow<Tense>, 3> PresentRows = {{
+    {8,
+     3,
+     {{{Indicative, Tense::present_indicative},
+       {Subjunctive, Tense::present_subjunctive},
+       {Imperative, Tense::present_imperative}}}},
+    {11, 2, {{{Indicative, Tense::imperfect_indicative}, {Subjunctive, Tense::imperfect_subjunctive}}}},
+    {14, 2, {{{Indicative, Tense::future_indicative}, {Imperative, Tense::future_imperative}}}},
 }};
-// Present system, passive line (VerbEndings rows).
-constexpr std::array<GridRow, 3> PassivePresentRows = {{
-    {9, 3, {{{Indicative, 6}, {Subjunctive, 42}, {Imperative, 66}}}},
-    {12, 2, {{{Indicative, 18}, {Subjunctive, 54}}}},
-    {15, 2, {{{Indicative, 30}, {Imperative, 78}}}},
+constexpr int PassiveRowOffset = 1;
+
+// The perfect system: the active line on the perfect stem, the line of the
+// participle under it.
+constexpr std::array<GridRow<PerfectTense>, 3> PerfectRows = {{
+    {17, 2, {{{Indicative, PerfectTense::perfect_indicative}, {Subjunctive, PerfectTense::perfect_subjunctive}}}},
+    {20, 2, {{{Indicative, PerfectTense::pluperfect_indicative}, {Subjunctive, PerfectTense::pluperfect_subjunctive}}}},
+    {23, 1, {{{Indicative, PerfectTense::future_perfect_indicative}}}},
 }};
-// Perfect system: the active line on PerfectEndings, the line of the
-// participle on SumForms; both tables share these entries.
-constexpr std::array<GridRow, 3> ActivePerfectRows = {{
-    {17, 2, {{{Indicative, 0}, {Subjunctive, 18}}}},  // perfecto
-    {20, 2, {{{Indicative, 6}, {Subjunctive, 24}}}},  // pluscuamp.
-    {23, 1, {{{Indicative, 12}}}},                    // fut. perf.
-}};
-constexpr int CompoundRowOffset = 1;  // the participle line stands under the active one
+constexpr int CompoundRowOffset = 1;
 
 constexpr std::array<std::string_view, 6> TenseNames = {"presente", "imperfecto", "futuro",
                                                         "perfecto", "pluscuamp.", "fut. perf."};
 
-void draw_grid_rows(Program& program, const std::array<GridRow, 3>& rows, int row_offset, const EndingColumn& column,
-                    const std::string& stem, int person) {
-  for (const GridRow& row : rows) {
+// Draws every cell of the rows, `row_offset` writer rows down, with the
+// form that `form_of` gives for the cell's tense.
+template <typename TenseKind, typename FormOf>
+void draw_grid_rows(Program& program, const std::array<GridRow<TenseKind>, 3>& rows, int row_offset,
+                    const FormOf& form_of) {
+  for (const GridRow<TenseKind>& row : rows) {
     for (int c = 0; c < row.cell_count; ++c) {
-      const GridCell& cell = row.cells[static_cast<std::size_t>(c)];
-      draw_form_column(program, 1, cell.column_slot, two_digit_row(row.writer_row + row_offset - 1), ColumnStep, column,
-                       stem, cell.entry_before_person + person, "");
+      const GridCell<TenseKind>& cell = row.cells[static_cast<std::size_t>(c)];
+      const std::array<Form, 1> form = {form_of(cell.tense)};
+      draw_form_column(program, form_column(ColumnStep, cell.column_slot), row.writer_row + row_offset - 1, form, "");
     }
   }
 }
@@ -73,13 +80,13 @@ void draw_grid_rows(Program& program, const std::array<GridRow, 3>& rows, int ro
 }  // namespace
 
 void show_single_person(Program& program) {
-  const VerbState& verb = program.verb;
+  const VerbState verb = verb_for_columns(program.verb, program.verbal_tables);
   const VerbalTables& tables = program.verbal_tables;
   VectorWriter& writer = program.writer;
   Screen& screen = program.screen;
 
   draw_title_bar(program);
-  writer.write_vector_text("c03u02t19" + program.settings.font_code, verb.parts_line);
+  writer.write_vector_text(Layout().colour(3).row(2).column(19).style(program.settings.font_code), verb.parts_line);
   writer.write_vector_text("c01p03t19f00", "indicativo          subjuntivo         imperativo");
   for (const std::string_view name : TenseNames) {
     writer.write_vector_text("p03t02", name);
@@ -89,18 +96,21 @@ void show_single_person(Program& program) {
   int person = 1;
   while (person > 0) {
     if (!verb.present_form.empty()) {
-      const EndingColumn endings = EndingColumn::verb_endings(tables, verb.conjugation);
+      const auto in_voice = [&](Voice voice) {
+        return [&, voice](Tense tense) { return present_system_form(verb, tables, tense, voice, person); };
+      };
       if (verb.voice == 1) {
-        draw_grid_rows(program, ActivePresentRows, 0, endings, verb.present_stem, person);
+        draw_grid_rows(program, PresentRows, 0, in_voice(Voice::active));
       }
-      draw_grid_rows(program, PassivePresentRows, 0, endings, verb.present_stem, person);
+      draw_grid_rows(program, PresentRows, PassiveRowOffset, in_voice(Voice::passive));
     }
     if (!verb.perfect_form.empty()) {
-      draw_grid_rows(program, ActivePerfectRows, 0, EndingColumn::perfect_endings(tables), verb.perfect_stem, person);
+      draw_grid_rows(program, PerfectRows, 0,
+                     [&](PerfectTense tense) { return perfect_active_form(verb, tables, tense, person); });
     }
     if (!verb.supine_form.empty()) {
-      draw_grid_rows(program, ActivePerfectRows, CompoundRowOffset, EndingColumn::sum_forms(tables),
-                     verb.supine_stem + participle_ending(tables, gender, person), person);
+      draw_grid_rows(program, PerfectRows, CompoundRowOffset,
+                     [&](PerfectTense tense) { return perfect_passive_form(verb, tables, tense, gender, person); });
     }
 
     // The cells' rows are blanked to the right edge as they are drawn, which
@@ -115,7 +125,7 @@ void show_single_person(Program& program) {
     }
     screen.move_to_column(51);
     screen.write("Número-persona: "_cp);
-    screen.write(tables.person_labels[static_cast<std::size_t>(person)]);
+    screen.write(row_of(tables.person_labels, person));
     screen.write(" ( ↑ ↓ )  Salir: <ENTER>"_cp);
     read_cursor_key(program, gender, person, 3, 6);
   }

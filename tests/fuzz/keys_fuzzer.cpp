@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "app/startup.hpp"
 #include "screen/headless_platform.hpp"
@@ -16,13 +15,13 @@
 
 namespace {
 
-std::vector<vorsa::ScriptItem> keys_from_bytes(const std::uint8_t* data, std::size_t size) {
-  std::vector<vorsa::ScriptItem> items;
+vorsa::Script keys_from_bytes(const std::uint8_t* data, std::size_t size) {
+  vorsa::Script items;
   for (std::size_t i = 0; i < size; ++i) {
     if (data[i] == vorsa::key::extended && i + 1 < size) {
-      items.emplace_back(vorsa::ScriptKey{vorsa::key::extended_key(data[++i])});
+      items.push_back(vorsa::ScriptKey{vorsa::key::extended_key(data[++i])});
     } else {
-      items.emplace_back(vorsa::ScriptKey{vorsa::key::ordinary(data[i])});
+      items.push_back(vorsa::ScriptKey{vorsa::key::ordinary(data[i])});
     }
   }
   return items;

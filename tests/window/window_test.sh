@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: keys typed through the X server reach the
 # menus, the title bar and the highlight show their colours, the program
-# uses no CPU while it waits for a key, and a close request ends it with 0.
+# uses no CPU while it waits for a key, the configuration screen's choices
+# go to the settings file under XDG_CONFIG_HOME, and a close request ends
+# it with 0.
 # Usage: window_test.sh VORSA CLOSE_WINDOW
 set -euo pipefail
 vorsa=$1
@@ -32,6 +34,12 @@ done
 export DISPLAY=":$(cat "$work/display")"
 export LC_ALL=C.UTF-8
 export SDL_AUDIODRIVER=dummy
+# A settings file of the test's own, damaged: start-up names it and its
+# line on stderr and goes on with the defaults.
+export XDG_CONFIG_HOME="$work/config"
+settings="$XDG_CONFIG_HOME/vorsa/ajustes.conf"
+mkdir -p "$(dirname "$settings")"
+echo "estilo_letra = 9" >"$settings"
 
 fail() {
   echo "window test: $*"
@@ -49,6 +57,11 @@ done
 [ -n "$window" ] || fail "no window appeared"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
+for _ in $(seq 50); do
+  grep -q "$settings:1: " "$work/vorsa.log" && break
+  sleep 0.1
+done
+grep -q "$settings:1: " "$work/vorsa.log" || fail "start-up did not report the damaged settings file"
 
 # The colour of one pixel of the window, as rrggbb.
 pixel() {
@@ -84,6 +97,17 @@ limit=$((hertz * 10 / 200))
 used=$((after - before))
 echo "window test: CPU ticks while waiting 10 s: $used (limit below $limit at $hertz per second)"
 [ "$used" -lt "$limit" ] || fail "the waiting program used $used ticks of CPU"
+
+# Leaving the configuration screen after a change writes the settings file.
+for key in 5 8 Return; do
+  xdotool key --window "$window" "$key"
+  sleep 0.3
+done
+for _ in $(seq 50); do
+  grep -qx "estilo_letra = 0" "$settings" && break
+  sleep 0.1
+done
+grep -qx "estilo_letra = 0" "$settings" || fail "leaving the configuration screen did not write $settings"
 
 # A letter typed through the keyboard's text input reaches line entry as
 # its code-page-437 byte: "ñ" at the first datum of the noun entry (row 17,

@@ -1,0 +1,33 @@
+// The settings file: where it lives, reading it at start-up, and replacing
+// it whole, so that a crash never leaves half a file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "shell/configuration_choices.hpp"
+
+namespace vorsa {
+
+// vorsa/ajustes.conf under $XDG_CONFIG_HOME, or under ~/.config when that is
+// unset, empty or not an absolute path; empty when neither is known. The
+// arguments are the values of the two variables, null when unset.
+std::filesystem::path default_settings_file(const char* xdg_config_home, const char* home);
+
+struct SettingsFileReading {
+  ConfigurationChoices choices;  // the defaults for whatever could not be read
+  // One line naming the file, and the line of the first problem in it, for
+  // a damaged, unreadable or unknown-valued file; empty when it read well
+  // or is missing, which gives the defaults silently.
+  std::string complaint;
+};
+
+SettingsFileReading read_settings_file(const std::filesystem::path& file);
+
+// Writes the choices to a new file in the same folder (created with mode
+// 0700 where missing), then renames it over `file`. Returns a one-line
+// complaint naming the file when it cannot, and leaves the old file as it was.
+std::optional<std::string> write_settings_file(const std::filesystem::path& file, const ConfigurationChoices& choices);
+
+}  // namespace vorsa

@@ -1,0 +1,179 @@
+// The settings file's lines: one key for each option of the configuration
+// screen, named so that a person can read and edit the file.
+#include "app/settings_text.hpp"
+
+#include <array>
+#include <cstddef>
+
+namespace vorsa {
+
+namespace {
+
+// The key of an ending option, and its value for the ending the program
+// starts with and for the less frequent alternative.
+struct EndingSetting {
+  std::string_view key;
+  std::string_view usual;
+  std::string_view alternative;
+};
+
+// By option 1 to 7 of the configuration screen; 0 unused.
+constexpr std::array<EndingSetting, 8> EndingSettings = {{
+    {"", "", ""},
+    {"acusativo_singular_temas_i", "em", "im"},          // 1
+    {"ablativo_singular_temas_i", "e", "i"},             // 2
+    {"acusativo_plural_temas_i", "es", "is"},            // 3
+    {"dativo_singular_temas_u", "ui", "u"},              // 4
+    {"dativo_ablativo_plural_temas_u", "ibus", "ubus"},  // 5
+    {"segunda_singular_pasiva", "ris", "re"},            // 6
+    {"tercera_plural_perfecto", "erunt", "ere"},         // 7
+}};
+static_assert(std::tuple_size_v<decltype(ConfigurationChoices::alternative)> == EndingSettings.size());
+
+constexpr std::string_view letter_style_key = "estilo_letra";
+constexpr int letter_styles = 3;
+
+// The option of the letter style among the keys, after the seven endings.
+constexpr int letter_style_option = 8;
+
+constexpr std::string_view header =
+    "# Vorsa: ajustes de la pantalla de configuración: la terminación en uso de cada opción y el tipo de "
+    "letra (0, 1 o 2).\n";
+
+constexpr std::string_view blanks = " \t";
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// A text from the file, quoted for a one-line message: bytes that are not
+// printable ASCII are written as \xNN, and a long text is cut.
+std::string quoted(std::string_view text) {
+  constexpr std::size_t longest = 40;
+  constexpr std::string_view hex = "0123456789abcdef";
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size() && i < longest; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
+      out.push_back(static_cast<char>(byte));
+    } else {
+      out += "\\x";
+      out.push_back(hex[byte >> 4]);
+      out.push_back(hex[byte & 0xF]);
+    }
+  }
+  out += text.size() > longest ? "\"..." : "\"";
+  return out;
+}
+
+std::string_view key_of_option(int option) {
+  return option == letter_style_option ? letter_style_key : EndingSettings[static_cast<std::size_t>(option)].key;
+}
+
+// The option a key names, or 0 for a key of no option.
+int option_of_key(std::string_view key) {
+  if (key == letter_style_key) {
+    return letter_style_option;
+  }
+  for (int option = 1; option < static_cast<int>(EndingSettings.size()); ++option) {
+    if (key == EndingSettings[static_cast<std::size_t>(option)].key) {
+      return option;
+    }
+  }
+  return 0;
+}
+
+// Takes the value of one option into the choices, or says why it cannot.
+std::string take_value(int option, std::string_view value, ConfigurationChoices& choices) {
+  const std::string key(key_of_option(option));
+  if (option == letter_style_option) {
+    if (value.size() == 1 && value[0] >= '0' && value[0] < '0' + letter_styles) {
+      choices.letter_style = value[0] - '0';
+      return {};
+    }
+    return "\"" + key + "\" is 0, 1 or 2, not " + quoted(value);
+  }
+  const EndingSetting& setting = EndingSettings[static_cast<std::size_t>(option)];
+  if (value == setting.usual || value == setting.alternative) {
+    choices.alternative[static_cast<std::size_t>(option)] = value == setting.alternative;
+    return {};
+  }
+  return "\"" + key + "\" is " + std::string(setting.usual) + " or " + std::string(setting.alternative) + ", not " +
+         quoted(value);
+}
+
+}  // namespace
+
+std::string format_settings(const ConfigurationChoices& choices) {
+  std::string text(header);
+  for (int option = 1; option < static_cast<int>(EndingSettings.size()); ++option) {
+    const EndingSetting& setting = EndingSettings[static_cast<std::size_t>(option)];
+    text += std::string(setting.key) + " = ";
+    text += choices.alternative[static_cast<std::size_t>(option)] ? setting.alternative : setting.usual;
+    text += "\n";
+  }
+  text += std::string(letter_style_key) + " = " + std::to_string(choices.letter_style) + "\n";
+  return text;
+}
+
+SettingsReading parse_settings(std::string_view text) {
+  SettingsReading reading;
+  const auto problem = [&reading](int line, std::string message) {
+    reading.problems.push_back({line, std::move(message)});
+  };
+  if (text.empty()) {
+    problem(1, "the file is empty");
+    return reading;
+  }
+  std::array<bool, letter_style_option + 1> seen{};  // by option
+  int line_number = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) {
+      end = text.size();
+    }
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+    }
+    line = trimmed(line);
+    if (line.empty() || line.front() == '#') {
+      continue;
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+      problem(line_number, "not a \"key = value\" line: " + quoted(line));
+      continue;
+    }
+    const std::string_view key = trimmed(line.substr(0, equals));
+    const int option = option_of_key(key);
+    if (option == 0) {
+      problem(line_number, "unknown setting " + quoted(key));
+      continue;
+    }
+    if (seen[static_cast<std::size_t>(option)]) {
+      problem(line_number, quoted(key) + " is set a second time; the first line counts");
+      continue;
+    }
+    seen[static_cast<std::size_t>(option)] = true;
+    std::string why = take_value(option, trimmed(line.substr(equals + 1)), reading.choices);
+    if (!why.empty()) {
+      problem(line_number, std::move(why));
+    }
+  }
+  for (int option = 1; option <= letter_style_option; ++option) {
+    if (!seen[static_cast<std::size_t>(option)]) {
+      problem(line_number, "no line for \"" + std::string(key_of_option(option)) + "\"");
+    }
+  }
+  return reading;
+}
+
+}  // namespace vorsa

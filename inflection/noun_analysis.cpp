@@ -1,0 +1,298 @@
+// The analysis of a dictionary entry: rule search by the second datum, the
+// corrections and questions the endings leave open, and the building of the
+// case forms of each gender slot.
+#include "inflection/noun_analysis.hpp"
+
+#include <cassert>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "inflection/text.hpp"
+#include "tables/one_based.hpp"
+
+namespace vorsa {
+
+namespace {
+
+constexpr bool markers_aligned() {
+  for (const std::string_view choice : GenitivePluralChoices) {
+    if (choice.find('-') != 27) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(markers_aligned(), "the -um / -ium marker must begin at character 28");
+constexpr int FirstIStemChoice = 5;
+constexpr int AdjectiveUmChoice = 4;
+constexpr int AdjectiveIumChoice = 8;
+
+char last_letter(std::string_view text) { return text.empty() ? '\0' : text.back(); }
+
+CaseForms& slot_forms(NounState& noun, int slot) {
+  assert(slot >= 1 && slot <= 3 && "gender slots are 1 to 3");
+  return noun.forms[static_cast<std::size_t>(slot)];
+}
+
+Form& form(CaseForms& forms, int case_position) { return forms[static_cast<std::size_t>(case_position)]; }
+
+const StemClass& stem_class_of(const NounState& noun, const NominalTables& tables) {
+  const int row = class_code::stem_class_of(noun.class_code);
+  assert(row >= stem_class::first && row <= stem_class::e_stem &&
+         "class_code must name a stem class: analyse a word first");
+  return row_of(tables.stem_classes, row);
+}
+
+void answer_genitive_plural(NounState& noun, int choice) {
+  if (choice >= FirstIStemChoice) {
+    noun.class_code = static_cast<float>(stem_class::i_stem);
+  }
+  if (choice == AdjectiveUmChoice || choice == AdjectiveIumChoice) {
+    noun.gender = "2";
+  } else {
+    noun.gender = GenitivePluralChoices[static_cast<std::size_t>(choice - 1)].substr(0, 1);
+  }
+}
+
+bool answered(int choice, std::size_t choices) { return choice >= 1 && static_cast<std::size_t>(choice) <= choices; }
+
+// What the genitive alone cannot tell, read from the nominative's last
+// letter. False when only the genitive plural can tell.
+bool correct_by_nominative(NounState& noun) {
+  const char last = last_letter(noun.datum1);
+  switch (noun.rule_index) {
+    case genitive_rule::third_in_is:
+      if (last == 'e') {
+        noun.gender = "n";  // mare maris: neuter i-stem
+        noun.class_code = static_cast<float>(stem_class::i_stem);
+      } else if (last == 'o') {
+        noun.gender = "a";  // homo hominis, ratio rationis
+      } else if (last == 'c' || last == 't') {
+        noun.gender = "n";  // lac lactis, caput capitis
+      } else if (noun.datum1 == noun.datum2) {
+        noun.class_code = static_cast<float>(stem_class::i_stem);  // parisyllabic: civis civis
+        noun.gender = "a";
+      } else {
+        return false;
+      }
+      break;
+    case genitive_rule::orum:
+    case genitive_rule::uum:
+    case genitive_rule::ium:
+    case genitive_rule::um:  // plural genitives: membra membrorum
+      if (last == 'a') {
+        noun.gender = "n";
+      }
+      break;
+    case genitive_rule::us:  // genu genus
+      if (last == 'u') {
+        noun.gender = "n";
+      }
+      break;
+    case genitive_rule::i:  // templum templi
+      if (last == 'm') {
+        noun.gender = "n";
+      }
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void put_irregular_forms(const NounState& noun, const NominalTables& tables, CaseForms& forms) {
+  for (const IrregularNoun& irregular : tables.irregular_forms) {
+    if (noun.datum1 != irregular.datum1) {
+      continue;
+    }
+    for (std::size_t k = case_slot::nom_sg; k < irregular.forms.size(); ++k) {
+      if (!irregular.forms[k].empty()) {
+        forms[k] = Form{irregular.forms[k], ""};
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const std::string_view> NounAnalysis::choices() const {
+  switch (question) {
+    case NounQuestion::gender: return GenderChoices;
+    case NounQuestion::gender_and_genitive_plural: return GenitivePluralChoices;
+    case NounQuestion::none: break;
+  }
+  return {};
+}
+
+bool needs_third_datum(std::string_view datum1, std::string_view datum2) {
+  return (datum2.ends_with('a') && (datum1.ends_with("us") || datum1.ends_with('r'))) ||
+         (datum2.ends_with("ae") && datum1.ends_with('i'));
+}
+
+NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, const NominalTables& tables) {
+  NounAnalysis result;
+  NounState& noun = result.noun;
+  noun.datum1 = lower_case(entry.datum1);
+  noun.datum2 = lower_case(entry.datum2);
+  if (needs_third_datum(noun.datum1, noun.datum2)) {
+    noun.datum3 = lower_case(entry.datum3);
+    build_three_terminations(noun, tables);
+    result.outcome = NounOutcome::declined;
+    return result;
+  }
+  if (!match_genitive_rule(noun, tables)) {
+    result.outcome = NounOutcome::not_recognised;
+    return result;
+  }
+  apply_genitive_rule(noun, tables);
+  result.outcome = NounOutcome::needs_answer;
+  if (!correct_by_nominative(noun)) {
+    if (!answered(answers.genitive_plural, GenitivePluralChoices.size())) {
+      result.question = NounQuestion::gender_and_genitive_plural;
+      return result;
+    }
+    answer_genitive_plural(noun, answers.genitive_plural);
+  }
+  if (noun.gender == "a") {
+    if (!answered(answers.gender, GenderChoices.size())) {
+      result.question = NounQuestion::gender;
+      return result;
+    }
+    noun.gender = answers.gender == 1 ? "m" : "f";
+  }
+  build_forms(noun, 1, tables);
+  result.outcome = NounOutcome::declined;
+  return result;
+}
+
+bool match_genitive_rule(NounState& noun, const NominalTables& tables) {
+  const std::string genitive = noun.datum2 + ' ';
+  for (int row = 1; row <= genitive_rule::last_searched; ++row) {
+    const GenitiveRule& rule = row_of(tables.genitive_rules, row);
+    if (genitive.find(rule.ending + ' ') == std::string::npos) {
+      continue;
+    }
+    // "-orum"/"-arum" only for a genitive at least two characters longer than
+    // the nominative (not "forum fori"); "-ei" only for a nominative in "-es"
+    // (not "deus dei", which falls to "-i").
+    if ((row == genitive_rule::orum || row == genitive_rule::arum) && noun.datum2.size() <= noun.datum1.size() + 1) {
+      continue;
+    }
+    if (row == genitive_rule::ei && !noun.datum1.ends_with("es")) {
+      continue;
+    }
+    noun.rule_index = row;
+    return true;
+  }
+  noun.rule_index = genitive_rule::last_searched + 1;
+  return false;
+}
+
+void apply_genitive_rule(NounState& noun, const NominalTables& tables) {
+  const GenitiveRule& rule = row_of(tables.genitive_rules, noun.rule_index);
+  noun.entry_text = noun.datum1 + "  " + noun.datum2;
+  form(slot_forms(noun, 1), case_slot::nom_sg) = Form{noun.datum1, ""};
+  // Comparatives keep their whole nominative: melior melius.
+  noun.stem = noun.rule_index == genitive_rule::comparative ? noun.datum1 : drop_last(noun.datum2, rule.cut);
+  noun.class_code = rule.class_code;
+  if (noun.gender.empty()) {
+    noun.gender = rule.gender;
+  }
+  if (noun.number.empty()) {
+    noun.number = rule.number;
+  }
+  if (noun.number == "g" || noun.number == "u") {
+    // Gerund and supine are headed by the form alone.
+    noun.entry_text = noun.datum1;
+  }
+}
+
+void build_forms(NounState& noun, int slot, const NominalTables& tables) {
+  const StemClass& stem_class = stem_class_of(noun, tables);
+  CaseForms& forms = slot_forms(noun, slot);
+  const auto ending = [&stem_class](int index) -> const std::string& {
+    return stem_class.endings[static_cast<std::size_t>(index)];
+  };
+
+  form(forms, case_slot::stem) = Form{noun.stem, ending(stem_ending::stem_vowel)};
+  for (int k = stem_ending::first_case_slot; k <= case_slot::abl_pl; ++k) {
+    form(forms, k) = Form{noun.stem, ending(stem_ending::of_case(k))};
+  }
+  const Form nominative = form(forms, case_slot::nom_sg);
+  form(forms, case_slot::voc_sg) = nominative;
+  if (static_cast<int>(noun.class_code) == stem_class::second) {
+    // Second declension: vicus vice, but ager and vir keep the nominative
+    // and filius makes fili.
+    const std::string whole = nominative.whole();
+    if (!whole.ends_with('r')) {
+      form(forms, case_slot::voc_sg) = Form{noun.stem + "e", ""};
+    }
+    if (whole.ends_with("ius")) {
+      form(forms, case_slot::voc_sg) = Form{noun.stem, ""};
+    }
+  }
+  const Form neuter_plural{noun.stem, ending(stem_ending::neuter_plural)};
+
+  if (noun.gender == "2") {
+    // Slot 2 is the neuter: it shares the oblique cases with slot 1.
+    CaseForms& common = slot_forms(noun, 1);
+    CaseForms& neuter = slot_forms(noun, 2);
+    const Form neuter_nominative{class_code::has_variant(noun.class_code) ? noun.datum2 : noun.datum1, ""};
+    form(neuter, case_slot::stem) = form(common, case_slot::stem);
+    for (int k = case_slot::nom_sg; k <= case_slot::acc_sg; ++k) {
+      form(neuter, k) = neuter_nominative;
+    }
+    for (int k = case_slot::gen_sg; k <= case_slot::abl_sg; ++k) {
+      form(neuter, k) = form(common, k);
+    }
+    for (int k = case_slot::nom_pl; k <= case_slot::acc_pl; ++k) {
+      form(neuter, k) = neuter_plural;
+    }
+    for (int k = case_slot::gen_pl; k <= case_slot::abl_pl; ++k) {
+      form(neuter, k) = form(common, k);
+    }
+  } else if (noun.gender == "n") {
+    form(forms, case_slot::voc_sg) = nominative;
+    form(forms, case_slot::acc_sg) = nominative;
+    for (int k = case_slot::nom_pl; k <= case_slot::acc_pl; ++k) {
+      form(forms, k) = neuter_plural;
+    }
+  } else {
+    put_irregular_forms(noun, tables, forms);
+    form(forms, case_slot::voc_pl) = form(forms, case_slot::nom_pl);
+    form(forms, case_slot::abl_pl) = form(forms, case_slot::dat_pl);
+  }
+  if (noun.number == "u") {
+    // The supine has no genitive.
+    form(forms, case_slot::gen_sg) = Form{};
+  }
+}
+
+void build_three_terminations(NounState& noun, const NominalTables& tables) {
+  noun.entry_text = noun.datum1 + "  " + noun.datum2 + "  " + noun.datum3;
+  if (noun.datum2.ends_with('a')) {
+    noun.stem = drop_last(noun.datum2, 1);  // bonus bona bonum
+    noun.number.clear();
+  } else {
+    noun.stem = drop_last(noun.datum2, 2);  // boni bonae bona
+    noun.number = "p";
+  }
+  // Masculine in slot 1, with a provisional neuter in slot 2.
+  noun.class_code = static_cast<float>(stem_class::second);
+  noun.gender = "2";
+  form(slot_forms(noun, 1), case_slot::nom_sg) = Form{noun.datum1, ""};
+  build_forms(noun, 1, tables);
+  CaseForms& neuter = slot_forms(noun, 2);
+  for (int k = case_slot::nom_sg; k <= case_slot::acc_sg; ++k) {
+    form(neuter, k) = Form{noun.datum3, ""};
+  }
+  // Feminine of the first declension in slot 3, then feminine and neuter
+  // change places so that the columns read masculine, feminine, neuter.
+  noun.class_code = static_cast<float>(stem_class::first);
+  noun.gender = "3";
+  form(slot_forms(noun, 3), case_slot::nom_sg) = Form{noun.datum2, ""};
+  build_forms(noun, 3, tables);
+  std::swap(noun.forms[2], noun.forms[3]);
+}
+
+}  // namespace vorsa

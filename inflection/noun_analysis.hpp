@@ -1,0 +1,89 @@
+// The analysis of a dictionary entry ("enunciado") into a noun or adjective
+// and the building of its case forms. Returns what it still needs to know
+// instead of asking: the caller asks and calls again with the answer.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "inflection/records.hpp"
+#include "tables/nominal_tables.hpp"
+
+namespace vorsa {
+
+// The data of an entry as typed; the analysis lowers their letters.
+struct NounEntry {
+  std::string datum1{};
+  std::string datum2{};
+  std::string datum3{};  // only for adjectives of three terminations
+};
+
+// Answers to the questions the endings leave open, as the number of the
+// choice (1 to the count of choices); 0 while not answered.
+struct NounAnswers {
+  int genitive_plural = 0;
+  int gender = 0;
+};
+
+enum class NounQuestion {
+  none,
+  gender,                      // masculine or feminine
+  gender_and_genitive_plural,  // the eight GenitivePluralChoices
+};
+
+// The choices of the gender question.
+inline constexpr std::array<std::string_view, 2> GenderChoices = {"Masculino", "Femenino"};
+
+// The genitive-plural question: gender or adjective, then the marker of the
+// genitive plural at character 28 of every choice.
+inline constexpr std::array<std::string_view, 8> GenitivePluralChoices = {
+    "masculino y tiene gen. pl. -um",   // 1
+    "femenino                   -um",   // 2
+    "neutro                     -um",   // 3
+    "adjetivo                   -um",   // 4
+    "masculino                  -ium",  // 5
+    "femenino                   -ium",  // 6
+    "neutro                     -ium",  // 7
+    "adjetivo                   -ium",  // 8
+};
+
+enum class NounOutcome { declined, needs_answer, not_recognised };
+
+struct NounAnalysis {
+  NounOutcome outcome = NounOutcome::not_recognised;
+  NounQuestion question = NounQuestion::none;  // with needs_answer
+  // With declined the whole word; with needs_answer the entry as far as it
+  // is known (its entry_text heads the question); with not_recognised the
+  // data as read.
+  NounState noun;
+
+  std::span<const std::string_view> choices() const;
+};
+
+// "bonus bona", "pulcher pulchra" and the plural "boni bonae" need a third
+// datum: they are adjectives of three terminations.
+bool needs_third_datum(std::string_view datum1, std::string_view datum2);
+
+// The whole analysis of a typed entry with the answers given so far.
+NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, const NominalTables& tables);
+
+// The steps of the analysis, for the examples and the verbal forms, which
+// know more than a typed entry does.
+
+// Searches the rows up to genitive_rule::last_searched for datum2 and sets
+// rule_index; false when nothing matches.
+bool match_genitive_rule(NounState& noun, const NominalTables& tables);
+
+// Fills entry_text, the nominative, stem and class_code from the data and
+// row rule_index, and gender and number where they are still empty.
+void apply_genitive_rule(NounState& noun, const NominalTables& tables);
+
+// Builds forms[slot] (and for gender "2" also slot 2) from the stem class.
+void build_forms(NounState& noun, int slot, const NominalTables& tables);
+
+// Analyses and builds an adjective of three terminations from the three data.
+void build_three_terminations(NounState& noun, const NominalTables& tables);
+
+}  // namespace vorsa

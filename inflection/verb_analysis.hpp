@@ -1,0 +1,58 @@
+// The analysis of a verb's principal parts: voice, present stem and
+// conjugation from the present, and the completion of the current verb from
+// its parts. Asks nothing: a present that leaves the conjugation open comes
+// back with the two dictionary lines to choose from.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "inflection/records.hpp"
+#include "tables/verbal_tables.hpp"
+
+namespace vorsa {
+
+// The principal parts as typed; any may be empty.
+struct PrincipalParts {
+  std::string present{};
+  std::string perfect{};
+  std::string supine{};  // for a deponent, the perfect participle
+};
+
+// One answer to the conjugation question: the dictionary line offered
+// (present, 2nd singular and infinitive endings, conjugation; code page 437)
+// and the conjugation it stands for.
+struct ConjugationChoice {
+  std::string line;
+  int conjugation = 0;
+};
+
+struct PresentAnalysis {
+  int voice = 0;  // 0 no present, 1 active, 2 deponent
+  std::string present_stem;
+  int conjugation = 0;  // 0 while the question is open
+  std::array<ConjugationChoice, 2> choices{};
+
+  bool needs_conjugation() const { return voice != 0 && conjugation == 0; }
+};
+
+// Voice, stem and conjugation from the present; `answer` is the number (1 or
+// 2) of the chosen line when the endings leave the conjugation open, 0 when
+// not yet answered.
+PresentAnalysis analyse_present(std::string_view present, int answer);
+
+// The verb of these parts, completed; the present analysed (and answered)
+// by analyse_present. A deponent's perfect is ignored: its participle
+// stands in the supine's place.
+VerbState make_verb(const PrincipalParts& parts, const PresentAnalysis& present, const VerbalTables& tables);
+
+// Derives parts_line, the perfect and supine stems, summary_line and
+// participle_voice from the forms; runs after every change of the forms.
+void complete_verb_state(VerbState& verb, const VerbalTables& tables);
+
+// The present, the 2nd singular and the infinitive, as a dictionary gives
+// them: "amo amas amare".
+std::string dictionary_line(const VerbState& verb, const VerbalTables& tables);
+
+}  // namespace vorsa

@@ -1,0 +1,60 @@
+// Every form of the current verb, as stem and ending apart: the present and
+// perfect systems, the compound forms with sum, the periphrastics and the
+// nominal forms. The stems are the verb's own; a screen that cuts them to
+// its columns hands in a verb with cut stems.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "inflection/records.hpp"
+#include "tables/verbal_tables.hpp"
+
+namespace vorsa {
+
+// A stem and a table cell; a cell "-" is a form that does not exist.
+Form ending_form(std::string_view stem, const std::string& cell);
+
+// A present-system form on any stem of a conjugation (the model verbs).
+Form present_system_form(std::string_view stem, int conjugation, const VerbalTables& tables, Tense tense, Voice voice,
+                         int person);
+// A present-system form of the verb.
+Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person);
+
+// The active perfect system on the perfect stem: amav|isti.
+Form perfect_active_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int person);
+
+// The participle ending (gender 1 to 3) that agrees with a person 1 to 6,
+// with its trailing blank: "us " for the singular, "i " for the plural.
+const std::string& participle_ending(const VerbalTables& tables, int gender, int person);
+
+// The perfect system on the participle: amat|us sum, amat|us eram ...
+Form perfect_passive_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int gender,
+                          int person);
+
+enum class Periphrastic { active, passive };
+
+// The participle of a periphrastic: the future participle's "amatur"
+// (the "ur" stays with the stem) or the gerundive's stem "am" with "and".
+Form periphrastic_participle(const VerbState& verb, const VerbalTables& tables, Periphrastic kind);
+
+// The periphrastic with sum in one of the first five tenses (amatur|us sum,
+// am|andus eram) and with "fu" in the perfect system (amatur|us fui).
+Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, Tense tense, int gender,
+                       int person);
+Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
+                               int gender, int person);
+
+// The nominal forms as the nominal-forms screen lists them.
+struct NominalForms {
+  // Infinitive active and passive, gerund, present participle, gerundive;
+  // each with the suffix of its row (am|ans -ntis).
+  std::array<Form, 5> present{};
+  Form perfect_infinitive;  // made from the typed perfect: amavisse
+  // Supine, perfect participle, future participle, perfect, future and
+  // future-perfect active infinitives, future passive infinitive.
+  std::array<Form, 7> supine{};
+};
+NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables);
+
+}  // namespace vorsa

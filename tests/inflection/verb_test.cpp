@@ -1,0 +1,252 @@
+// The principal parts analysed without keys, and every form of a verb of
+// each conjugation, against the paradigms of the grammar.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inflection/examples.hpp"
+#include "inflection/verb_analysis.hpp"
+#include "inflection/verb_forms.hpp"
+#include "inflection/verbal_nouns.hpp"
+
+namespace vorsa {
+namespace {
+
+VerbState typed_verb(const PrincipalParts& parts, int answer, const VerbalTables& tables) {
+  return make_verb(parts, analyse_present(parts.present, answer), tables);
+}
+
+// The six persons of a present-system tense, blank-separated.
+std::string persons(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice) {
+  std::string joined;
+  for (int person = 1; person <= PersonCount; ++person) {
+    joined += (person == 1 ? "" : " ") + present_system_form(verb, tables, tense, voice, person).whole();
+  }
+  return joined;
+}
+
+TEST(PresentAnalysis, TheStemDecidesOrTwoDictionaryLinesAreOffered) {
+  struct Case {
+    std::string_view present;
+    int answer;
+    int voice;
+    int conjugation;
+    std::string_view stem;
+    std::string_view first_choice;  // empty when nothing is asked
+  };
+  const Case cases[] = {
+      {"amo", 0, 1, 0, "am", "amo  as  are  (1\xA6)"},
+      {"amo", 1, 1, 1, "am", "amo  as  are  (1\xA6)"},
+      {"rego", 2, 1, 3, "reg", "rego  as  are  (1\xA6)"},
+      {"moneo", 0, 1, 2, "mone", ""},
+      {"vereor", 0, 2, 2, "vere", ""},
+      {"capio", 1, 1, 4, "cap", "capio  is  ere  (3\xA6 m.)"},
+      {"audio", 2, 1, 5, "audi", "audio  is  ere  (3\xA6 m.)"},
+      {"sequor", 2, 2, 3, "sequ", "sequor  aris  ari  (1\xA6)"},
+      {"patior", 1, 2, 4, "pat", "patior  eris  i    (3\xA6 m.)"},
+      {"amo", 3, 1, 0, "am", "amo  as  are  (1\xA6)"},
+      {"", 0, 0, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.present) + " " + std::to_string(c.answer));
+    const PresentAnalysis analysis = analyse_present(c.present, c.answer);
+    EXPECT_EQ(analysis.voice, c.voice);
+    EXPECT_EQ(analysis.conjugation, c.conjugation);
+    EXPECT_EQ(analysis.present_stem, c.stem);
+    EXPECT_EQ(analysis.needs_conjugation(), c.voice != 0 && c.conjugation == 0);
+    if (!c.first_choice.empty()) {
+      EXPECT_EQ(analysis.choices[0].line, c.first_choice);
+    }
+  }
+}
+
+TEST(PresentAnalysis, DictionaryLineAndPartsLine) {
+  const VerbalTables tables = make_verbal_tables();
+  EXPECT_EQ(dictionary_line(typed_verb({"amo", "", ""}, 1, tables), tables), "amo amas amare");
+  EXPECT_EQ(dictionary_line(typed_verb({"capio", "", ""}, 1, tables), tables), "capio capis capere");
+  EXPECT_EQ(dictionary_line(typed_verb({"sequor", "", ""}, 2, tables), tables), "sequor sequeris sequi");
+  EXPECT_EQ(dictionary_line(typed_verb({"audio", "", ""}, 2, tables), tables), "audio audis audire");
+  const VerbState cognosco = typed_verb({"cognosco", "cognovi", "cognitum"}, 2, tables);
+  EXPECT_EQ(cognosco.parts_line, "cognosco   cognovi   cognitum") << "the verb keeps its parts whole";
+  EXPECT_EQ(cognosco.present_stem, "cognosc");
+  EXPECT_EQ(cognosco.perfect_stem, "cognov");
+  EXPECT_EQ(cognosco.supine_stem, "cognit");
+  const VerbState sequor = typed_verb({"sequor", "secuti", "secutus"}, 2, tables);
+  EXPECT_EQ(sequor.perfect_form, "") << "a deponent has its participle, not a perfect";
+  EXPECT_EQ(sequor.supine_stem, "secut");
+}
+
+TEST(VerbForms, PresentSystemOfEveryConjugation) {
+  const VerbalTables tables = make_verbal_tables();
+  struct Case {
+    PrincipalParts parts;
+    int answer;
+    Tense tense;
+    Voice voice;
+    std::string_view forms;
+  };
+  const Case cases[] = {
+      {{"amo"}, 1, Tense::present_indicative, Voice::active, "amo amas amat amamus amatis amant"},
+      {{"amo"}, 1, Tense::present_indicative, Voice::passive, "amor amaris amatur amamur amamini amantur"},
+      {{"amo"}, 1, Tense::imperfect_indicative, Voice::active, "amabam amabas amabat amabamus amabatis amabant"},
+      {{"amo"}, 1, Tense::future_indicative, Voice::active, "amabo amabis amabit amabimus amabitis amabunt"},
+      {{"amo"}, 1, Tense::future_indicative, Voice::passive, "amabor amaberis amabitur amabimur amabimini amabuntur"},
+      {{"amo"}, 1, Tense::present_subjunctive, Voice::active, "amem ames amet amemus ametis ament"},
+      {{"amo"},
+       1,
+       Tense::imperfect_subjunctive,
+       Voice::passive,
+       "amarer amareris amaretur amaremur amaremini amarentur"},
+      {{"amo"}, 1, Tense::present_imperative, Voice::active, "- ama - - amate -"},
+      {{"amo"}, 1, Tense::future_imperative, Voice::active, "- amato amato - amatote amanto"},
+      {{"moneo"}, 0, Tense::present_indicative, Voice::active, "moneo mones monet monemus monetis monent"},
+      {{"moneo"}, 0, Tense::present_subjunctive, Voice::active, "moneam moneas moneat moneamus moneatis moneant"},
+      {{"rego"}, 2, Tense::present_indicative, Voice::active, "rego regis regit regimus regitis regunt"},
+      {{"rego"}, 2, Tense::future_indicative, Voice::passive, "regar regeris regetur regemur regemini regentur"},
+      {{"capio"}, 1, Tense::present_indicative, Voice::active, "capio capis capit capimus capitis capiunt"},
+      {{"capio"},
+       1,
+       Tense::imperfect_indicative,
+       Voice::active,
+       "capiebam capiebas capiebat capiebamus capiebatis capiebant"},
+      {{"capio"},
+       1,
+       Tense::imperfect_subjunctive,
+       Voice::active,
+       "caperem caperes caperet caperemus caperetis caperent"},
+      {{"audio"}, 2, Tense::present_indicative, Voice::active, "audio audis audit audimus auditis audiunt"},
+      {{"audio"}, 2, Tense::future_indicative, Voice::active, "audiam audies audiet audiemus audietis audient"},
+      {{"sequor"},
+       2,
+       Tense::present_indicative,
+       Voice::passive,
+       "sequor sequeris sequitur sequimur sequimini sequuntur"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.parts.present + " tense " + std::to_string(static_cast<int>(c.tense)));
+    const VerbState verb = typed_verb(c.parts, c.answer, tables);
+    EXPECT_EQ(persons(verb, tables, c.tense, c.voice), c.forms);
+  }
+  // Stem and ending apart; a missing form is the lone "-".
+  const VerbState amo = typed_verb({"amo"}, 1, tables);
+  EXPECT_EQ(present_system_form(amo, tables, Tense::present_indicative, Voice::active, 2), (Form{"am", "as"}));
+  EXPECT_EQ(present_system_form(amo, tables, Tense::present_imperative, Voice::active, 1), missing_form());
+}
+
+TEST(VerbForms, PerfectSystemCompoundsAndPeriphrastics) {
+  const VerbalTables tables = make_verbal_tables();
+  const VerbState amo = typed_verb({"amo", "amavi", "amatum"}, 1, tables);
+  struct Case {
+    Form form;
+    Form expected;
+  };
+  const Case cases[] = {
+      {perfect_active_form(amo, tables, PerfectTense::perfect_indicative, 2), {"amav", "isti"}},
+      {perfect_active_form(amo, tables, PerfectTense::perfect_indicative, 6), {"amav", "erunt"}},
+      {perfect_active_form(amo, tables, PerfectTense::pluperfect_indicative, 1), {"amav", "eram"}},
+      {perfect_active_form(amo, tables, PerfectTense::future_perfect_indicative, 6), {"amav", "erint"}},
+      {perfect_active_form(amo, tables, PerfectTense::perfect_subjunctive, 1), {"amav", "erim"}},
+      {perfect_active_form(amo, tables, PerfectTense::pluperfect_subjunctive, 3), {"amav", "isset"}},
+      {perfect_passive_form(amo, tables, PerfectTense::perfect_indicative, 1, 1), {"amat", "us sum"}},
+      {perfect_passive_form(amo, tables, PerfectTense::pluperfect_indicative, 2, 5), {"amat", "ae eratis"}},
+      {perfect_passive_form(amo, tables, PerfectTense::future_perfect_indicative, 3, 6), {"amat", "a erunt"}},
+      {perfect_passive_form(amo, tables, PerfectTense::pluperfect_subjunctive, 1, 4), {"amat", "i essemus"}},
+      {periphrastic_form(amo, tables, Periphrastic::active, Tense::present_indicative, 1, 1), {"amatur", "us sum"}},
+      {periphrastic_form(amo, tables, Periphrastic::active, Tense::imperfect_subjunctive, 2, 6),
+       {"amatur", "ae essent"}},
+      {periphrastic_perfect_form(amo, tables, Periphrastic::active, PerfectTense::perfect_indicative, 1, 1),
+       {"amatur", "us fui"}},
+      {periphrastic_form(amo, tables, Periphrastic::passive, Tense::present_indicative, 1, 1), {"am", "andus sum"}},
+      {periphrastic_form(amo, tables, Periphrastic::passive, Tense::future_indicative, 3, 3), {"am", "andum erit"}},
+      {periphrastic_perfect_form(amo, tables, Periphrastic::passive, PerfectTense::pluperfect_subjunctive, 1, 6),
+       {"am", "andi fuissent"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.form, c.expected) << c.expected.whole();
+  }
+  const VerbState capio = typed_verb({"capio", "cepi", "captum"}, 1, tables);
+  EXPECT_EQ(periphrastic_form(capio, tables, Periphrastic::passive, Tense::present_indicative, 1, 1).whole(),
+            "capiendus sum");
+}
+
+TEST(VerbForms, NominalFormsAndTheirDeclensions) {
+  const VerbalTables verbal = make_verbal_tables();
+  const NominalTables nominal = make_nominal_tables();
+  const VerbState amo = typed_verb({"amo", "amavi", "amatum"}, 1, verbal);
+  const NominalForms forms = nominal_forms(amo, verbal);
+  const std::vector<std::string> present = {forms.present[0].whole(), forms.present[1].whole(),
+                                            forms.present[2].whole(), forms.present[3].whole(),
+                                            forms.present[4].whole()};
+  EXPECT_EQ(present, (std::vector<std::string>{"amare", "amari", "amandum...", "amans -ntis", "amandus -a -um"}));
+  EXPECT_EQ(forms.present[3], (Form{"am", "ans -ntis"}));
+  EXPECT_EQ(forms.perfect_infinitive, (Form{"amavisse", ""}));
+  EXPECT_EQ(forms.supine[0].whole(), "amatum...");
+  EXPECT_EQ(forms.supine[2], (Form{"amat", "urus -a -um"}));
+  EXPECT_EQ(forms.supine[4].whole(), "amaturum esse");
+  EXPECT_EQ(forms.supine[6].whole(), "amatum iri");
+
+  EXPECT_EQ(declinable_verbal_nouns(amo).size(), 6U);
+  EXPECT_EQ(declinable_verbal_nouns(typed_verb({"", "coepi", "coeptum"}, 0, verbal)).size(), 3U);
+  EXPECT_TRUE(declinable_verbal_nouns(typed_verb({"", "memini", ""}, 0, verbal)).empty());
+
+  struct Case {
+    VerbalNoun item;
+    int slot;
+    int case_position;
+    std::string_view form;
+  };
+  const Case cases[] = {
+      {VerbalNoun::gerund, 1, case_slot::gen_sg, "amandi"},
+      {VerbalNoun::gerund, 1, case_slot::abl_sg, "amando"},
+      {VerbalNoun::present_participle, 1, case_slot::gen_sg, "amantis"},
+      {VerbalNoun::present_participle, 2, case_slot::nom_pl, "amantia"},
+      {VerbalNoun::gerundive, 2, case_slot::acc_sg, "amandam"},
+      {VerbalNoun::supine, 1, case_slot::abl_sg, "amatu"},
+      {VerbalNoun::perfect_participle, 3, case_slot::nom_pl, "amata"},
+      {VerbalNoun::future_participle, 1, case_slot::gen_pl, "amaturorum"},
+  };
+  for (const Case& c : cases) {
+    const NounState noun = decline_verbal_noun(amo, c.item, verbal, nominal);
+    EXPECT_EQ(noun.forms[static_cast<std::size_t>(c.slot)][static_cast<std::size_t>(c.case_position)].whole(), c.form);
+  }
+  const NounState supine = decline_verbal_noun(amo, VerbalNoun::supine, verbal, nominal);
+  EXPECT_EQ(supine.entry_text, "amatum") << "headed by the form alone";
+  EXPECT_EQ(supine.forms[1][case_slot::gen_sg].whole(), "") << "the supine has no genitive";
+}
+
+TEST(VerbExamples, EveryExampleIsCompleted) {
+  const VerbalTables tables = make_verbal_tables();
+  struct Case {
+    int chosen;
+    std::string_view parts_line;
+    Tense tense;
+    Voice voice;
+    int person;
+    std::string_view form;
+  };
+  const Case cases[] = {
+      {1, "amo   amavi   amatum", Tense::present_indicative, Voice::active, 3, "amat"},
+      {2, "moneo   monui   monitum", Tense::imperfect_indicative, Voice::active, 1, "monebam"},
+      {3, "duco   duxi   ductum", Tense::future_indicative, Voice::active, 2, "duces"},
+      {4, "capio   cepi   captum", Tense::present_subjunctive, Voice::active, 1, "capiam"},
+      {5, "audio   audivi   auditum", Tense::imperfect_indicative, Voice::passive, 6, "audiebantur"},
+      {6, "sto   steti   statum", Tense::present_indicative, Voice::active, 2, "stas"},
+      {7, "rideo   risi   risum", Tense::present_indicative, Voice::active, 6, "rident"},
+      {8, "cano   cecini   cantum", Tense::present_indicative, Voice::active, 4, "canimus"},
+      {9, "tango   tetigi   tactum", Tense::present_subjunctive, Voice::active, 3, "tangat"},
+      {10, "for   fatus", Tense::present_indicative, Voice::passive, 3, "fatur"},
+      {11, "loquor   locutus", Tense::present_indicative, Voice::passive, 6, "loquuntur"},
+      {12, "gaudeo   gavisus", Tense::present_indicative, Voice::active, 1, "gaudeo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    const VerbState verb = verb_from_example(c.chosen, tables);
+    EXPECT_EQ(verb.parts_line, c.parts_line);
+    EXPECT_EQ(present_system_form(verb, tables, c.tense, c.voice, c.person).whole(), c.form);
+  }
+}
+
+}  // namespace
+}  // namespace vorsa
