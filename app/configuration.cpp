@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/settings_file.hpp"
+#include "app/settings_text.hpp"
 #include "app/shell_screens.hpp"
 #include "inflection/text.hpp"
 #include "screen/cp437.hpp"
@@ -176,14 +177,16 @@ void set_letter_style(Settings& settings, int style) { settings.font_code = "f0"
 // trying again the next time the screen is left.
 void keep_choices(Program& program) {
   SettingsKeeping& keeping = program.settings_keeping;
-  if (keeping.file.empty()) {
+  if (keeping.file.empty() && !keeping.store) {
     return;
   }
   const ConfigurationChoices choices = choices_in_use(program);
   if (keeping.choices_on_file == choices) {
     return;
   }
-  if (const auto complaint = write_settings_file(keeping.file, choices)) {
+  const std::optional<std::string> complaint =
+      keeping.store ? keeping.store(format_settings(choices)) : write_settings_file(keeping.file, choices);
+  if (complaint) {
     if (keeping.errors != nullptr) {
       *keeping.errors << "vorsa: " << *complaint << "\n";
     }
@@ -228,6 +231,23 @@ void use_settings_file(Program& program, const std::filesystem::path& file, std:
   program.settings_keeping.file = file;
   program.settings_keeping.errors = &errors;
   program.settings_keeping.choices_on_file = reading.choices;
+}
+
+void use_stored_settings(Program& program, const std::string& stored_text, SettingsStore store, std::ostream& errors) {
+  ConfigurationChoices choices;
+  if (!stored_text.empty()) {
+    const SettingsReading reading = parse_settings(stored_text);
+    if (!reading.problems.empty()) {
+      const SettingsProblem& first = reading.problems.front();
+      errors << "vorsa: the stored settings, line " << first.line << ": " << first.message
+             << "; using the defaults for what cannot be read\n";
+    }
+    choices = reading.choices;
+  }
+  apply_choices(program, choices);
+  program.settings_keeping.store = std::move(store);
+  program.settings_keeping.errors = &errors;
+  program.settings_keeping.choices_on_file = choices;
 }
 
 void show_configuration(Program& program) {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "shell/configuration_choices.hpp"
+#include "shell/program.hpp"
 
 namespace vorsa {
 
@@ -24,5 +26,10 @@ void apply_choices(Program& program, const ConfigurationChoices& choices);
 // and one line on `errors`), and keeps the file for the screen to write to
 // when it is left.
 void use_settings_file(Program& program, const std::filesystem::path& file, std::ostream& errors);
+
+// The same for a settings text kept by `store` (the page's storage):
+// `stored_text` is what it keeps, empty when it keeps nothing, which gives
+// the defaults silently.
+void use_stored_settings(Program& program, const std::string& stored_text, SettingsStore store, std::ostream& errors);
 
 }  // namespace vorsa

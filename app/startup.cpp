@@ -1,8 +1,10 @@
 // Start-up, the three menus and the dispatch to the screens.
 #include "app/startup.hpp"
 
+#include <functional>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "app/configuration.hpp"
 #include "app/shell_screens.hpp"
@@ -149,17 +151,34 @@ void run_menu_loop(Program& program) {
 
 int run_program(Platform& platform) { return run_program(platform, {}, std::cerr); }
 
-int run_program(Platform& platform, const std::filesystem::path& settings_file, std::ostream& errors) {
+namespace {
+
+// A whole run, the settings taken by `use_settings` once the program stands.
+int run_program_using(Platform& platform, const std::function<void(Program&)>& use_settings) {
   Program program(platform);
   try {
     start_program(program);
-    if (!settings_file.empty()) {
-      use_settings_file(program, settings_file, errors);
-    }
+    use_settings(program);
     run_menu_loop(program);
   } catch (const ProgramExit& exit) {
     return exit.status;
   }
+}
+
+}  // namespace
+
+int run_program(Platform& platform, const std::filesystem::path& settings_file, std::ostream& errors) {
+  return run_program_using(platform, [&](Program& program) {
+    if (!settings_file.empty()) {
+      use_settings_file(program, settings_file, errors);
+    }
+  });
+}
+
+int run_program_with_stored_settings(Platform& platform, const std::string& stored_text, SettingsStore store,
+                                     std::ostream& errors) {
+  return run_program_using(
+      platform, [&](Program& program) { use_stored_settings(program, stored_text, std::move(store), errors); });
 }
 
 }  // namespace vorsa

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "inflection/records.hpp"
+#include "shell/program.hpp"
 
 namespace vorsa {
 
@@ -37,5 +38,10 @@ int run_program(Platform& platform);
 // written when the configuration screen is left; problems with the file go
 // to `errors`, one line each, and the run goes on.
 int run_program(Platform& platform, const std::filesystem::path& settings_file, std::ostream& errors);
+
+// The same, with the choices kept as a settings text by `store` (the page's
+// storage): `stored_text` is the text it keeps, empty when none.
+int run_program_with_stored_settings(Platform& platform, const std::string& stored_text, SettingsStore store,
+                                     std::ostream& errors);
 
 }  // namespace vorsa

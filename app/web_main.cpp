@@ -1,14 +1,19 @@
 // The page's program: the whole run on the browser backend, the help text
-// built in at "/ayuda.txt" in the working folder. The page hears when the
+// built in at "/ayuda.txt" in the working folder, the configuration
+// screen's choices kept in the page's localStorage. The page hears when the
 // run ends and offers to start again.
+#include <iostream>
+#include <optional>
+#include <string>
+
 #include "app/startup.hpp"
 #include "screen/web_platform.hpp"
 
 int main() {
-  // The settings last for the run; where the desktop keeps them in a file,
-  // the page is to keep them in its localStorage.
   vorsa::WebPlatform platform("#marco");
-  const int status = vorsa::run_program(platform);
+  const int status = vorsa::run_program_with_stored_settings(
+      platform, platform.stored_settings(),
+      [&platform](const std::string& settings_text) { return platform.store_settings(settings_text); }, std::cerr);
   platform.program_ended(status);
   return status;
 }

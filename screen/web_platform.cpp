@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "screen/browser_keys.hpp"
 #include "screen/screen.hpp"
@@ -99,6 +100,35 @@ EM_JS(void, play_beep, (), {
   tone.onended = function() { audio.suspend(); };
   tone.start(start);
   tone.stop(start + 0.125);
+});
+
+// The settings text under one key of the page's localStorage, the one
+// thing the page keeps in the browser. Storage may be turned off, which
+// makes it throw: then nothing is kept.
+EM_JS(int, stored_settings_size, (), {
+  try {
+    const text = localStorage.getItem('vorsa-ajustes');
+    return text === null ? -1 : lengthBytesUTF8(text);
+  } catch (error) {
+    return -1;
+  }
+});
+
+EM_JS(void, copy_stored_settings, (char* buffer, int size), {
+  try {
+    stringToUTF8(localStorage.getItem('vorsa-ajustes') || "", buffer, size + 1);
+  } catch (error) {
+    HEAPU8[buffer] = 0;
+  }
+});
+
+EM_JS(int, store_settings_text, (const char* text), {
+  try {
+    localStorage.setItem('vorsa-ajustes', UTF8ToString(text));
+    return 1;
+  } catch (error) {
+    return 0;
+  }
 });
 
 // clang-format on
@@ -194,6 +224,24 @@ bool WebPlatform::key_down(const BrowserKeyDown& down) {
       return true;
   }
   return false;
+}
+
+std::string WebPlatform::stored_settings() const {
+  const int size = stored_settings_size();
+  if (size <= 0) {
+    return {};
+  }
+  std::string text(static_cast<std::size_t>(size) + 1, '\0');
+  copy_stored_settings(text.data(), size);
+  text.resize(std::char_traits<char>::length(text.c_str()));
+  return text;
+}
+
+std::optional<std::string> WebPlatform::store_settings(const std::string& settings_text) {
+  if (store_settings_text(settings_text.c_str()) == 0) {
+    return "the settings cannot be kept: the browser keeps nothing for this page";
+  }
+  return std::nullopt;
 }
 
 void WebPlatform::program_ended(int status) {

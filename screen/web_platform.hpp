@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,12 @@ class WebPlatform : public Platform {
   bool key_down(const BrowserKeyDown& down);
   // Called once when the run has ended, with its exit status.
   void program_ended(int status);
+
+  // The settings text the page's localStorage keeps, empty when none.
+  std::string stored_settings() const;
+  // Keeps the settings text there; a one-line complaint when the browser
+  // refuses (storage turned off or full).
+  std::optional<std::string> store_settings(const std::string& settings_text);
 
  private:
   // Converts rows [first_row, first_row + row_count) through the palette and

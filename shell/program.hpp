@@ -5,7 +5,9 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "inflection/records.hpp"
@@ -25,10 +27,16 @@ struct Settings {
   std::string font_code = "f02";
 };
 
+// Keeps the text of the settings somewhere other than a file (the page's
+// storage in the browser); returns a one-line complaint when it cannot.
+using SettingsStore = std::function<std::optional<std::string>(const std::string& settings_text)>;
+
 // Where the configuration screen's choices outlast the run: the file they
-// were read from at start-up, written again when the screen is left.
+// were read from at start-up, or the store, written again when the screen
+// is left.
 struct SettingsKeeping {
-  std::filesystem::path file;  // empty: the choices last for this run only
+  std::filesystem::path file;  // empty, and no store: the choices last for this run only
+  SettingsStore store;
   // What reading the file gave (the defaults for a missing file), or what
   // was last written to it: the file is written only when the choices differ.
   ConfigurationChoices choices_on_file;
