@@ -321,6 +321,15 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
+  test('the page that needs a web server says so opened from disk', async () => {
+    const page = await browser.newPage();
+    await page.goto(`file://${path.join(webBuild, 'vorsa.html')}`);
+    await page.waitForFunction(() => document.getElementById('pantalla').dataset.state === 'failed',
+      { polling: 'mutation' });
+    assert.match(await page.$eval('#aviso', (notice) => (notice.hidden ? '' : notice.textContent)), /vorsa-single\.html/);
+    await page.close();
+  });
+
   test('a page waiting for a key uses no CPU', async (context) => {
     const page = await openPage();
     const session = await page.createCDPSession();
