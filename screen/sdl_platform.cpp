@@ -67,6 +67,31 @@ bool is_unusable_driver(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+// The largest 4:3 rectangle that fits the output, centred, the rest bars.
+SDL_Rect picture_rect(int output_width, int output_height) {
+  SDL_Rect rect{0, 0, output_width, output_height};
+  if (output_width * ScreenHeight > output_height * ScreenWidth) {
+    rect.w = output_height * ScreenWidth / ScreenHeight;
+    rect.x = (output_width - rect.w) / 2;
+  } else {
+    rect.h = output_width * ScreenHeight / ScreenWidth;
+    rect.y = (output_height - rect.h) / 2;
+  }
+  return rect;
+}
+
+// The whole desktop: a full-screen window is given this size and place
+// itself, so that it covers the display even where no window manager acts
+// on the full-screen request (a kiosk session, a bare X server).
+SDL_Rect desktop_bounds(SDL_Window* window) {
+  SDL_Rect bounds{0, 0, ScreenWidth, ScreenHeight};
+  const int display = window != nullptr ? SDL_GetWindowDisplayIndex(window) : 0;
+  if (SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) != 0) {
+    bounds = {0, 0, ScreenWidth, ScreenHeight};
+  }
+  return bounds;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::open(bool window, std::string& error) {
@@ -90,9 +115,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(bool window, std::string& error) 
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
   platform->report_times_ = std::getenv("VORSA_REPORT_TIMES") != nullptr;
   platform->opened_at_ = SDL_GetPerformanceCounter();
-  const Uint32 flags = window ? SDL_WINDOW_RESIZABLE : (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
-  platform->window_ =
-      SDL_CreateWindow("Vorsa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth, ScreenHeight, flags);
+  if (window) {
+    platform->window_ = SDL_CreateWindow("Vorsa", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ScreenWidth,
+                                         ScreenHeight, SDL_WINDOW_RESIZABLE);
+  } else {
+    const SDL_Rect desktop = desktop_bounds(nullptr);
+    platform->window_ = SDL_CreateWindow("Vorsa", desktop.x, desktop.y, desktop.w, desktop.h,
+                                         SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
+  }
   if (platform->window_ == nullptr) {
     error = std::string("no window can be opened (") + SDL_GetError() + "); try --headless";
     return nullptr;
@@ -105,7 +135,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(bool window, std::string& error) 
     error = std::string("no renderer for the window (") + SDL_GetError() + ")";
     return nullptr;
   }
-  SDL_RenderSetLogicalSize(platform->renderer_, ScreenWidth, ScreenHeight);
+  platform->fit_picture();
   platform->texture_ = SDL_CreateTexture(platform->renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                          ScreenWidth, ScreenHeight);
   if (platform->texture_ == nullptr) {
@@ -152,7 +182,8 @@ void SdlPlatform::present(const Screen& screen, bool force) {
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  const SDL_Rect picture{picture_.x_px, picture_.y_px, picture_.width_px, picture_.height_px};
+  SDL_RenderCopy(renderer_, texture_, nullptr, &picture);
   SDL_RenderPresent(renderer_);
   if (report_times_) {
     const auto milliseconds = [](std::uint64_t since) {
@@ -169,16 +200,39 @@ void SdlPlatform::present(const Screen& screen, bool force) {
   first_frame_shown_ = true;
 }
 
+void SdlPlatform::fit_picture() {
+  int width = ScreenWidth;
+  int height = ScreenHeight;
+  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || width <= 0 || height <= 0) {
+    width = ScreenWidth;
+    height = ScreenHeight;
+  }
+  const SDL_Rect picture = picture_rect(width, height);
+  picture_ = {picture.x, picture.y, picture.w, picture.h};
+}
+
 void SdlPlatform::toggle_full_screen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, ScreenWidth, ScreenHeight);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  } else {
+    const SDL_Rect desktop = desktop_bounds(window_);
+    SDL_SetWindowPosition(window_, desktop.x, desktop.y);
+    SDL_SetWindowSize(window_, desktop.w, desktop.h);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
   SDL_ShowCursor(SDL_DISABLE);
+  fit_picture();
 }
 
 void SdlPlatform::handle(const SDL_Event& event, const Screen& screen) {
   switch (event.type) {
     case SDL_QUIT: close_requested_ = true; break;
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_RESIZED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        fit_picture();
+      }
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESIZED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         present(screen, true);

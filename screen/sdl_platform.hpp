@@ -10,6 +10,7 @@
 
 #include "screen/key_buffer.hpp"
 #include "screen/platform.hpp"
+#include "screen/screen.hpp"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -37,6 +38,8 @@ class SdlPlatform : public Platform {
   void present(const Screen& screen, bool force);
   void handle(const SDL_Event& event, const Screen& screen);
   void toggle_full_screen();
+  // Fits the picture to what the renderer draws into, after a size change.
+  void fit_picture();
   // Handles the events that wait, then takes the first key typed, if any.
   std::optional<std::string> take_typed_key(const Screen& screen);
 
@@ -44,6 +47,13 @@ class SdlPlatform : public Platform {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   std::vector<std::uint32_t> converted_;
+  // Where the 800x600 picture goes in the output, in output pixels.
+  struct {
+    int x_px = 0;
+    int y_px = 0;
+    int width_px = ScreenWidth;
+    int height_px = ScreenHeight;
+  } picture_;
   std::uint64_t presented_version_ = ~std::uint64_t{0};
   KeyBuffer keys_;
   bool close_requested_ = false;
