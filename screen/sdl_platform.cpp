@@ -15,6 +15,7 @@
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
 #include "screen/screen.hpp"
+#include "screen/window_module.hpp"
 
 namespace vorsa {
 
@@ -522,3 +523,7 @@ void SdlPlatform::beep() {
 }
 
 }  // namespace vorsa
+
+extern "C" __attribute__((visibility("default"))) vorsa::Platform* vorsa_open_window(bool window, std::string* error) {
+  return vorsa::SdlPlatform::open(window, *error).release();
+}
