@@ -95,8 +95,9 @@ void time_pass(benchmark::State& state, const std::function<void(Program&)>& pre
   }
 }
 
-// The machine is shared: every figure is the median of several runs.
-constexpr int Repetitions = 7;
+// The machine is shared: every figure is the median of many short runs,
+// run in a shuffled order so that a busy spell does not fall on one screen.
+constexpr int Repetitions = 12;
 
 std::vector<std::string> steps(unsigned char arrow, int count) {
   std::vector<std::string> keys(static_cast<std::size_t>(count), key::extended_key(arrow));
@@ -205,7 +206,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   vorsa::register_benchmarks();
-  benchmark::Initialize(&argc, argv);
+  // Flags given on the command line come after these and win.
+  std::vector<char*> arguments{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                               const_cast<char*>("--benchmark_min_time=0.1")};
+  arguments.insert(arguments.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
   vorsa::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
