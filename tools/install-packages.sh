@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need,
-# when any is missing. Runs apt-get as root, or through sudo.
+# when any is missing; with "run", only those that building and running the
+# program need. Runs apt-get as root, or through sudo.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libpng-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev xvfb xdotool imagemagick
-  clang-14 libclang-rt-14-dev dpkg-dev
 )
+if [ "${1:-}" != run ]; then
+  packages+=(
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    libx11-dev libxdamage-dev libxtst-dev xvfb xdotool imagemagick
+    clang-14 libclang-rt-14-dev dpkg-dev
+  )
+fi
 missing=()
 for package in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
