@@ -1,13 +1,48 @@
-// The vorsa executable: full screen or a window through SDL, or a scripted
-// headless run.
+// The vorsa executable: full screen or a window through the window module,
+// or a scripted headless run.
+#include <dlfcn.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/startup.hpp"
-#include "screen/sdl_platform.hpp"
+#include "screen/platform.hpp"
+#include "screen/window_module.hpp"
+
+namespace {
+
+// Loads the window module from beside the program (the build folder) or
+// from its installed place, and opens the window with it.
+std::unique_ptr<vorsa::Platform> open_window(bool window, std::string& error) {
+  std::error_code ignored;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
+  std::string reasons;
+  for (const std::filesystem::path& folder :
+       {program.parent_path(), program.parent_path() / VORSA_WINDOW_MODULE_FROM_PROGRAM}) {
+    const std::filesystem::path module = folder / vorsa::WindowModuleFile;
+    void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+      reasons += std::string(reasons.empty() ? "" : "; ") + dlerror();
+      continue;
+    }
+    const auto open = reinterpret_cast<vorsa::OpenWindowFunction*>(dlsym(handle, vorsa::OpenWindowSymbol));
+    if (open == nullptr) {
+      error = "the window module " + module.string() + " has no " + vorsa::OpenWindowSymbol;
+      return nullptr;
+    }
+    // The module stays loaded for the rest of the run.
+    return std::unique_ptr<vorsa::Platform>(open(window, &error));
+  }
+  error = "the window module cannot be loaded (" + reasons + "); try --headless";
+  return nullptr;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -30,7 +65,7 @@ int main(int argc, char** argv) {
     return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file);
   }
   std::string error;
-  auto platform = vorsa::SdlPlatform::open(line.window, error);
+  auto platform = open_window(line.window, error);
   if (!platform) {
     std::cerr << "vorsa: " << error << "\n";
     return 1;

@@ -15,6 +15,7 @@
 #include "nominal/declension_table.hpp"
 #include "screen/keys.hpp"
 #include "screen/platform.hpp"
+#include "screen/screen.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tests/support.hpp"
@@ -87,6 +88,10 @@ void time_pass(benchmark::State& state, const std::function<void(Program&)>& pre
   }
 }
 
+// The machine is shared: every figure is the median of many short runs,
+// run in a shuffled order so that a busy spell does not fall on one screen.
+constexpr int Repetitions = 12;
+
 std::vector<std::string> steps(unsigned char arrow, int count) {
   std::vector<std::string> keys(static_cast<std::size_t>(count), key::extended_key(arrow));
   keys.push_back(key::ordinary(key::escape));
@@ -95,18 +100,31 @@ std::vector<std::string> steps(unsigned char arrow, int count) {
 
 void register_benchmarks() {
   const auto nothing = [](Program&) {};
-  benchmark::RegisterBenchmark("clear of the framebuffer", [](benchmark::State& state) {
-    Fixture fixture;
-    for (auto _ : state) {
-      fixture.program.screen.clear();
-      benchmark::DoNotOptimize(fixture.program.screen.pixels().data());
-    }
-  });
+  // The unit: every one of the 480,000 pixels written once, as a clear of
+  // a framebuffer drawn on from edge to edge does.
+  benchmark::RegisterBenchmark("clear of the framebuffer",
+                               [](benchmark::State& state) {
+                                 Fixture fixture;
+                                 Screen& screen = fixture.program.screen;
+                                 for (auto _ : state) {
+                                   screen.draw_box(0, 0, ScreenWidth - 1, ScreenHeight - 1, colour::text, true);
+                                   const Clock::time_point start = Clock::now();
+                                   screen.clear();
+                                   const Clock::time_point end = Clock::now();
+                                   benchmark::DoNotOptimize(screen.pixels().data());
+                                   state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+                                 }
+                               })
+      ->UseManualTime()
+      ->Repetitions(Repetitions)
+      ->ReportAggregatesOnly(true);
   const auto add = [](const std::string& name, std::function<void(Program&)> prepare,
                       std::function<void(Program&)> screen, std::vector<std::string> keys, int pass) {
-    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-      time_pass(state, prepare, screen, keys, pass);
-    })->UseManualTime();
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [=](benchmark::State& state) { time_pass(state, prepare, screen, keys, pass); })
+        ->UseManualTime()
+        ->Repetitions(Repetitions)
+        ->ReportAggregatesOnly(true);
   };
   add("declension of bonus bona bonum", set_bonus, show_declension, {key::ordinary(key::escape)}, 1);
   for (int mood = 1; mood <= 3; ++mood) {
@@ -138,14 +156,19 @@ void register_benchmarks() {
       {key::ordinary(key::escape)}, 1);
 }
 
+// The most a table screen may cost, in clears of the framebuffer.
+constexpr double HeaviestGoal = 5.0;
+
 // Prints every result as it comes, then each screen as a ratio to the clear.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-      order_.push_back(run.run_name.function_name);
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        order_.push_back(run.run_name.function_name);
+      }
     }
   }
   void Finalize() override {
@@ -162,7 +185,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         heaviest = name;
       }
     }
-    std::printf("Heaviest: %s, %.2f clears (%s 20)\n", heaviest.c_str(), most, most < 20 ? "under" : "NOT under");
+    std::printf("Heaviest: %s, %.2f clears (goal: at most %.0f, %s)\n", heaviest.c_str(), most, HeaviestGoal,
+                most <= HeaviestGoal ? "met" : "NOT met");
   }
 
  private:
@@ -175,7 +199,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   vorsa::register_benchmarks();
-  benchmark::Initialize(&argc, argv);
+  // Flags given on the command line come after these and win.
+  std::vector<char*> arguments{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true"),
+                               const_cast<char*>("--benchmark_min_time=0.1")};
+  arguments.insert(arguments.end(), argv + 1, argv + argc);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
   vorsa::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -2,8 +2,11 @@
 #include "screen/screen.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "screen/bitmap_font.hpp"
@@ -22,6 +25,24 @@ constexpr std::size_t cell_index(int row, int column) {
   return static_cast<std::size_t>((row - 1) * GridColumns + (column - 1));
 }
 
+// For each byte of a bitmap glyph row, the eight pixels it lights, as a mask
+// of 0xFF bytes in pixel order (the top bit is the leftmost pixel).
+constexpr std::array<std::uint64_t, 256> make_glyph_row_masks() {
+  std::array<std::uint64_t, 256> masks{};
+  for (std::size_t bits = 0; bits < masks.size(); ++bits) {
+    std::array<std::uint8_t, CellWidth> row{};
+    for (std::size_t x = 0; x < row.size(); ++x) {
+      row[x] = (bits & (0x80U >> x)) != 0 ? 0xFF : 0x00;
+    }
+    masks[bits] = std::bit_cast<std::uint64_t>(row);
+  }
+  return masks;
+}
+constexpr std::array<std::uint64_t, 256> GlyphRowMasks = make_glyph_row_masks();
+static_assert(CellWidth == sizeof(std::uint64_t), "a glyph row is one 64-bit word of pixels");
+
+constexpr std::uint64_t every_byte(std::uint8_t value) { return 0x0101010101010101ULL * value; }
+
 }  // namespace
 
 Screen::Screen(Platform& platform) : platform_(platform) {}
@@ -37,19 +58,36 @@ void Screen::set_palette_entry(int index, std::uint32_t packed_six_bit_bbggrr) {
   assert(index >= 0 && index < 256 && "palette index must be 0 to 255");
   palette_[static_cast<std::size_t>(index)] = unpack_six_bit_colour(packed_six_bit_bbggrr);
   ++frame_version_;
+  palette_version_ = frame_version_;
 }
 
 void Screen::hide_mouse_cursor() { platform_.hide_mouse_cursor(); }
 
+void Screen::rows_changed(int top_px, int bottom_px) {
+  ++frame_version_;
+  std::fill(row_versions_.begin() + top_px, row_versions_.begin() + bottom_px + 1, frame_version_);
+}
+
 void Screen::clear() {
-  std::fill(pixels_.begin(), pixels_.end(), colour::background);
+  // Only what stands left of each row's extent can differ from the background.
+  for (int band = 0; band < ScreenHeight / BandHeight; ++band) {
+    if (band_extent_[static_cast<std::size_t>(band)] < 0) {
+      continue;
+    }
+    for (int y = band * BandHeight; y < (band + 1) * BandHeight; ++y) {
+      const int extent = row_extent_[static_cast<std::size_t>(y)];
+      std::uint8_t* line = &pixels_[static_cast<std::size_t>(y * ScreenWidth)];
+      std::fill(line, line + extent + 1, static_cast<std::uint8_t>(colour::background));
+    }
+  }
   std::fill(row_extent_.begin(), row_extent_.end(), -1);
+  std::fill(band_extent_.begin(), band_extent_.end(), -1);
   std::fill(cells_.begin(), cells_.end(), TextCell{});
   vector_texts_.clear();
   cursor_row_ = 1;
   cursor_column_ = 1;
   pen_ = {ScreenWidth / 2, ScreenHeight / 2};
-  ++frame_version_;
+  rows_changed(0, ScreenHeight - 1);
 }
 
 void Screen::set_text_colour(int colour) { foreground_ = colour & 0xFF; }
@@ -64,15 +102,15 @@ void Screen::draw_cell(int row, int column) {
   const auto& glyph = BitmapFont[text_cell.character];
   const int left = (column - 1) * CellWidth;
   const int top = (row - 1) * CellHeight;
+  const std::uint64_t ink = every_byte(text_cell.colour);
+  const std::uint64_t paper = every_byte(colour::background);
   for (int y = 0; y < CellHeight; ++y) {
-    const std::uint8_t bits = glyph[static_cast<std::size_t>(y)];
-    std::uint8_t* line = &pixels_[static_cast<std::size_t>((top + y) * ScreenWidth + left)];
-    for (int x = 0; x < CellWidth; ++x) {
-      line[x] = (bits & (0x80 >> x)) != 0 ? text_cell.colour : static_cast<std::uint8_t>(colour::background);
-    }
+    const std::uint64_t mask = GlyphRowMasks[glyph[static_cast<std::size_t>(y)]];
+    const std::uint64_t line = (ink & mask) | (paper & ~mask);
+    std::memcpy(&pixels_[static_cast<std::size_t>((top + y) * ScreenWidth + left)], &line, sizeof line);
     widen_extent(top + y, left + CellWidth - 1);
   }
-  ++frame_version_;
+  rows_changed(top, top + CellHeight - 1);
 }
 
 void Screen::scroll_up() {
@@ -83,10 +121,11 @@ void Screen::scroll_up() {
   const int grid_height = GridRows * CellHeight;
   std::copy(row_extent_.begin() + CellHeight, row_extent_.begin() + grid_height, row_extent_.begin());
   std::fill(row_extent_.begin() + grid_height - CellHeight, row_extent_.begin() + grid_height, -1);
+  recompute_band_extents(0, grid_height - 1);
   std::copy(cells_.begin() + GridColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - GridColumns, cells_.end(), TextCell{});
   ++scroll_count_;
-  ++frame_version_;
+  rows_changed(0, grid_height - 1);
 }
 
 void Screen::put_character(unsigned char character) {
@@ -114,9 +153,10 @@ void Screen::write(std::string_view cp437_text, After after) {
     std::fill(pixels_.begin(), pixels_.begin() + static_cast<std::ptrdiff_t>(grid_height) * ScreenWidth,
               colour::background);
     std::fill(row_extent_.begin(), row_extent_.begin() + grid_height, -1);
+    recompute_band_extents(0, grid_height - 1);
     std::fill(cells_.begin(), cells_.end(), TextCell{});
     scroll_count_ += static_cast<int>(scrolls);
-    ++frame_version_;
+    rows_changed(0, grid_height - 1);
     cp437_text.remove_prefix(static_cast<std::size_t>(scrolls * GridColumns - start));
     cursor_row_ = 1;
     cursor_column_ = 1;
@@ -205,11 +245,11 @@ void Screen::draw_line_entry_caret(int index, int start_row, int start_column, b
       }
       widen_extent(top + y, left + CellWidth - 1);
     }
+    rows_changed(top + CellHeight - 2, top + CellHeight - 1);
   } else {
     // The caret is drawn by XOR, so drawing it again removes it.
     draw_line_entry_caret(index, start_row, start_column, true);
   }
-  ++frame_version_;
 }
 
 std::string Screen::read_line() {
@@ -311,23 +351,130 @@ void Screen::plot(int x_px, int y_px, int colour) {
   }
   pixels_[static_cast<std::size_t>(y_px * ScreenWidth + x_px)] = static_cast<std::uint8_t>(colour);
   widen_extent(y_px, x_px);
-  ++frame_version_;
+  rows_changed(y_px, y_px);
 }
 
-void Screen::plot_offsets(PixelPoint origin, std::span<const PixelOffset> offsets, int colour) {
-  const auto value = static_cast<std::uint8_t>(colour);
-  for (const PixelOffset offset : offsets) {
-    const int x = origin.x_px + offset.dx;
-    const int y = origin.y_px + offset.dy;
-    if (x >= 0 && y >= 0 && x < ScreenWidth && y < ScreenHeight) {
-      pixels_[static_cast<std::size_t>(y * ScreenWidth + x)] = value;
-      widen_extent(y, x);
-    }
+void Screen::plot_shape(PixelPoint origin, const PixelShape& shape, int colour) {
+  if (shape.rows == 0) {
+    return;
   }
-  ++frame_version_;
+  const int left = origin.x_px + shape.left_dx;
+  const int top = origin.y_px + shape.top_dy;
+  const int bottom = top + shape.rows - 1;
+  const int words = shape.words_per_row;
+  if (left < 0 || top < 0 || left + words * 8 > ScreenWidth || bottom >= ScreenHeight) {
+    // Partly off the screen: the runs, each cut to the screen.
+    const auto value = static_cast<std::uint8_t>(colour);
+    for (const PixelRun run : shape.runs) {
+      const int y = origin.y_px + run.dy;
+      const int first = std::max(origin.x_px + run.dx, 0);
+      const int last = std::min(origin.x_px + run.dx + run.length, ScreenWidth) - 1;
+      if (y >= 0 && y < ScreenHeight && first <= last) {
+        std::fill(&pixels_[static_cast<std::size_t>(y * ScreenWidth + first)],
+                  &pixels_[static_cast<std::size_t>(y * ScreenWidth + last)] + 1, value);
+        widen_extent(y, last);
+        rows_changed(y, y);
+      }
+    }
+    return;
+  }
+  const std::uint64_t ink = every_byte(static_cast<std::uint8_t>(colour));
+  const std::uint64_t paper = every_byte(colour::background);
+  const std::uint64_t* mask = shape.masks.data();
+  for (int row = 0; row < shape.rows; ++row, mask += words) {
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>((top + row) * ScreenWidth + left)];
+    int& extent = row_extent_[static_cast<std::size_t>(top + row)];
+    if (extent < left) {
+      // The row is background from the shape's left edge on (as in a band
+      // the writer has just blanked): no need to read what is there.
+      for (int word = 0; word < words; ++word) {
+        const std::uint64_t eight = (ink & mask[word]) | (paper & ~mask[word]);
+        std::memcpy(line + word * 8, &eight, sizeof eight);
+      }
+    } else {
+      for (int word = 0; word < words; ++word) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, line + word * 8, sizeof eight);
+        eight = (eight & ~mask[word]) | (ink & mask[word]);
+        std::memcpy(line + word * 8, &eight, sizeof eight);
+      }
+    }
+    extent = std::max(extent, origin.x_px + shape.right_dx[static_cast<std::size_t>(row)]);
+  }
+  const int right = origin.x_px + shape.rightmost_dx;
+  for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
+    int& band_extent = band_extent_[static_cast<std::size_t>(band)];
+    band_extent = std::max(band_extent, right);
+  }
+  rows_changed(top, bottom);
+}
+
+PixelShape make_pixel_shape(std::vector<PixelRun> runs) {
+  PixelShape shape;
+  if (runs.empty()) {
+    return shape;
+  }
+  int left = runs.front().dx;
+  int right = left;
+  for (const PixelRun run : runs) {
+    assert(run.length > 0 && run.dy >= runs.front().dy && "runs go top row first, each at least one pixel long");
+    left = std::min(left, run.dx);
+    right = std::max(right, run.dx + run.length - 1);
+  }
+  shape.left_dx = left;
+  shape.rightmost_dx = right;
+  shape.top_dy = runs.front().dy;
+  shape.rows = runs.back().dy - shape.top_dy + 1;
+  shape.words_per_row = (right - left) / 8 + 1;
+  shape.masks.assign(static_cast<std::size_t>(shape.rows * shape.words_per_row), 0);
+  shape.right_dx.assign(static_cast<std::size_t>(shape.rows), left - 1);
+  for (const PixelRun run : runs) {
+    const int row = run.dy - shape.top_dy;
+    std::uint64_t* row_masks = &shape.masks[static_cast<std::size_t>(row * shape.words_per_row)];
+    for (int x = run.dx - left; x < run.dx - left + run.length; ++x) {
+      std::array<std::uint8_t, 8> bytes = std::bit_cast<std::array<std::uint8_t, 8>>(row_masks[x / 8]);
+      bytes[static_cast<std::size_t>(x % 8)] = 0xFF;
+      row_masks[x / 8] = std::bit_cast<std::uint64_t>(bytes);
+    }
+    int& row_right = shape.right_dx[static_cast<std::size_t>(row)];
+    row_right = std::max(row_right, run.dx + run.length - 1);
+  }
+  shape.runs = std::move(runs);
+  return shape;
 }
 
 void Screen::draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour) {
+  // Frames are mostly level and upright lines: those go a row or a column
+  // at a time, with the same pixels as the general line.
+  if (y1_px == y2_px) {
+    if (y1_px >= 0 && y1_px < ScreenHeight) {
+      const int left = std::max(std::min(x1_px, x2_px), 0);
+      const int right = std::min(std::max(x1_px, x2_px), ScreenWidth - 1);
+      if (left <= right) {
+        std::uint8_t* line = &pixels_[static_cast<std::size_t>(y1_px * ScreenWidth)];
+        std::fill(line + left, line + right + 1, static_cast<std::uint8_t>(colour));
+        widen_extent(y1_px, right);
+        rows_changed(y1_px, y1_px);
+      }
+    }
+    pen_ = {x2_px, y2_px};
+    return;
+  }
+  if (x1_px == x2_px) {
+    if (x1_px >= 0 && x1_px < ScreenWidth) {
+      const int top = std::max(std::min(y1_px, y2_px), 0);
+      const int bottom = std::min(std::max(y1_px, y2_px), ScreenHeight - 1);
+      for (int y = top; y <= bottom; ++y) {
+        pixels_[static_cast<std::size_t>(y * ScreenWidth + x1_px)] = static_cast<std::uint8_t>(colour);
+        widen_extent(y, x1_px);
+      }
+      if (top <= bottom) {
+        rows_changed(top, bottom);
+      }
+    }
+    pen_ = {x2_px, y2_px};
+    return;
+  }
   const int dx = std::abs(x2_px - x1_px);
   const int dy = -std::abs(y2_px - y1_px);
   const int step_x = x1_px < x2_px ? 1 : -1;
@@ -361,20 +508,18 @@ void Screen::draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bo
     const int bottom = std::min(std::max(y1_px, y2_px), ScreenHeight - 1);
     const auto fill = static_cast<std::uint8_t>(colour);
     // A box wholly left or right of the screen has no column to fill.
-    for (int y = top; y <= bottom && left <= right; ++y) {
-      std::uint8_t* line = &pixels_[static_cast<std::size_t>(y * ScreenWidth)];
-      int& extent = row_extent_[static_cast<std::size_t>(y)];
-      if (fill != colour::background) {
+    if (left > right || top > bottom) {
+      // nothing to fill
+    } else if (fill != colour::background) {
+      for (int y = top; y <= bottom; ++y) {
+        std::uint8_t* line = &pixels_[static_cast<std::size_t>(y * ScreenWidth)];
         std::fill(line + left, line + right + 1, fill);
-        extent = std::max(extent, right);
-      } else if (left <= extent) {
-        std::fill(line + left, line + std::min(right, extent) + 1, fill);
-        if (right >= extent) {
-          extent = left - 1;
-        }
+        widen_extent(y, right);
       }
+      rows_changed(top, bottom);
+    } else {
+      fill_background(left, top, right, bottom);
     }
-    ++frame_version_;
   } else {
     draw_line(x1_px, y1_px, x2_px, y1_px, colour);
     draw_line(x2_px, y1_px, x2_px, y2_px, colour);
@@ -382,6 +527,42 @@ void Screen::draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bo
     draw_line(x1_px, y2_px, x1_px, y1_px, colour);
   }
   pen_ = {x2_px, y2_px};
+}
+
+void Screen::fill_background(int left, int top, int right, int bottom) {
+  for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
+    if (band_extent_[static_cast<std::size_t>(band)] < left) {
+      continue;  // every row of the band is background from `left` on
+    }
+    const int first = std::max(top, band * BandHeight);
+    const int last = std::min(bottom, band * BandHeight + BandHeight - 1);
+    int changed_top = ScreenHeight;
+    int changed_bottom = -1;
+    for (int y = first; y <= last; ++y) {
+      int& extent = row_extent_[static_cast<std::size_t>(y)];
+      if (left > extent) {
+        continue;
+      }
+      std::uint8_t* line = &pixels_[static_cast<std::size_t>(y * ScreenWidth)];
+      std::fill(line + left, line + std::min(right, extent) + 1, static_cast<std::uint8_t>(colour::background));
+      if (right >= extent) {
+        extent = left - 1;
+      }
+      changed_top = std::min(changed_top, y);
+      changed_bottom = y;
+    }
+    if (changed_bottom >= 0) {
+      recompute_band_extents(first, last);
+      rows_changed(changed_top, changed_bottom);
+    }
+  }
+}
+
+void Screen::recompute_band_extents(int top_px, int bottom_px) {
+  for (int band = top_px / BandHeight; band <= bottom_px / BandHeight; ++band) {
+    const auto first = row_extent_.begin() + band * BandHeight;
+    band_extent_[static_cast<std::size_t>(band)] = *std::max_element(first, first + BandHeight);
+  }
 }
 
 void Screen::record_vector_text(VectorTextRecord record) { vector_texts_.push_back(std::move(record)); }

@@ -49,6 +49,30 @@ struct PixelOffset {
   int dy = 0;
 };
 
+// A row of `length` neighbouring pixels starting at an offset from an origin.
+struct PixelRun {
+  int dx = 0;
+  int dy = 0;
+  int length = 1;
+};
+
+// Pixels of one colour around an origin, laid out once for drawing many
+// times: each row as byte masks of eight pixels from the shape's left edge,
+// and the rightmost pixel of each row for the screen's row bookkeeping.
+struct PixelShape {
+  std::vector<PixelRun> runs;  // top row first
+  int left_dx = 0;
+  int rightmost_dx = 0;
+  int top_dy = 0;
+  int rows = 0;
+  int words_per_row = 0;
+  std::vector<std::uint64_t> masks;  // rows * words_per_row, 0xFF for a lit pixel
+  std::vector<int> right_dx;         // per row; left_dx - 1 for an empty row
+};
+
+// Lays out runs given top row first.
+PixelShape make_pixel_shape(std::vector<PixelRun> runs);
+
 // What follows a written text: nothing, a line break, or the next print zone.
 enum class After { nothing, line_break, next_zone };
 
@@ -96,8 +120,8 @@ class Screen {
 
   // Graphics; everything clips to the 800x600 area.
   void plot(int x_px, int y_px, int colour);
-  // Many points of one colour around an origin; the pen does not move.
-  void plot_offsets(PixelPoint origin, std::span<const PixelOffset> offsets, int colour);
+  // A shape of pixels of one colour around an origin; the pen does not move.
+  void plot_shape(PixelPoint origin, const PixelShape& shape, int colour);
   void draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour);
   void draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bool filled);
   PixelPoint pen() const { return pen_; }
@@ -118,6 +142,12 @@ class Screen {
   // Bumped whenever pixels or palette change, so a backend can skip an
   // upload when nothing changed.
   std::uint64_t frame_version() const { return frame_version_; }
+  // The frame version at which pixel row y was last drawn on, and at which
+  // the palette last changed: a backend that presented version v need only
+  // look again at the rows drawn on after v (drawing may leave a row as it
+  // was; a backend that must know compares the row itself).
+  std::uint64_t row_version(int y_px) const { return row_versions_[static_cast<std::size_t>(y_px)]; }
+  std::uint64_t palette_version() const { return palette_version_; }
 
  private:
   void put_character(unsigned char character);
@@ -128,12 +158,28 @@ class Screen {
   void widen_extent(int y_px, int x_px) {
     int& extent = row_extent_[static_cast<std::size_t>(y_px)];
     extent = x_px > extent ? x_px : extent;
+    int& band = band_extent_[static_cast<std::size_t>(y_px / BandHeight)];
+    band = x_px > band ? x_px : band;
   }
+  // Rows top to bottom (inside the screen) were drawn on.
+  void rows_changed(int top_px, int bottom_px);
+  // Background over a box inside the screen, visiting only rows that are
+  // not already background there.
+  void fill_background(int left_px, int top_px, int right_px, int bottom_px);
+  // Makes the bands of rows top to bottom hold exactly their rows' extents.
+  void recompute_band_extents(int top_px, int bottom_px);
 
   Platform& platform_;
   // For every pixel row, a column right of which the row is all background:
   // filling with the background beyond it changes nothing and is skipped.
+  // Each band of rows keeps the largest extent of its rows (or more), so a
+  // fill skips a clean band without looking at its rows.
+  static constexpr int BandHeight = 8;
+  static_assert(ScreenHeight % BandHeight == 0, "every row belongs to a whole band");
   std::vector<int> row_extent_ = std::vector<int>(ScreenHeight, -1);
+  std::vector<int> band_extent_ = std::vector<int>(ScreenHeight / BandHeight, -1);
+  std::vector<std::uint64_t> row_versions_ = std::vector<std::uint64_t>(ScreenHeight, 0);
+  std::uint64_t palette_version_ = 0;
   std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight, 0);
   std::vector<TextCell> cells_ = std::vector<TextCell>(GridColumns * GridRows);
   Palette palette_ = default_palette();

@@ -2,6 +2,7 @@
 #include "screen/snapshot.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <array>
 #include <cerrno>
@@ -88,6 +89,11 @@ bool encode_png(std::FILE* out, const png_color* colours, const std::uint8_t* fi
     return false;
   }
   png_init_io(png, out);
+  if (width_px == ScreenWidth && height_px == ScreenHeight) {
+    // A screen is long runs of one colour: run-length matching packs it
+    // nearly as small as the default search, in a fraction of the time.
+    png_set_compression_strategy(png, Z_RLE);
+  }
   png_set_IHDR(png, info, static_cast<png_uint_32>(width_px), static_cast<png_uint_32>(height_px), 8,
                PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, colours, 256);

@@ -89,6 +89,25 @@ constexpr int TracedPenLimit = 2000;
 constexpr int TracingOrigin = 100;
 constexpr int TracingReach = 40;
 
+// The lit pixels of the tracing area as runs, row by row, relative to the
+// tracing origin.
+std::vector<PixelRun> runs_of(const Screen& scratch) {
+  std::vector<PixelRun> runs;
+  for (int y = -TracingReach; y < TracingReach; ++y) {
+    for (int x = -TracingReach; x < TracingReach; ++x) {
+      if (scratch.pixel(TracingOrigin + x, TracingOrigin + y) == 0) {
+        continue;
+      }
+      if (!runs.empty() && runs.back().dy == y && runs.back().dx + runs.back().length == x) {
+        ++runs.back().length;
+      } else {
+        runs.push_back({x, y, 1});
+      }
+    }
+  }
+  return runs;
+}
+
 }  // namespace
 
 VectorWriter::VectorWriter(Screen& screen) : screen_(screen) {}
@@ -101,6 +120,9 @@ const TracedGlyph& VectorWriter::traced(int entry) {
     return glyph;
   }
   glyph.traced = true;
+  // The second stroke of a bold letter lies one pixel right, one down in style 1.
+  const bool style_one = entry > LettersPerStyle && entry <= 2 * LettersPerStyle;
+  glyph.bold_offset = style_one ? PixelOffset{0, 1} : PixelOffset{1, 0};
   const std::string_view program = GlyphPrograms[static_cast<std::size_t>(entry)];
   glyph.translatable = is_translatable(program);
   if (!glyph.translatable) {
@@ -116,33 +138,50 @@ const TracedGlyph& VectorWriter::traced(int entry) {
   scratch.set_turtle_scale(1.0F);
   scratch.set_pen({TracingOrigin, TracingOrigin});
   run_turtle(scratch, program);
-  for (int y = TracingOrigin - TracingReach; y < TracingOrigin + TracingReach; ++y) {
-    for (int x = TracingOrigin - TracingReach; x < TracingOrigin + TracingReach; ++x) {
-      if (scratch.pixel(x, y) != 0) {
-        glyph.pixels.push_back({x - TracingOrigin, y - TracingOrigin});
-      }
-    }
-  }
+  glyph.runs = make_pixel_shape(runs_of(scratch));
   glyph.end = {scratch.pen().x_px - TracingOrigin, scratch.pen().y_px - TracingOrigin};
+  // Both strokes are one colour, so their union is the bold letter.
+  scratch.set_pen({TracingOrigin + glyph.bold_offset.dx, TracingOrigin + glyph.bold_offset.dy});
+  run_turtle(scratch, program);
+  glyph.bold_runs = make_pixel_shape(runs_of(scratch));
   return glyph;
 }
 
-void VectorWriter::draw_glyph(int entry) {
-  const std::string_view program = GlyphPrograms[static_cast<std::size_t>(entry)];
-  const PixelPoint start = screen_.pen();
-  const std::optional<int> colour = plain_colour(pen_.colour_command);
+bool VectorWriter::can_trace(const TracedGlyph& glyph, PixelPoint start) const {
   const bool near = start.x_px > -TracedPenLimit && start.x_px < TracedPenLimit && start.y_px > -TracedPenLimit &&
                     start.y_px < TracedPenLimit;
+  return near && glyph.translatable && (plain_colour_ || pen_.colour_command.empty());
+}
+
+void VectorWriter::draw_glyph(int entry) {
+  const PixelPoint start = screen_.pen();
   const TracedGlyph& glyph = traced(entry);
-  if ((!colour && !pen_.colour_command.empty()) || !near || !glyph.translatable) {
-    run_in_colour(program);
+  if (!can_trace(glyph, start)) {
+    run_in_colour(GlyphPrograms[static_cast<std::size_t>(entry)]);
     return;
   }
-  if (colour) {
-    screen_.set_text_colour(*colour);
+  if (plain_colour_) {
+    screen_.set_text_colour(*plain_colour_);
   }
-  screen_.plot_offsets(start, glyph.pixels, screen_.text_colour());
+  screen_.plot_shape(start, glyph.runs, screen_.text_colour());
   screen_.set_pen({start.x_px + glyph.end.dx, start.y_px + glyph.end.dy});
+}
+
+void VectorWriter::draw_bold_glyph(int entry) {
+  const PixelPoint start = screen_.pen();
+  const TracedGlyph& glyph = traced(entry);
+  const PixelPoint second{start.x_px + glyph.bold_offset.dx, start.y_px + glyph.bold_offset.dy};
+  if (!can_trace(glyph, start) || !can_trace(glyph, second)) {
+    draw_glyph(entry);
+    screen_.set_pen(second);
+    draw_glyph(entry);
+    return;
+  }
+  if (plain_colour_) {
+    screen_.set_text_colour(*plain_colour_);
+  }
+  screen_.plot_shape(start, glyph.bold_runs, screen_.text_colour());
+  screen_.set_pen({second.x_px + glyph.end.dx, second.y_px + glyph.end.dy});
 }
 
 void VectorWriter::apply_layout(std::string_view layout) {
@@ -158,6 +197,7 @@ void VectorWriter::apply_layout(std::string_view layout) {
       case 'c':
         pen_.colour_command = "c" + std::string(value);
         pen_.colour = round_half_even(number);
+        plain_colour_ = plain_colour(pen_.colour_command);
         break;
       case 'f': pen_.style = round_half_even(number); break;
       default: break;  // other letters are skipped with their value
@@ -186,16 +226,9 @@ void VectorWriter::draw_character(char ch) {
     run_in_colour("bd6r6");
   } else if (ch >= 'a' && ch <= 'z') {
     const int entry = LettersPerStyle * pen_.style + (ch - 'a' + 1);
+    // Every letter is drawn twice, one pixel apart, for a bolder stroke.
     if (entry >= 1 && entry < static_cast<int>(GlyphPrograms.size())) {
-      draw_glyph(entry);
-      // Every letter is drawn twice, one pixel apart, for a bolder stroke.
-      if (pen_.style == 1) {
-        screen_.set_pen({x, y + 1});
-        draw_glyph(entry);
-      } else if (pen_.style == 0 || pen_.style == 2) {
-        screen_.set_pen({x + 1, y});
-        draw_glyph(entry);
-      }
+      draw_bold_glyph(entry);
     }
   }
   pen_.x_px = screen_.pen().x_px + 3;

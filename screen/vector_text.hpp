@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,12 +26,16 @@ struct VectorPen {
   int style = 0;               // 0, 1 or 2
 };
 
-// The pixels a glyph program draws from a pen at (0, 0), and where it leaves
-// the pen: glyphs are drawn from this instead of being interpreted afresh.
+// The pixels a glyph program draws from a pen at (0, 0), as runs top row
+// first, and where it leaves the pen: glyphs are drawn from this instead of
+// being interpreted afresh. `bold_runs` are the pixels of the letter drawn
+// twice, from (0, 0) and from `bold_offset`, as every style draws it.
 struct TracedGlyph {
   bool traced = false;
   bool translatable = false;  // false: the program must be interpreted each time
-  std::vector<PixelOffset> pixels;
+  PixelShape runs;
+  PixelShape bold_runs;
+  PixelOffset bold_offset;
   PixelOffset end;
 };
 
@@ -52,10 +57,17 @@ class VectorWriter {
   // Draws glyph program `entry` after the colour command, as run_in_colour
   // would, from its traced pixels where that gives the same picture.
   void draw_glyph(int entry);
+  // Draws the letter of glyph `entry` twice, the second time from one pixel
+  // right (one down in style 1), in one pass where both can be traced.
+  void draw_bold_glyph(int entry);
+  // Whether a glyph drawn from `start` may come from its traced pixels.
+  bool can_trace(const TracedGlyph& glyph, PixelPoint start) const;
   const TracedGlyph& traced(int entry);
 
   Screen& screen_;
   VectorPen pen_;
+  // The colour of pen_.colour_command when it is a plain colour command.
+  std::optional<int> plain_colour_;
   std::array<TracedGlyph, 79> traced_glyphs_{};
   // A private screen on which the glyph programs are traced, made on first use.
   std::unique_ptr<Platform> tracing_platform_;

@@ -200,6 +200,100 @@ TEST_F(ScreenFixture, DrawingClipsToTheScreenAndMovesThePen) {
   EXPECT_EQ(screen.pen().y_px, 300);
 }
 
+// Level and upright lines, on and partly off the screen, light exactly the
+// pixels of the general line algorithm, plotted one by one.
+TEST_F(ScreenFixture, LevelAndUprightLinesMatchPointByPointLines) {
+  struct Line {
+    int x1, y1, x2, y2;
+  };
+  const Line lines[] = {{10, 20, 300, 20}, {300, 21, 10, 21}, {-40, 5, 900, 5},  {790, 599, 820, 599},
+                        {-9, 30, -1, 30},  {50, 40, 50, 200}, {51, 200, 51, 40}, {799, -30, 799, 700},
+                        {0, 580, 0, 650},  {60, -20, 60, -1}, {70, 70, 70, 70},  {100, 100, 140, 120}};
+  for (const Line& line : lines) {
+    SCOPED_TRACE(std::to_string(line.x1) + "," + std::to_string(line.y1) + " to " + std::to_string(line.x2) + "," +
+                 std::to_string(line.y2));
+    HeadlessPlatform reference_platform{{}};
+    Screen reference{reference_platform};
+    const int dx = std::abs(line.x2 - line.x1);
+    const int dy = -std::abs(line.y2 - line.y1);
+    int error = dx + dy;
+    for (int x = line.x1, y = line.y1;;) {
+      reference.plot(x, y, 9);
+      if (x == line.x2 && y == line.y2) {
+        break;
+      }
+      const int doubled = 2 * error;
+      if (doubled >= dy) {
+        error += dy;
+        x += line.x1 < line.x2 ? 1 : -1;
+      }
+      if (doubled <= dx) {
+        error += dx;
+        y += line.y1 < line.y2 ? 1 : -1;
+      }
+    }
+    screen.clear();
+    screen.draw_line(line.x1, line.y1, line.x2, line.y2, 9);
+    EXPECT_TRUE(screen.pixels() == reference.pixels());
+    EXPECT_EQ(screen.pen().x_px, line.x2);
+    EXPECT_EQ(screen.pen().y_px, line.y2);
+  }
+}
+
+// A backend presents only rows drawn on since the version it last showed:
+// every kind of drawing must mark the rows it touches, and a background
+// fill over background marks none. A clear leaves nothing behind.
+TEST_F(ScreenFixture, DrawingMarksTheRowsItTouches) {
+  const auto rows_after = [this](std::uint64_t version) {
+    std::vector<int> rows;
+    for (int y = 0; y < ScreenHeight; ++y) {
+      if (screen.row_version(y) > version) {
+        rows.push_back(y);
+      }
+    }
+    return rows;
+  };
+  const auto range = [](int first, int last) {
+    std::vector<int> rows;
+    for (int y = first; y <= last; ++y) {
+      rows.push_back(y);
+    }
+    return rows;
+  };
+  std::uint64_t version = screen.frame_version();
+  screen.locate(3, 10);
+  screen.write("ab");
+  EXPECT_EQ(rows_after(version), range(32, 47));
+  version = screen.frame_version();
+  screen.draw_box(0, 100, 799, 110, 0, true);  // background over background
+  screen.draw_box(300, 32, 799, 47, 0, true);  // right of the letters
+  EXPECT_EQ(rows_after(version), std::vector<int>{});
+  EXPECT_EQ(screen.frame_version(), version);
+  screen.draw_box(-5, 590, 20, 620, 7, true);
+  EXPECT_EQ(rows_after(version), range(590, 599));
+  version = screen.frame_version();
+  screen.draw_line(5, 200, 5, 203, 3);
+  screen.plot(9, 250, 3);
+  screen.draw_box(0, 40, 799, 41, 0, true);  // over the letters
+  std::vector<int> expected = range(40, 41);
+  for (const int y : range(200, 203)) {
+    expected.push_back(y);
+  }
+  expected.push_back(250);
+  EXPECT_EQ(rows_after(version), expected);
+  version = screen.frame_version();
+  screen.set_palette_entry(3, 0x3F3F3F);
+  EXPECT_GT(screen.palette_version(), version);
+  EXPECT_EQ(rows_after(version), std::vector<int>{});
+  screen.locate(37, 1);
+  screen.write("fin", After::line_break);
+  screen.write("scrolled");
+  version = screen.frame_version();
+  screen.clear();
+  EXPECT_EQ(rows_after(version), range(0, ScreenHeight - 1));
+  EXPECT_TRUE(screen.pixels() == std::vector<std::uint8_t>(ScreenWidth * ScreenHeight, 0));
+}
+
 // One line typed at row 10, column 5, with the keys of a script.
 struct LineCase {
   std::string_view script;

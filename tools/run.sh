@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Vorsa and starts it in the build folder,
-# where the help text "ayuda.txt" lies. Arguments go to the program.
+# Installs what building and running need, builds the program alone and
+# starts it in the build folder, where the help text "ayuda.txt" lies.
+# Arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-packages.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+bash tools/install-packages.sh run
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSA_BUILD_TESTS=OFF -DVORSA_BUILD_BENCH=OFF >/dev/null
+cmake --build build --target vorsa vorsa_help
 cd build
 exec ./vorsa "$@"

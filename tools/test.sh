@@ -8,15 +8,33 @@ cd "$(dirname "$0")/.."
 bash tools/install-packages.sh
 jobs=$(nproc)
 
+# Runs a long step, saying every 30 s that it is still at it.
+long_step() {
+  local label=$1 start=$SECONDS status=0
+  shift
+  (while sleep 30; do echo "   ... $label: still running after $((SECONDS - start)) s"; done) &
+  local ticker=$!
+  "$@" || status=$?
+  kill "$ticker" 2>/dev/null || true
+  wait "$ticker" 2>/dev/null || true
+  return "$status"
+}
+
 echo "== plain build"
 cmake -S . -B build-ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSA_WERROR=ON -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
 cmake --build build-ci -j "$jobs"
-ctest --test-dir build-ci -j "$jobs" --output-on-failure
+long_step "the tests of the plain build" ctest --test-dir build-ci -j "$jobs" --output-on-failure
 
 echo "== a headless run of the program itself"
 shots=$(mktemp -d)
 printf '<SHOT menu>3<SHOT nominal><ESC><ESC>' | build-ci/vorsa --headless - --out "$shots"
 grep -q "OPCIONES:" "$shots/menu.txt"
+# A headless run never maps the window module or SDL.
+loaded=$(LD_DEBUG=files build-ci/vorsa --headless - --out "$shots" </dev/null 2>&1 || true)
+if grep -E "vorsa-window|libSDL2" <<<"$loaded"; then
+  echo "a headless run loaded the window libraries"
+  exit 1
+fi
 rm -rf "$shots"
 
 echo "== the page in headless chromium, against the desktop program's pictures"
@@ -24,12 +42,14 @@ bash tools/install-web-packages.sh
 emcmake cmake -S . -B build-web -DVORSA_WEB=ON >/dev/null
 cmake --build build-web -j "$jobs"
 (cd tests/web && npm ci --no-audit --no-fund >/dev/null)
-VORSA_WEB_BUILD="$PWD/build-web" VORSA_DESKTOP="$PWD/build-ci/vorsa" node --test tests/web/page.test.mjs
+VORSA_WEB_BUILD="$PWD/build-web" VORSA_DESKTOP="$PWD/build-ci/vorsa" \
+  long_step "the browser test" node --test tests/web/page.test.mjs
 
 echo "== the Debian package"
 (cd build-ci && cpack -G DEB >/dev/null)
 package=$(ls build-ci/vorsa_*.deb)
 dpkg-deb --contents "$package" | grep -q "usr/share/applications/vorsa.desktop"
+dpkg-deb --contents "$package" | grep -q "/vorsa/vorsa-window.so"
 if [ "${CI:-}" = true ]; then
   # Only on the CI machine: install the package and run the installed program.
   DEBIAN_FRONTEND=noninteractive apt-get install -y "./$package" >/dev/null
@@ -40,13 +60,21 @@ if [ "${CI:-}" = true ]; then
   (cd / && printf '2<SHOT help>' | /usr/bin/vorsa --headless - --out "$shots") || [ $? -eq 3 ]
   grep -q "Bienvenido" "$shots/help.txt"
   rm -rf "$shots"
+  # The installed program finds its window module: with no display to open,
+  # it is the display it complains of.
+  if DISPLAY= WAYLAND_DISPLAY= /usr/bin/vorsa --window 2>"$package.err"; then
+    echo "the installed program opened a window without a display"
+    exit 1
+  fi
+  grep -q "no display can be opened" "$package.err" || { cat "$package.err"; exit 1; }
+  rm -f "$package.err"
 fi
 
 echo "== sanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORSA_WERROR=ON -DVORSA_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
+  long_step "the tests of the sanitizer build" ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
 
 echo "== fuzzing the keys of the whole program for 90 s"
 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSA_SANITIZE=ON \

@@ -3,7 +3,8 @@
 # menus, the title bar and the highlight show their colours, the program
 # uses no CPU while it waits for a key, the configuration screen's choices
 # go to the settings file under XDG_CONFIG_HOME, and a close request ends
-# it with 0.
+# it with 0; then full screen with no window manager: the whole picture is
+# on the display.
 # Usage: window_test.sh VORSA CLOSE_WINDOW
 set -euo pipefail
 vorsa=$1
@@ -63,19 +64,18 @@ for _ in $(seq 50); do
 done
 grep -q "$settings:1: " "$work/vorsa.log" || fail "start-up did not report the damaged settings file"
 
-# The colour of one pixel of the window, as rrggbb.
-pixel() {
-  import -window "$window" "$work/shot.png"
-  convert "$work/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6 | tr 'A-F' 'a-f'
+# Whether the area WIDTHxHEIGHT+X+Y of a picture holds a pixel of colour rrggbb.
+area_has_colour() {
+  convert "$1" -crop "$2" +repage -unique-colors txt:- | tr 'A-F' 'a-f' | grep -q "#$3"
 }
-# Whether the cell at text row, column holds a pixel of colour rrggbb.
+# Whether the cell at text row, column of the window holds a pixel of colour rrggbb.
 cell_has_colour() {
-  local x=$((($2 - 1) * 8)) y=$((($1 - 1) * 16))
   import -window "$window" "$work/shot.png"
-  convert "$work/shot.png" -crop "8x16+$x+$y" +repage -unique-colors txt:- | tr 'A-F' 'a-f' | grep -q "#$3"
+  area_has_colour "$work/shot.png" "8x16+$((($2 - 1) * 8))+$((($1 - 1) * 16))" "$3"
 }
 
 title_colour=5d8561      # palette entry 2
+form_colour=85ae89       # palette entry 3
 highlight_colour=ffffff  # palette entry 15
 cell_has_colour 1 3 "$title_colour" || fail "the title bar is not in colour 2"
 cell_has_colour 18 33 "$highlight_colour" || fail "the main menu does not highlight option 4"
@@ -127,4 +127,35 @@ status=0
 wait "$vorsa_pid" || status=$?
 vorsa_pid=
 [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
+
+# Full screen on a display that no window manager runs: the picture fills
+# the 1024x768 display at 1.28 times its size. The whole display, brought
+# back to 800x600, must show both ends of the title bar and the declension
+# of rosa from its heading down to the locative.
+"$vorsa" >"$work/vorsa.log" 2>&1 &
+vorsa_pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --sync --onlyvisible --pid "$vorsa_pid" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no full-screen window appeared"
+sleep 1
+for key in 3 3 r o s a Return r o s a e Return 2; do
+  xdotool key --window "$window" "$key"
+  sleep 0.1
+done
+sleep 0.5
+import -window root "$work/display.png"
+convert "$work/display.png" -sample 800x600\! "$work/display-800.png"
+area_has_colour "$work/display-800.png" 8x16+16+0 "$title_colour" || fail "full screen: no title at the left of the bar"
+area_has_colour "$work/display-800.png" 8x16+744+0 "$title_colour" || fail "full screen: no title at the right of the bar"
+area_has_colour "$work/display-800.png" 40x20+48+40 "$form_colour" || fail "full screen: no heading of the table"
+area_has_colour "$work/display-800.png" 40x20+224+400 "$form_colour" || fail "full screen: no locative at the foot of the table"
+"$close_window" "$window" || fail "could not send the close request to the full screen"
+status=0
+wait "$vorsa_pid" || status=$?
+vorsa_pid=
+[ "$status" -eq 0 ] || fail "closing the full screen ended the program with status $status"
 echo "window test: passed"
