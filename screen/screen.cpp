@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "screen/bit_cast.hpp"
 #include "screen/bitmap_font.hpp"
 #include "screen/keys.hpp"
 #include "screen/platform.hpp"
@@ -34,7 +35,7 @@ constexpr std::array<std::uint64_t, 256> make_glyph_row_masks() {
     for (std::size_t x = 0; x < row.size(); ++x) {
       row[x] = (bits & (0x80U >> x)) != 0 ? 0xFF : 0x00;
     }
-    masks[bits] = std::bit_cast<std::uint64_t>(row);
+    masks[bits] = vorsa::bit_cast<std::uint64_t>(row);
   }
   return masks;
 }
@@ -432,9 +433,9 @@ PixelShape make_pixel_shape(std::vector<PixelRun> runs) {
     const int row = run.dy - shape.top_dy;
     std::uint64_t* row_masks = &shape.masks[static_cast<std::size_t>(row * shape.words_per_row)];
     for (int x = run.dx - left; x < run.dx - left + run.length; ++x) {
-      std::array<std::uint8_t, 8> bytes = std::bit_cast<std::array<std::uint8_t, 8>>(row_masks[x / 8]);
+      std::array<std::uint8_t, 8> bytes = vorsa::bit_cast<std::array<std::uint8_t, 8>>(row_masks[x / 8]);
       bytes[static_cast<std::size_t>(x % 8)] = 0xFF;
-      row_masks[x / 8] = std::bit_cast<std::uint64_t>(bytes);
+      row_masks[x / 8] = vorsa::bit_cast<std::uint64_t>(bytes);
     }
     int& row_right = shape.right_dx[static_cast<std::size_t>(row)];
     row_right = std::max(row_right, run.dx + run.length - 1);

@@ -20,7 +20,7 @@ namespace {
 // The JavaScript of the page side keeps its own layout.
 // clang-format off
 // Draws rows of the converted frame, RGBA bytes of the whole 800x600
-// picture, on the page's canvas, then tells the page a frame was shown.
+// picture, on the page's canvas.
 EM_JS(void, put_canvas_rows, (const void* rgba, int width_px, int height_px, int first_row, int row_count), {
   const canvas = Module['canvas'];
   if (!Module['vorsaContext']) {
@@ -29,6 +29,9 @@ EM_JS(void, put_canvas_rows, (const void* rgba, int width_px, int height_px, int
   const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width_px * height_px * 4);
   Module['vorsaContext'].putImageData(new ImageData(pixels, width_px, height_px), 0, 0, 0, first_row, width_px,
                                       row_count);
+});
+
+EM_JS(void, tell_page_frame_shown, (), {
   if (Module['vorsaFrame']) {
     Module['vorsaFrame']();
   }
@@ -173,12 +176,32 @@ void WebPlatform::tell_page_state(bool waiting) const {
   tell_page(waiting ? 1 : 0, static_cast<double>(keys_typed_), static_cast<double>(keys_taken_));
 }
 
-std::string WebPlatform::wait_key(const Screen& screen) {
-  if (presented_version_ != screen.frame_version()) {
-    // The whole frame: the screen model does not yet say which rows changed.
-    present_rows(screen, 0, ScreenHeight);
-    presented_version_ = screen.frame_version();
+void WebPlatform::present(const Screen& screen) {
+  if (presented_ && presented_version_ == screen.frame_version()) {
+    return;
   }
+  // Every row after a change of palette; else the runs of rows drawn on
+  // since the last frame shown.
+  const bool whole = !presented_ || screen.palette_version() > presented_version_;
+  const auto drawn_on = [&](int y_px) { return whole || screen.row_version(y_px) > presented_version_; };
+  for (int y_px = 0; y_px < ScreenHeight;) {
+    if (!drawn_on(y_px)) {
+      ++y_px;
+      continue;
+    }
+    const int first_row = y_px;
+    while (y_px < ScreenHeight && drawn_on(y_px)) {
+      ++y_px;
+    }
+    present_rows(screen, first_row, y_px - first_row);
+  }
+  presented_ = true;
+  presented_version_ = screen.frame_version();
+  tell_page_frame_shown();
+}
+
+std::string WebPlatform::wait_key(const Screen& screen) {
+  present(screen);
   while (keys_.empty()) {
     tell_page_state(true);
     wait_for_keydown();

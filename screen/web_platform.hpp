@@ -44,6 +44,8 @@ class WebPlatform : public Platform {
   std::optional<std::string> store_settings(const std::string& settings_text);
 
  private:
+  // Shows what changed since the last frame shown.
+  void present(const Screen& screen);
   // Converts rows [first_row, first_row + row_count) through the palette and
   // puts them on the canvas.
   void present_rows(const Screen& screen, int first_row, int row_count);
@@ -51,7 +53,8 @@ class WebPlatform : public Platform {
 
   std::string full_screen_selector_;
   std::vector<std::uint32_t> rgba_;
-  std::uint64_t presented_version_ = ~std::uint64_t{0};
+  bool presented_ = false;
+  std::uint64_t presented_version_ = 0;
   KeyBuffer keys_;
   // Keys that reached the buffer and keys the program took: the page sees
   // the program idle when it waits and the two are equal.
