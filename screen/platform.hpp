@@ -38,7 +38,8 @@ class Platform {
     return {};
   }
 
-  // Called when line entry's Delete finds nothing to delete.
+  // Called when line entry's Delete finds nothing to delete, or a field
+  // refuses a typed character.
   virtual void beep() {}
 };
 

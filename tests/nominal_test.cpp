@@ -65,7 +65,7 @@ struct Analysis {
 Analysis analyse_typed(std::string_view keys) {
   Analysis analysis;
   analysis.run = run_on_program(
-      keys, [&analysis](Program& program) { analysis.recognised = enter_noun(program); },
+      keys, [&analysis](Program& program) { analysis.recognised = enter_noun(program) == NounEntryOutcome::declined; },
       [&analysis](Program& program) { analysis.noun = program.noun; });
   return analysis;
 }
