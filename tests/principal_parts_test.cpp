@@ -63,7 +63,8 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
        "primera  formas pasivas", "activo"},
       {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "cognosco", "cognovi", "cognitum", 1, 3, "cognosc", "cognov",
        "cognit", "cognosco   cognovi   cognitum", "tercera  formas activas y pasivas", "pasivo"},
-      {"amo <ENTER>1<ENTER><ENTER>", "amo ", "", "", 1, 1, "amo", "", "", "amo    ",
+      // Blanks around a datum part data: they are not part of it.
+      {"amo <ENTER>1<ENTER><ENTER>", "amo", "", "", 1, 1, "am", "", "", "amo   ",
        "primera  formas activas y pasivas", "activo"},
       {"SEQUOR<ENTER>2<ENTER><ENTER>", "SEQUOR", "", "", 1, 3, "SEQUO", "", "", "SEQUOR   ",
        "tercera  formas activas y pasivas", "activo"},
@@ -177,12 +178,13 @@ TEST(PrincipalParts, ColumnsCutLongStemsAtTheFront) {
   for (int i = 0; i < 150; ++i) {
     huge += "ab";
   }
+  const std::string huge_perfect = huge + "i";
   huge += "o";
   const Case cases[] = {
       {"amo<ENTER>1amavi<ENTER>amatum<ENTER>", "am", "amav", "amat", "amo   amavi   amatum"},
       {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "-gnosc", "-ognov", "-ognit", "cognosco   -ognovi   -ognitum"},
       {"hortor<ENTER>1hortatus<ENTER>", "hort", "", "-ortat", "hortor   -ortatus"},
-      {huge + "<ENTER>2" + huge + "<ENTER>x<ENTER>", "-babab", "-babab", "", huge + "   -bababo   x"},
+      {huge + "<ENTER>2" + huge_perfect + "<ENTER>xum<ENTER>", "-babab", "-babab", "", huge + "   -bababi   xum"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.substr(0, 40));
