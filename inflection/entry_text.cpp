@@ -43,7 +43,9 @@ bool is_vowel(char c) {
 
 bool same_letter(char a, char b) { return lower_case(std::string(1, a)) == lower_case(std::string(1, b)); }
 
-bool ends_with(std::string_view text, std::string_view ending) { return lower_case(std::string(text)).ends_with(ending); }
+bool ends_with(std::string_view text, std::string_view ending) {
+  return lower_case(std::string(text)).ends_with(ending);
+}
 
 // The data of a line: commas, full stops and blanks part them, and a hyphen
 // standing alone ("puella - puellae") is a separator too.
@@ -180,9 +182,8 @@ std::optional<GenderMark> join_marks(GenderMark before, GenderMark added) {
   if (before == GenderMark::none || before == added) {
     return added;
   }
-  const bool masculine_and_feminine =
-      (before == GenderMark::masculine && added == GenderMark::feminine) ||
-      (before == GenderMark::feminine && added == GenderMark::masculine);
+  const bool masculine_and_feminine = (before == GenderMark::masculine && added == GenderMark::feminine) ||
+                                      (before == GenderMark::feminine && added == GenderMark::masculine);
   if (masculine_and_feminine || (before == GenderMark::common && added != GenderMark::neuter) ||
       (added == GenderMark::common && before != GenderMark::neuter)) {
     return GenderMark::common;
@@ -411,8 +412,8 @@ std::optional<EntryProblem> check_gender_mark(GenderMark mark, const NounState& 
   if (mark == GenderMark::none || noun.gender == "?") {
     return std::nullopt;  // a plural whose table does not depend on the gender
   }
-  const bool fits = mark == GenderMark::common ? noun.gender == "m" || noun.gender == "f"
-                                               : noun.gender == gender_code(mark);
+  const bool fits =
+      mark == GenderMark::common ? noun.gender == "m" || noun.gender == "f" : noun.gender == gender_code(mark);
   if (fits) {
     return std::nullopt;
   }
@@ -466,8 +467,9 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
         })) {
       return fail(*bad);
     }
-    if (auto bad = take_if(reading.infinitive,
-                           [deponent](std::string_view w) { return deponent ? ends_with(w, "i") : ends_with(w, "re"); })) {
+    if (auto bad = take_if(reading.infinitive, [deponent](std::string_view w) {
+          return deponent ? ends_with(w, "i") : ends_with(w, "re");
+        })) {
       return fail(*bad);
     }
     if (auto bad = decide_conjugation(reading)) {
