@@ -63,9 +63,14 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
        "primera  formas pasivas", "activo"},
       {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "cognosco", "cognovi", "cognitum", 1, 3, "cognosc", "cognov",
        "cognit", "cognosco   cognovi   cognitum", "tercera  formas activas y pasivas", "pasivo"},
+      // The second supine and a future participle in the supine's place.
+      {"amo<ENTER>1amavi<ENTER>amatu<ENTER>", "amo", "amavi", "amatu", 1, 1, "am", "amav", "amat",
+       "amo   amavi   amatu", "primera  formas activas y pasivas", "pasivo"},
+      {"caleo<ENTER>calui<ENTER>caliturus<ENTER>", "caleo", "calui", "caliturus", 1, 2, "cale", "calu", "calit",
+       "caleo   calui   caliturus", "segunda  formas activas y pasivas", "pasivo"},
       // Blanks around a datum part data: they are not part of it.
-      {"amo <ENTER>1<ENTER><ENTER>", "amo", "", "", 1, 1, "am", "", "", "amo   ",
-       "primera  formas activas y pasivas", "activo"},
+      {"amo <ENTER>1<ENTER><ENTER>", "amo", "", "", 1, 1, "am", "", "", "amo   ", "primera  formas activas y pasivas",
+       "activo"},
       {"SEQUOR<ENTER>2<ENTER><ENTER>", "SEQUOR", "", "", 1, 3, "SEQUO", "", "", "SEQUOR   ",
        "tercera  formas activas y pasivas", "activo"},
       {"r<ENTER>1<ENTER>", "r", "", "", 2, 1, "", "", "", "r   ", "primera  formas pasivas", "activo"},
