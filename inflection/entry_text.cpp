@@ -1,7 +1,7 @@
 // Cutting a typed entry into data, completing shortened endings, reading
 // gender marks and the verb's second person and infinitive, and saying what
 // cannot be used. Messages are CP437: "\xAE" and "\xAF" are the Spanish
-// quotation marks, "\xA6" the ordinal "ª", "\x82" an "é", "\xA2" an "ó".
+// quotation marks, "\xA6" the ordinal "ª", "\xA0" "á", "\x82" "é", "\xA2" "ó".
 #include "inflection/entry_text.hpp"
 
 #include <array>
@@ -457,7 +457,7 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       }
       if (looks_right(word)) {
         field = word;
-        words[next_word++] = word;
+        ++next_word;
       }
       return std::nullopt;
     };
