@@ -494,7 +494,10 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       }
       continue;
     }
-    if (auto bad = as_datum(word, reading.parts.present)) {
+    // Shortened parts complete from the present, as dictionaries mean them;
+    // without a present, from the perfect.
+    const std::string& full = reading.parts.present.empty() ? reading.parts.perfect : reading.parts.present;
+    if (auto bad = as_datum(word, full)) {
       return fail(*bad);
     }
     if (reading.next_datum > SupineDatum) {

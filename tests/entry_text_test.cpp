@@ -172,6 +172,8 @@ TEST(DictionaryEntry, VerbsGiveTheVerbOfThePartsTypedOneByOne) {
       {"amo, amavi, amatum<ENTER>1", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
       {"amo<ENTER>1-avi, -atum<ENTER>", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
       {"āmo, -āre, -āvi, -ātum.<ENTER>", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
+      // Without a present, a shortened supine completes from the perfect.
+      {"<ENTER>coepi, -ptum<ENTER>", "<ENTER>coepi<ENTER>coeptum<ENTER>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dictionary);
