@@ -48,24 +48,8 @@ std::optional<unsigned char> extended_scan_code(SDL_Keycode key) {
   }
 }
 
-// Capitals with an accent that the code page lacks type as plain capitals.
-std::optional<unsigned char> typed_byte(char32_t code_point) {
-  if (const auto byte = unicode_to_cp437(code_point)) {
-    return byte;
-  }
-  switch (code_point) {
-    case U'Á': return static_cast<unsigned char>('A');
-    case U'Í': return static_cast<unsigned char>('I');
-    case U'Ó': return static_cast<unsigned char>('O');
-    case U'Ú': return static_cast<unsigned char>('U');
-    case U'À': return static_cast<unsigned char>('A');
-    case U'È': return static_cast<unsigned char>('E');
-    case U'Ì': return static_cast<unsigned char>('I');
-    case U'Ò': return static_cast<unsigned char>('O');
-    case U'Ù': return static_cast<unsigned char>('U');
-    default: return std::nullopt;
-  }
-}
+// A vowel with an accent that the code page lacks types as the plain vowel.
+std::optional<unsigned char> typed_byte(char32_t code_point) { return typed_key_byte(code_point); }
 
 bool is_unusable_driver(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";
