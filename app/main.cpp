@@ -1,15 +1,20 @@
-// The vorsa executable: full screen or a window through SDL, or a scripted
-// headless run.
+// The vorsa executable: full screen or a window through SDL, a scripted
+// headless run, or a table printed on the command line.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.hpp"
 #include "app/startup.hpp"
+#include "app/table_command.hpp"
 #include "screen/sdl_platform.hpp"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // The table commands print and end before anything could open a display.
+  if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
+    return vorsa::run_table_command(arguments, std::cout, std::cerr);
+  }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
   if (line.error) {
     std::cerr << "vorsa: " << *line.error << "\n";
