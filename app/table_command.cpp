@@ -189,7 +189,7 @@ constexpr std::string_view ConjugarHelp =
     "Claves de las formas (json, csv): tiempo.modo.voz.persona, p. ej.\n"
     "pres.ind.act.1sg, impf.subj.pass.3pl, fut.imp.act.2sg, perf.ind.act.1sg;\n"
     "las formas con participio llevan el género: perf.ind.pass.1sg.m,\n"
-    "periph.act.pres.ind.1sg.m. Tiempos pres impf fut perf plupf futpf; modos ind\n"
+    "periph.pres.ind.act.1sg.m. Tiempos pres impf fut perf plupf futpf; modos ind\n"
     "subj imp; voces act pass dep. Formas nominales: inf.pres.act inf.perf.act\n"
     "inf.fut.act ... gerund gerundive ptc.pres ptc.perf ptc.fut supine, y sus\n"
     "casos: gerund.gen, supine.u, ptc.fut.nom.sg.m.\n"
