@@ -122,7 +122,16 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 
 TableRow blank_row() { return {}; }
 
-TableCell cell(std::string key, Form form, FormTraits traits = {}) { return {std::move(key), std::move(form), traits}; }
+// A cell's form without the blanks that pad a table cell to its width (the
+// alternative second-person passive "e " keeps two characters): they are
+// not part of the word.
+TableCell cell(std::string key, Form form, FormTraits traits = {}) {
+  form.ending.erase(form.ending.find_last_not_of(' ') + 1);
+  if (form.ending.empty()) {
+    form.stem.erase(form.stem.find_last_not_of(' ') + 1);
+  }
+  return {std::move(key), std::move(form), traits};
+}
 
 // ---- Declension ----------------------------------------------------------------
 
