@@ -117,10 +117,9 @@ TEST(TableCommand, KeepsStemAndEndingApartAndNamesTheAnalysis) {
     EXPECT_EQ(verb_analysis->member("voice")->text, c.voice);
     EXPECT_EQ(verb_analysis->member("present_stem")->text, c.present_stem);
   }
-  const auto perfect = printed_forms(run_json("conjugar amo amavi amatum --conjugacion 1"));
-  const auto passive = read_json(run_json("conjugar amo amavi amatum --conjugacion 1").out)
-                           ->member("forms")
-                           ->member("perf.ind.pass.3pl.f");
+  const auto amo = read_json(run_json("conjugar amo amavi amatum --conjugacion 1").out);
+  ASSERT_TRUE(amo);
+  const testing::JsonValue* passive = amo->member("forms")->member("perf.ind.pass.3pl.f");
   ASSERT_NE(passive, nullptr);
   EXPECT_EQ(passive->member("stem")->text, "amat");
   EXPECT_EQ(passive->member("ending")->text, "ae sunt");
