@@ -72,6 +72,8 @@ std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg
 void print_help(std::ostream& out) {
   out << "Usage: vorsa [--window] [--ajustes FILE]\n"
          "       vorsa --headless SCRIPT [--out DIR] [--ajustes FILE]\n"
+         "       vorsa declinar DATO DATO [DATO] [opciones]\n"
+         "       vorsa conjugar PRESENTE [PERFECTO] [SUPINO] [opciones]\n"
          "Latin declension and conjugation for Spanish-speaking students.\n"
          "\n"
          "  --window           open an 800x600 window instead of full screen\n"
@@ -91,9 +93,15 @@ void print_help(std::ostream& out) {
          "<SHOT name> writes DIR/name.png, .txt, .col and .vec when the program\n"
          "next waits for a key.\n"
          "\n"
+         "vorsa declinar and vorsa conjugar print the declension or conjugation of\n"
+         "the data as UTF-8 text (--formato texto, json or csv), without a display;\n"
+         "the entry screen's questions are answered with --genero, --genitivo-plural\n"
+         "and --conjugacion, and --modo, --tiempo and --voz narrow a conjugation down.\n"
+         "'vorsa declinar --ayuda' and 'vorsa conjugar --ayuda' list every option.\n"
+         "\n"
          "F11 or Alt+Enter switches between full screen and a window.\n"
-         "Exit status: 0 normal end; 1 no display; 2 bad option or script, or a\n"
-         "snapshot that cannot be written; 3 a headless script ran out of keys.\n";
+         "Exit status: 0 normal end; 1 no display; 2 bad option, script or data,\n"
+         "or a snapshot that cannot be written; 3 a headless script ran out of keys.\n";
 }
 
 void print_version(std::ostream& out) { out << "vorsa " << Version << "\n"; }

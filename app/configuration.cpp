@@ -6,16 +6,15 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "app/settings_file.hpp"
 #include "app/settings_text.hpp"
 #include "app/shell_screens.hpp"
-#include "inflection/text.hpp"
 #include "screen/cp437.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/alternative_endings_data.hpp"
+#include "tables/alternative_exchange.hpp"
 
 namespace vorsa {
 
@@ -31,7 +30,6 @@ constexpr int dat_sg = stem_ending::dat_sg;
 constexpr int abl_sg = stem_ending::abl_sg;
 constexpr int acc_pl = stem_ending::acc_pl;
 constexpr int dat_pl = stem_ending::dat_pl;
-constexpr int abl_pl = stem_ending::abl_pl;
 
 // PerfectEndings entry of the third person plural of the perfect indicative.
 constexpr int perfect_third_plural = perfect_ending_row(PerfectTense::perfect_indicative, 6);
@@ -40,11 +38,8 @@ constexpr int perfect_third_plural = perfect_ending_row(PerfectTense::perfect_in
 // same order (6 for option 7); 7 and 8 are the second-person passive pair.
 constexpr int alternative_perfect = 6;
 constexpr int passive_in_use = 7;
-constexpr int passive_other = 8;
 
-// The options that exchange endings, and the one that cycles the letter style.
-constexpr int passive_option = 6;
-constexpr int perfect_option = 7;
+// The option that cycles the letter style, after the seven endings.
 constexpr int letter_style_option = 8;
 constexpr int letter_styles = 3;
 
@@ -52,18 +47,6 @@ constexpr int letter_styles = 3;
 // 1 to 7: the entry differs from its start-up text exactly while the
 // option's alternative is in use, every option being a toggle.
 constexpr std::array<int, 8> entry_of_option = {0, 1, 2, 3, 4, 5, passive_in_use, alternative_perfect};
-
-// VerbEndings rows of the second person singular passive in the present,
-// imperfect and future indicative and the present and imperfect subjunctive.
-// The imperatives (rows 68 and 80) keep "re" whatever the option says.
-constexpr std::array<int, 5> second_singular_passive_rows = {
-    verb_ending_row(Tense::present_indicative, Voice::passive, 2),
-    verb_ending_row(Tense::imperfect_indicative, Voice::passive, 2),
-    verb_ending_row(Tense::future_indicative, Voice::passive, 2),
-    verb_ending_row(Tense::present_subjunctive, Voice::passive, 2),
-    verb_ending_row(Tense::imperfect_subjunctive, Voice::passive, 2),
-};
-constexpr int conjugations = 5;
 
 constexpr int label_column = 15;
 constexpr int in_use_column = 57;
@@ -127,40 +110,9 @@ void draw_configuration(Program& program, int style) {
   write_at(screen, 28, label_column, "Los cambios no tendrán efecto hasta que se decline una palabra nueva."_cp);
 }
 
-// The second-person passive ending is the last two characters of each cell
-// of its rows; the pair in AlternativeEndings keeps both two characters long.
-void toggle_second_singular_passive(Program& program) {
-  auto& alternatives = program.alternative_endings;
-  std::swap(alternatives[passive_in_use], alternatives[passive_other]);
-  for (const int row : second_singular_passive_rows) {
-    auto& cells = program.verbal_tables.verb_endings[static_cast<std::size_t>(row)];
-    for (int conjugation = 1; conjugation <= conjugations; ++conjugation) {
-      std::string& cell = cells[static_cast<std::size_t>(conjugation)];
-      cell = drop_last(cell, 2) + alternatives[passive_in_use];
-    }
-  }
-}
-
 // Exchanges the ending of option 1 to 7 with its alternative.
 void toggle_ending(Program& program, int option) {
-  auto& i_stem_endings = program.nominal_tables.stem_classes[i_stems].endings;
-  auto& u_stem_endings = program.nominal_tables.stem_classes[u_stems].endings;
-  auto& alternatives = program.alternative_endings;
-  switch (option) {
-    case 1: std::swap(i_stem_endings[acc_sg], alternatives[1]); break;
-    case 2: std::swap(i_stem_endings[abl_sg], alternatives[2]); break;
-    case 3: std::swap(i_stem_endings[acc_pl], alternatives[3]); break;
-    case 4: std::swap(u_stem_endings[dat_sg], alternatives[4]); break;
-    case 5:
-      std::swap(u_stem_endings[dat_pl], alternatives[5]);
-      u_stem_endings[abl_pl] = u_stem_endings[dat_pl];
-      break;
-    case passive_option: toggle_second_singular_passive(program); break;
-    case perfect_option:
-      std::swap(program.verbal_tables.perfect_endings[perfect_third_plural], alternatives[alternative_perfect]);
-      break;
-    default: break;
-  }
+  exchange_alternative_ending(option, program.nominal_tables, program.verbal_tables, program.alternative_endings);
 }
 
 // The numeric value of a one-character text: its digit, or 0 for any other.

@@ -1,5 +1,5 @@
 // The vorsa executable: full screen or a window through the window module,
-// or a scripted headless run.
+// a scripted headless run, or a table printed on the command line.
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -11,6 +11,7 @@
 
 #include "app/command_line.hpp"
 #include "app/startup.hpp"
+#include "app/table_command.hpp"
 #include "screen/platform.hpp"
 #include "screen/window_module.hpp"
 
@@ -46,6 +47,10 @@ std::unique_ptr<vorsa::Platform> open_window(bool window, std::string& error) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
+  // The table commands print and end before anything could open a display.
+  if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
+    return vorsa::run_table_command(arguments, std::cout, std::cerr);
+  }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
   if (line.error) {
     std::cerr << "vorsa: " << *line.error << "\n";

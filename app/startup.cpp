@@ -59,11 +59,16 @@ void show_nominal_menu(Program& program) {
       choose_example(program, program.menu_level);
       show_declension(program);
       break;
-    case 3:
-      while (!enter_noun(program)) {
+    case 3: {
+      NounEntryOutcome outcome = enter_noun(program);
+      while (outcome == NounEntryOutcome::not_recognised) {
+        outcome = enter_noun(program);
       }
-      show_declension(program);
+      if (outcome == NounEntryOutcome::declined) {
+        show_declension(program);
+      }
       break;
+    }
     default: show_declension(program); break;
   }
 }

@@ -84,7 +84,11 @@ void complete_verb_state(VerbState& verb, const VerbalTables& tables) {
   }
   if (!verb.supine_form.empty()) {
     verb.parts_line += verb.supine_form;
-    verb.supine_stem = drop_last(verb.supine_form, 2);
+    // amatum, amatus, the second supine amatu and the future participle
+    // amaturus (for a verb without supine) all stand on the stem amat.
+    const std::string supine = lower_case(verb.supine_form);
+    const int ending_length = supine.ends_with("urus") ? 4 : supine.ends_with('u') ? 1 : 2;
+    verb.supine_stem = drop_last(verb.supine_form, ending_length);
   }
   verb.summary_line = "Tema de presente. Conj. " +
                       tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation)) + "  formas ";

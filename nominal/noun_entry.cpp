@@ -2,11 +2,14 @@
 // analysis leaves open, and makes the analysed word the current noun.
 #include "nominal/noun_entry.hpp"
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
+#include "inflection/entry_text.hpp"
 #include "inflection/noun_analysis.hpp"
-#include "inflection/text.hpp"
 #include "screen/cp437.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
@@ -41,27 +44,61 @@ void draw_entry_screen(Program& program) {
   screen.draw_box(80, 56, 740, 200, colour::frame, false);
 }
 
-// The label in colour 1, two print zones on, then the datum typed in colour 4.
-std::string read_datum(Program& program, int row, std::string_view label) {
-  Screen& screen = program.screen;
+// Where each datum is asked: its row and label.
+struct Prompt {
+  int row;
+  std::string_view label;
+};
+constexpr std::array<Prompt, 3> Prompts = {{
+    {17, "Primer dato"},
+    {20, "Segundo dato"},
+    {23, "Tercer dato"},
+}};
+
+void write_label(Screen& screen, const Prompt& prompt) {
   screen.set_text_colour(colour::text);
-  screen.locate(row, PromptColumn);
-  screen.write(label, After::next_zone);
+  screen.locate(prompt.row, PromptColumn);
+  screen.write(prompt.label, After::next_zone);
   screen.next_zone();
   screen.set_text_colour(colour::emphasis);
-  return screen.read_line();
 }
 
-// The question of the genitive plural, headed by the entry; the choice.
-int ask_genitive_plural(Program& program, const NounAnalysis& analysis) {
+// The label in colour 1, two print zones on, then the datum typed in colour
+// 4; ESC on an empty datum leaves the screen.
+TypedLine read_datum(Program& program, const Prompt& prompt) {
+  write_label(program.screen, prompt);
+  return program.screen.read_line(entry_character);
+}
+
+// A line the entry took: at which prompt, what was typed, and the reading
+// before it, to which the entry goes back when the line is asked again.
+struct TakenLine {
+  std::size_t prompt = 0;
+  std::string typed;
+  NounReading before;
+};
+
+// The entry screen again, with the lines taken so far.
+void redraw(Program& program, const std::vector<TakenLine>& lines) {
+  draw_entry_screen(program);
+  for (const TakenLine& line : lines) {
+    write_label(program.screen, Prompts[line.prompt]);
+    program.screen.write(line.typed);
+  }
+}
+
+// The question of the genitive plural, headed by the entry, with the
+// choices offered; the number of the choice taken.
+int ask_genitive_plural(Program& program, const NounAnalysis& analysis, const std::vector<int>& offered) {
   draw_title_bar(program);
   program.menu_items[0] = analysis.noun.entry_text + "  es un";
   const auto choices = analysis.choices();
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    program.menu_items[i + 1] = choices[i];
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    program.menu_items[i + 1] = choices[static_cast<std::size_t>(offered[i] - 1)];
   }
   int selection = 1;
-  return option_menu(program, static_cast<int>(choices.size()), selection, 40);
+  const int chosen = option_menu(program, static_cast<int>(offered.size()), selection, 40);
+  return offered[static_cast<std::size_t>(chosen - 1)];
 }
 
 int ask_gender(Program& program, const NounAnalysis& analysis) {
@@ -75,39 +112,82 @@ int ask_gender(Program& program, const NounAnalysis& analysis) {
   return option_menu(program, static_cast<int>(choices.size()), selection, 26);
 }
 
-void say_not_recognised(Program& program) {
+// One line in the colour of the typed text, two rows below the prompt of
+// the second datum; waits for a key.
+void say(Program& program, std::string_view message) {
   Screen& screen = program.screen;
   screen.set_text_colour(colour::emphasis);
   screen.locate(MessageRow, 1);
   screen.next_zone();
-  screen.write("No me suena. Pulsa una tecla.");
+  screen.write(message);
   screen.wait_key();
   screen.set_text_colour(colour::text);
 }
 
-}  // namespace
-
-bool enter_noun(Program& program) {
-  draw_entry_screen(program);
-  NounEntry entry;
-  entry.datum1 = read_datum(program, 17, "Primer dato");
-  entry.datum2 = read_datum(program, 20, "Segundo dato");
-  if (needs_third_datum(lower_case(entry.datum1), lower_case(entry.datum2))) {
-    entry.datum3 = read_datum(program, 23, "Tercer dato");
-  }
+// Analyses the complete entry, asking what neither the endings nor a gender
+// mark tell. A problem when the mark cannot be.
+std::variant<NounEntryOutcome, EntryProblem> analyse(Program& program, const NounReading& reading) {
   NounAnswers answers;
   for (;;) {
-    const NounAnalysis analysis = analyse_noun(entry, answers, program.nominal_tables);
-    switch (analysis.outcome) {
-      case NounOutcome::declined: program.noun = analysis.noun; return true;
-      case NounOutcome::not_recognised: say_not_recognised(program); return false;
-      case NounOutcome::needs_answer: break;
+    const NounAnalysis analysis = analyse_noun(reading.entry(), answers, program.nominal_tables);
+    if (analysis.outcome == NounOutcome::not_recognised) {
+      say(program, "No me suena. Pulsa una tecla.");
+      return NounEntryOutcome::not_recognised;
+    }
+    if (analysis.outcome == NounOutcome::declined) {
+      if (auto contradiction = check_gender_mark(reading.gender, analysis.noun)) {
+        return *contradiction;
+      }
+      program.noun = analysis.noun;
+      return NounEntryOutcome::declined;
+    }
+    const MarkedQuestion marked = apply_gender_mark(reading.gender, analysis);
+    if (marked.problem) {
+      return *marked.problem;
     }
     if (analysis.question == NounQuestion::gender_and_genitive_plural) {
-      answers.genitive_plural = ask_genitive_plural(program, analysis);
+      answers.genitive_plural = ask_genitive_plural(program, analysis, marked.offered);
     } else {
-      answers.gender = ask_gender(program, analysis);
+      answers.gender = marked.answer != 0 ? marked.answer : ask_gender(program, analysis);
     }
+  }
+}
+
+}  // namespace
+
+NounEntryOutcome enter_noun(Program& program) {
+  draw_entry_screen(program);
+  NounReading reading;
+  std::vector<TakenLine> lines;
+  for (;;) {
+    while (!reading.complete()) {
+      const std::size_t prompt = reading.data.size();
+      const TypedLine typed = read_datum(program, Prompts[prompt]);
+      if (typed.left) {
+        return NounEntryOutcome::left;
+      }
+      NounReading next = add_noun_line(reading, typed.text);
+      if (next.problem) {
+        say(program, next.problem->message);
+        redraw(program, lines);
+        continue;
+      }
+      lines.push_back({prompt, typed.text, reading});
+      reading = std::move(next);
+    }
+    auto outcome = analyse(program, reading);
+    if (const auto* done = std::get_if<NounEntryOutcome>(&outcome)) {
+      return *done;
+    }
+    // The gender mark cannot be: ask again for the line that gave it.
+    say(program, std::get<EntryProblem>(outcome).message);
+    std::size_t marked_line = 0;
+    while (marked_line + 1 < lines.size() && lines[marked_line + 1].before.gender == GenderMark::none) {
+      ++marked_line;
+    }
+    reading = lines[marked_line].before;
+    lines.resize(marked_line);
+    redraw(program, lines);
   }
 }
 

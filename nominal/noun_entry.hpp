@@ -5,8 +5,13 @@ namespace vorsa {
 
 struct Program;
 
-// The entry screen and the analysis of a typed entry; false when a
-// two-datum entry matched no rule (the caller then runs it again).
-bool enter_noun(Program& program);
+enum class NounEntryOutcome {
+  declined,        // the word is the current noun
+  not_recognised,  // a two-datum entry matched no rule: the caller runs the screen again
+  left,            // ESC on an empty datum: the current noun is as it was
+};
+
+// The entry screen and the analysis of a typed entry.
+NounEntryOutcome enter_noun(Program& program);
 
 }  // namespace vorsa

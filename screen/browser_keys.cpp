@@ -6,7 +6,6 @@
 
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
-#include "screen/typed_keys.hpp"
 
 namespace vorsa {
 
@@ -76,7 +75,7 @@ BrowserKey translate_browser_key(const BrowserKeyDown& down) {
     return {};
   }
   if (character) {
-    if (const auto byte = typed_byte(*character)) {
+    if (const auto byte = typed_key_byte(*character)) {
       return {BrowserKeyAction::program_key, key::ordinary(*byte)};
     }
     return {};

@@ -48,6 +48,37 @@ constexpr std::optional<unsigned char> unicode_to_cp437(char32_t code_point) {
   return std::nullopt;
 }
 
+// Vowels with a macron, breve, acute or grave that the code page lacks:
+// typed, they give the plain vowel, as Latin entries want them.
+struct PlainVowel {
+  char32_t code_point;
+  char plain;
+};
+// clang-format off
+inline constexpr std::array<PlainVowel, 33> PlainVowels = {{
+    {U'ā', 'a'}, {U'ă', 'a'}, {U'ē', 'e'}, {U'ĕ', 'e'}, {U'ī', 'i'}, {U'ĭ', 'i'},
+    {U'ō', 'o'}, {U'ŏ', 'o'}, {U'ū', 'u'}, {U'ŭ', 'u'}, {U'ȳ', 'y'}, {U'ý', 'y'},
+    {U'Ā', 'A'}, {U'Ă', 'A'}, {U'Ē', 'E'}, {U'Ĕ', 'E'}, {U'Ī', 'I'}, {U'Ĭ', 'I'},
+    {U'Ō', 'O'}, {U'Ŏ', 'O'}, {U'Ū', 'U'}, {U'Ŭ', 'U'}, {U'Ȳ', 'Y'}, {U'Ý', 'Y'},
+    {U'Á', 'A'}, {U'Í', 'I'}, {U'Ó', 'O'}, {U'Ú', 'U'}, {U'À', 'A'}, {U'È', 'E'},
+    {U'Ì', 'I'}, {U'Ò', 'O'}, {U'Ù', 'U'},
+}};
+// clang-format on
+
+// The key a typed character gives: its CP437 byte, the plain vowel for a
+// vowel the code page lacks, or none.
+constexpr std::optional<unsigned char> typed_key_byte(char32_t code_point) {
+  if (const auto byte = unicode_to_cp437(code_point)) {
+    return byte;
+  }
+  for (const PlainVowel& vowel : PlainVowels) {
+    if (vowel.code_point == code_point) {
+      return static_cast<unsigned char>(vowel.plain);
+    }
+  }
+  return std::nullopt;
+}
+
 // Decodes one UTF-8 sequence starting at text[pos]; advances pos. Returns
 // U+FFFD for a malformed sequence (one byte consumed).
 constexpr char32_t decode_utf8(std::string_view text, std::size_t& pos) {

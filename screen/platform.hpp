@@ -43,7 +43,8 @@ class Platform {
   // ProgramExit on a close request, so the window closes within a frame.
   virtual void handle_pending_events(const Screen& screen) { (void)screen; }
 
-  // Called when line entry's Delete finds nothing to delete.
+  // Called when line entry's Delete finds nothing to delete, or a field
+  // refuses a typed character.
   virtual void beep() {}
 };
 

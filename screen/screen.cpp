@@ -253,8 +253,13 @@ void Screen::draw_line_entry_caret(int index, int start_row, int start_column, b
   }
 }
 
-std::string Screen::read_line() {
+std::string Screen::read_line() { return edit_line(nullptr, false).text; }
+
+TypedLine Screen::read_line(CharacterFilter filter) { return edit_line(filter, true); }
+
+TypedLine Screen::edit_line(CharacterFilter filter, bool leave_on_escape) {
   std::string line;
+  bool left = false;
   std::size_t edit = 0;
   std::size_t cells_shown = 0;
   if (cursor_row_ >= PendingRow) {
@@ -322,6 +327,10 @@ std::string Screen::read_line() {
         changed_from = edit;
       }
     } else if (code == key::escape) {
+      if (leave_on_escape && line.empty()) {
+        left = true;
+        break;
+      }
       line.clear();
       edit = 0;
       changed_from = 0;
@@ -331,9 +340,14 @@ std::string Screen::read_line() {
       changed_from = edit;
       edit += blanks;
     } else if (code >= 32) {
-      line.insert(edit, 1, static_cast<char>(code));
-      changed_from = edit;
-      ++edit;
+      const char kept = filter != nullptr ? filter(static_cast<char>(code)) : static_cast<char>(code);
+      if (kept == '\0') {
+        platform_.beep();
+      } else {
+        line.insert(edit, 1, kept);
+        changed_from = edit;
+        ++edit;
+      }
     }
     redraw_from(changed_from);
   }
@@ -342,7 +356,7 @@ std::string Screen::read_line() {
   cursor_row_ = std::min(start_row + end_offset / GridColumns, PendingRow);
   cursor_column_ = end_offset % GridColumns + 1;
   line_break();
-  return line;
+  return {line, left};
 }
 
 void Screen::plot(int x_px, int y_px, int colour) {

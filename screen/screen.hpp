@@ -76,6 +76,17 @@ PixelShape make_pixel_shape(std::vector<PixelRun> runs);
 // What follows a written text: nothing, a line break, or the next print zone.
 enum class After { nothing, line_break, next_zone };
 
+// What line entry keeps of a typed character: the character to insert in
+// its place, or 0 to refuse it with a beep.
+using CharacterFilter = char (*)(char typed);
+
+// A line typed into a field that can be left: the text, or that ESC was
+// pressed on an empty line.
+struct TypedLine {
+  std::string text;
+  bool left = false;
+};
+
 class Screen {
  public:
   explicit Screen(Platform& platform);
@@ -117,6 +128,9 @@ class Screen {
   // Line entry with echo at the cursor in the current colour; ENTER ends it
   // with a line break after the end of the line.
   std::string read_line();
+  // Line entry as above, with each typed character through `filter`; ESC on
+  // a non-empty line erases it, ESC on an empty line ends the entry as left.
+  TypedLine read_line(CharacterFilter filter);
 
   // Graphics; everything clips to the 800x600 area.
   void plot(int x_px, int y_px, int colour);
@@ -154,6 +168,7 @@ class Screen {
   void draw_cell(int row, int column);
   void scroll_up();
   void draw_line_entry_caret(int index, int start_row, int start_column, bool visible);
+  TypedLine edit_line(CharacterFilter filter, bool leave_on_escape);
 
   void widen_extent(int y_px, int x_px) {
     int& extent = row_extent_[static_cast<std::size_t>(y_px)];

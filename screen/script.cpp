@@ -217,7 +217,7 @@ ParsedScript parse_script(std::string_view utf8_script) {
       continue;
     }
     const char32_t code = decode_utf8(utf8_script, pos);
-    const auto byte = unicode_to_cp437(code);
+    const auto byte = typed_key_byte(code);
     if (!byte || code == 0xFFFD) {
       fail(column, "character without a code-page-437 key");
     } else {

@@ -15,7 +15,6 @@
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
 #include "screen/screen.hpp"
-#include "screen/typed_keys.hpp"
 #include "screen/window_module.hpp"
 
 namespace vorsa {
@@ -48,6 +47,9 @@ std::optional<unsigned char> extended_scan_code(SDL_Keycode key) {
     default: return std::nullopt;
   }
 }
+
+// A vowel with an accent that the code page lacks types as the plain vowel.
+std::optional<unsigned char> typed_byte(char32_t code_point) { return typed_key_byte(code_point); }
 
 bool is_unusable_driver(std::string_view driver) {
   return driver == "offscreen" || driver == "dummy" || driver == "evdev";

@@ -59,8 +59,9 @@ TEST(BrowserKeys, NamedKeysAndTypedCharactersGiveTheWindowsKeyTexts) {
       {{"¿"}, "\xA8"},
       {{"¡"}, "\xAD"},
       {{"É"}, "\x90"},
-      // Capitals the code page lacks type without their accent.
+      // Vowels the code page lacks type as plain vowels.
       {{"Á"}, "A"},
+      {{"ā"}, "a"},
       {{"Ó"}, "O"},
       {{"Ù"}, "U"},
       // AltGr, reported as Ctrl and Alt, types what it types.

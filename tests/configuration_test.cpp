@@ -268,11 +268,11 @@ TEST(Configuration, NounOptionsShowOnTheNextWordAnalysed) {
       return forms;
     };
     const auto run = run_on_program(noun.entry + noun.option + "<ENTER>" + noun.entry, [&](Program& program) {
-      ASSERT_TRUE(enter_noun(program));
+      ASSERT_EQ(enter_noun(program), NounEntryOutcome::declined);
       current_before = forms_of(program);
       show_configuration(program);
       current_after_change = forms_of(program);
-      ASSERT_TRUE(enter_noun(program));
+      ASSERT_EQ(enter_noun(program), NounEntryOutcome::declined);
       next_word = forms_of(program);
     });
     EXPECT_EQ(run.status, 0);

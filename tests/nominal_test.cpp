@@ -66,7 +66,7 @@ struct Analysis {
 Analysis analyse_typed(std::string_view keys) {
   Analysis analysis;
   analysis.run = run_on_program(
-      keys, [&analysis](Program& program) { analysis.recognised = enter_noun(program); },
+      keys, [&analysis](Program& program) { analysis.recognised = enter_noun(program) == NounEntryOutcome::declined; },
       [&analysis](Program& program) { analysis.noun = program.noun; });
   return analysis;
 }
@@ -201,12 +201,10 @@ TEST(NounAnalysis, ThreeTerminationsKeepTheFeminineStemInSlotTwo) {
 }
 
 TEST(NounAnalysis, GenitivePluralQuestionIsTitledWithTheEntry) {
-  // The blank typed after "mare" is its last letter: no longer a neuter
-  // i-stem by its "e", so the question comes.
-  const Analysis analysis = analyse_typed("mare <ENTER>maris<ENTER><SHOT question>1");
+  const Analysis analysis = analyse_typed("pes<ENTER>pedis<ENTER><SHOT question>1");
   ASSERT_EQ(analysis.run.status, 0);
   const std::string& text = analysis.run.shots.at("question").text;
-  EXPECT_NE(text.find("mare   maris  es un"), std::string::npos);
+  EXPECT_NE(text.find("pes  pedis  es un"), std::string::npos);
   EXPECT_NE(text.find("masculino y tiene gen. pl. -um"), std::string::npos);
   EXPECT_EQ(analysis.noun.gender, "m");
   EXPECT_FLOAT_EQ(analysis.noun.class_code, 3);
@@ -225,7 +223,7 @@ TEST(NounAnalysis, UnrecognisedEntrySaysSoOnRow22AndWaitsForAKey) {
   };
   const Case cases[] = {{"xyz<ENTER>abc<ENTER>"},
                         {"<ENTER><ENTER>"},
-                        {"rosa<ENTER>ros ae!<ENTER>"},
+                        {"rosa<ENTER>ros!<ENTER>"},
                         {"a\xc3\xb1o<ENTER>a\xc3\xb1os<ENTER>"}};
   for (const Case& entry : cases) {
     SCOPED_TRACE(entry.keys);
@@ -240,21 +238,18 @@ TEST(NounAnalysis, UnrecognisedEntrySaysSoOnRow22AndWaitsForAKey) {
 }
 
 TEST(NounAnalysis, OddDataAreAnalysedAsTyped) {
-  // An empty nominative with a known genitive is analysed; letters outside
-  // A to Z are kept as typed.
+  // An empty nominative with a known genitive is analysed.
   const Analysis empty = analyse_typed("<ENTER>rosae<ENTER>2");
   EXPECT_TRUE(empty.recognised);
   EXPECT_EQ(empty.noun.forms[1][1].whole(), "");
   EXPECT_EQ(empty.noun.forms[1][3].whole(), "rosam");
 
-  const Analysis accented = analyse_typed("MAÑA<ENTER>MAÑAE<ENTER>2");
+  // Accented vowels type as plain vowels; characters no Latin entry holds
+  // are refused at the key.
+  const Analysis accented = analyse_typed("RÓSĀ<ENTER>ñRO1SAE<ENTER>2");
   EXPECT_TRUE(accented.recognised);
-  EXPECT_EQ(accented.noun.datum1,
-            "ma\xA5"
-            "a");
-  EXPECT_EQ(accented.noun.forms[1][10].whole(),
-            "ma\xA5"
-            "arum");
+  EXPECT_EQ(accented.noun.datum1, "rosa");
+  EXPECT_EQ(accented.noun.forms[1][10].whole(), "rosarum");
 }
 
 TEST(NounAnalysis, DropLastNeverFails) {

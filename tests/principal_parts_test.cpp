@@ -63,8 +63,14 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
        "primera  formas pasivas", "activo"},
       {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "cognosco", "cognovi", "cognitum", 1, 3, "cognosc", "cognov",
        "cognit", "cognosco   cognovi   cognitum", "tercera  formas activas y pasivas", "pasivo"},
-      {"amo <ENTER>1<ENTER><ENTER>", "amo ", "", "", 1, 1, "amo", "", "", "amo    ",
-       "primera  formas activas y pasivas", "activo"},
+      // The second supine and a future participle in the supine's place.
+      {"amo<ENTER>1amavi<ENTER>amatu<ENTER>", "amo", "amavi", "amatu", 1, 1, "am", "amav", "amat",
+       "amo   amavi   amatu", "primera  formas activas y pasivas", "pasivo"},
+      {"caleo<ENTER>calui<ENTER>caliturus<ENTER>", "caleo", "calui", "caliturus", 1, 2, "cale", "calu", "calit",
+       "caleo   calui   caliturus", "segunda  formas activas y pasivas", "pasivo"},
+      // Blanks around a datum part data: they are not part of it.
+      {"amo <ENTER>1<ENTER><ENTER>", "amo", "", "", 1, 1, "am", "", "", "amo   ", "primera  formas activas y pasivas",
+       "activo"},
       {"SEQUOR<ENTER>2<ENTER><ENTER>", "SEQUOR", "", "", 1, 3, "SEQUO", "", "", "SEQUOR   ",
        "tercera  formas activas y pasivas", "activo"},
       {"r<ENTER>1<ENTER>", "r", "", "", 2, 1, "", "", "", "r   ", "primera  formas pasivas", "activo"},
@@ -177,12 +183,13 @@ TEST(PrincipalParts, ColumnsCutLongStemsAtTheFront) {
   for (int i = 0; i < 150; ++i) {
     huge += "ab";
   }
+  const std::string huge_perfect = huge + "i";
   huge += "o";
   const Case cases[] = {
       {"amo<ENTER>1amavi<ENTER>amatum<ENTER>", "am", "amav", "amat", "amo   amavi   amatum"},
       {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "-gnosc", "-ognov", "-ognit", "cognosco   -ognovi   -ognitum"},
       {"hortor<ENTER>1hortatus<ENTER>", "hort", "", "-ortat", "hortor   -ortatus"},
-      {huge + "<ENTER>2" + huge + "<ENTER>x<ENTER>", "-babab", "-babab", "", huge + "   -bababo   x"},
+      {huge + "<ENTER>2" + huge_perfect + "<ENTER>xum<ENTER>", "-babab", "-babab", "", huge + "   -bababi   xum"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.substr(0, 40));

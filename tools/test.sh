@@ -97,4 +97,13 @@ mkdir "$fuzz/found"
 build-fuzz/settings_fuzzer -max_total_time=30 -len_control=0 -timeout=20 -rss_limit_mb=4096 -max_len=4096 \
   -print_final_stats=1 "$fuzz/found" "$fuzz/seeds"
 rm -rf "$fuzz"
+
+echo "== fuzzing the arguments of vorsa declinar and vorsa conjugar for 30 s"
+cmake --build build-fuzz -j "$jobs" --target table_command_fuzzer
+fuzz=$(mktemp -d)
+cp -r tests/fuzz/table_corpus "$fuzz/seeds"
+mkdir "$fuzz/found"
+build-fuzz/table_command_fuzzer -max_total_time=30 -timeout=10 -rss_limit_mb=4096 -max_len=1024 -len_control=0 \
+  -print_final_stats=1 "$fuzz/found" "$fuzz/seeds"
+rm -rf "$fuzz"
 echo "All checks passed."

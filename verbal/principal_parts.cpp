@@ -4,7 +4,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "inflection/entry_text.hpp"
 #include "inflection/verb_analysis.hpp"
 #include "screen/cp437.hpp"
 #include "shell/program.hpp"
@@ -27,12 +29,42 @@ void write_example_line(Screen& screen, std::string_view label, std::string_view
   screen.line_break();
 }
 
-// Writes the prompt in colour 1 and reads the answer in colour 4.
-std::string read_part(Screen& screen, std::string_view prompt) {
+// Where each principal part is asked: row and prompt, by the datum and, for
+// the third, by the voice (a deponent gives its participle on row 16).
+struct Prompt {
+  int row;
+  std::string_view label;
+};
+constexpr auto PresentLabel = "1ª pers. sing. presente de indicativo     "_cp;
+constexpr auto PerfectLabel = "1ª pers. sing. perfecto de indic. activo  "_cp;
+constexpr Prompt PresentPrompt{11, PresentLabel};
+constexpr Prompt PerfectPrompt{16, PerfectLabel};
+constexpr Prompt SupinePrompt{18, "Supino (o participio perfecto)            "};
+constexpr Prompt ParticiplePrompt{16, "Participio perfecto                       "};
+constexpr int MessageRow = 22;
+
+const Prompt& prompt_of(int datum, int voice) {
+  if (datum == 1) {
+    return PresentPrompt;
+  }
+  if (datum == 2) {
+    return PerfectPrompt;
+  }
+  return voice == 2 ? ParticiplePrompt : SupinePrompt;
+}
+
+void write_prompt(Screen& screen, const Prompt& prompt) {
+  screen.locate(prompt.row, 1);
   screen.write(Indent);
-  screen.write(prompt);
+  screen.write(prompt.label);
+}
+
+// Writes the prompt in colour 1 and reads the answer in colour 4; ESC on an
+// empty answer leaves the screen.
+TypedLine read_part(Screen& screen, const Prompt& prompt) {
+  write_prompt(screen, prompt);
   screen.set_text_colour(colour::emphasis);
-  std::string typed = screen.read_line();
+  TypedLine typed = screen.read_line(entry_character);
   screen.set_text_colour(colour::text);
   return typed;
 }
@@ -58,9 +90,7 @@ void write_dictionary_line(Program& program, const VerbState& verb) {
   screen.line_break();
 }
 
-}  // namespace
-
-void enter_principal_parts(Program& program) {
+void draw_entry_screen(Program& program) {
   Screen& screen = program.screen;
   draw_title_bar(program);
 
@@ -73,28 +103,77 @@ void enter_principal_parts(Program& program) {
   write_example_line(screen, "Perfecto  ", "sensi       secutus                   coepi                  fui");
   write_example_line(screen, "Supino    ", "sensum                   gavisus      coeptum      actum");
   screen.draw_box(38, 42, 690, 138, colour::heading, false);
+}
 
-  PrincipalParts parts;
-  screen.locate(11, 1);
-  parts.present = read_part(screen, "1ª pers. sing. presente de indicativo     "_cp);
-  PresentAnalysis present = analyse_present(parts.present, 0);
-  if (present.needs_conjugation()) {
-    present = analyse_present(parts.present, ask_conjugation(program, present, parts.present));
-  }
-  if (present.voice != 0) {
-    write_dictionary_line(program, make_verb({parts.present, "", ""}, present, program.verbal_tables));
-  }
+// A line the entry took: for which datum, and what was typed.
+struct TakenLine {
+  int datum = 0;
+  std::string typed;
+};
 
-  screen.locate(16, 1);
-  if (present.voice == 2) {
-    parts.supine = read_part(screen, "Participio perfecto                       ");
-  } else {
-    parts.perfect = read_part(screen, "1ª pers. sing. perfecto de indic. activo  "_cp);
-    screen.line_break();
-    screen.locate(18, 1);
-    parts.supine = read_part(screen, "Supino (o participio perfecto)            ");
+// The entry screen again, with the lines taken so far and the dictionary
+// line of the present.
+void redraw(Program& program, const std::vector<TakenLine>& lines, const PresentAnalysis& present,
+            const PrincipalParts& parts) {
+  Screen& screen = program.screen;
+  draw_entry_screen(program);
+  for (const TakenLine& line : lines) {
+    write_prompt(screen, prompt_of(line.datum, present.voice));
+    screen.set_text_colour(colour::emphasis);
+    screen.write(line.typed);
+    screen.set_text_colour(colour::text);
+    if (line.datum == 1 && present.voice != 0) {
+      write_dictionary_line(program, make_verb({parts.present, "", ""}, present, program.verbal_tables));
+    }
   }
-  program.verb = make_verb(parts, present, program.verbal_tables);
+}
+
+// One line in the colour of the typed text; waits for a key.
+void say(Screen& screen, std::string_view message) {
+  screen.set_text_colour(colour::emphasis);
+  screen.locate(MessageRow, 1);
+  screen.next_zone();
+  screen.write(message);
+  screen.wait_key();
+  screen.set_text_colour(colour::text);
+}
+
+}  // namespace
+
+void enter_principal_parts(Program& program) {
+  draw_entry_screen(program);
+  VerbReading reading;
+  PresentAnalysis present;
+  std::vector<TakenLine> lines;
+  while (!reading.complete()) {
+    const int datum = reading.next_datum;
+    const TypedLine typed = read_part(program.screen, prompt_of(datum, present.voice));
+    if (typed.left) {
+      return;  // the verb stays as it was
+    }
+    VerbReading next = add_verb_line(reading, typed.text);
+    if (next.problem) {
+      say(program.screen, next.problem->message);
+      redraw(program, lines, present, reading.parts);
+      continue;
+    }
+    reading = std::move(next);
+    lines.push_back({datum, typed.text});
+    if (datum != 1) {
+      continue;
+    }
+    // The conjugation is asked right after the present, unless the second
+    // person or the infinitive typed with it told.
+    const std::string& present_form = reading.parts.present;
+    present = analyse_present(present_form, reading.conjugation_answer);
+    if (present.needs_conjugation()) {
+      present = analyse_present(present_form, ask_conjugation(program, present, present_form));
+    }
+    if (present.voice != 0) {
+      write_dictionary_line(program, make_verb({present_form, "", ""}, present, program.verbal_tables));
+    }
+  }
+  program.verb = make_verb(reading.parts, present, program.verbal_tables);
 }
 
 }  // namespace vorsa

@@ -44,10 +44,6 @@ const namedKeys = {
   LEFT: 'ArrowLeft', RIGHT: 'ArrowRight', HOME: 'Home', END: 'End', PGUP: 'PageUp', PGDN: 'PageDown',
   INS: 'Insert', DEL: 'Delete', LT: '<',
 };
-// Capitals the code page lacks type without their accent: what the desktop
-// program gets for them.
-const typedOnDesktopAs = { 'Á': 'A', 'Í': 'I', 'Ó': 'O', 'Ú': 'U' };
-
 // [{ page: the DOM key value, desktop: the script text }] of a key text
 // written as in a headless script.
 function parseKeys(keys) {
@@ -62,7 +58,7 @@ function parseKeys(keys) {
       at += named[0].length;
     } else {
       const character = String.fromCodePoint(keys.codePointAt(at));
-      parsed.push({ page: character, desktop: typedOnDesktopAs[character] ?? character });
+      parsed.push({ page: character, desktop: character === '<' ? '<LT>' : character });
       at += character.length;
     }
   }
@@ -231,9 +227,9 @@ describe('the page in a real browser', () => {
     { name: 'a typed noun declined', keys: '33rosa<ENTER>rosae<ENTER>2' },
     { name: 'a typed verb, present system, subjunctive', keys: '43amo<ENTER>1amavi<ENTER>amatum<ENTER><ENTER><RIGHT>' },
     { name: 'the first page of the help text', keys: '2' },
-    // Editing keys, Spanish letters, a capital the code page lacks, and a
-    // Delete at the end of the line, which beeps.
-    { name: 'line editing', keys: '33año<LEFT><BKSP>ñ<HOME>¿<END>á<LEFT><DEL>é¡Á <END><DEL>' },
+    // Editing keys, Spanish letters, a capital and a vowel with a macron the
+    // code page lacks, and a Delete at the end of the line, which beeps.
+    { name: 'line editing', keys: '33año<LEFT><BKSP>ñ<HOME>¿<END>á<LEFT><DEL>é¡Áā <END><DEL>' },
   ];
   for (const screen of screens) {
     test(`${screen.name} is drawn as on the desktop`, async () => {

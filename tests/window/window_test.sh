@@ -109,18 +109,26 @@ for _ in $(seq 50); do
 done
 grep -qx "estilo_letra = 0" "$settings" || fail "leaving the configuration screen did not write $settings"
 
-# A letter typed through the keyboard's text input reaches line entry as
-# its code-page-437 byte: "ñ" at the first datum of the noun entry (row 17,
-# column 57), whose tilde lies in the cell's top rows, in colour 4.
+# A letter typed through the keyboard's text input reaches line entry, a
+# vowel with a macron as the plain vowel: "ā" gives "a" at the first datum
+# of the noun entry (row 17, column 57), in colour 4 above the caret's rows.
 xdotool key --window "$window" 3
 sleep 0.3
 xdotool key --window "$window" 3
 sleep 0.3
-xdotool type --window "$window" "ñ"
-sleep 0.5
-import -window "$window" "$work/shot.png"
-convert "$work/shot.png" -crop "8x3+448+258" +repage -unique-colors txt:- | tr 'A-F' 'a-f' | grep -q "#aad299" ||
-  fail "typing ñ did not show ñ in the entry"
+xdotool type --window "$window" "ā"
+# A letter that the keyboard map lacks is typed through a remapped key,
+# which can take a moment: wait up to 5 s for it to be drawn.
+typed=no
+for _ in $(seq 50); do
+  sleep 0.1
+  import -window "$window" "$work/shot.png"
+  if convert "$work/shot.png" -crop "8x12+448+258" +repage -unique-colors txt:- | tr 'A-F' 'a-f' | grep -q "#aad299"; then
+    typed=yes
+    break
+  fi
+done
+[ "$typed" = yes ] || fail "typing ā did not show a in the entry"
 
 "$close_window" "$window" || fail "could not send the close request"
 status=0

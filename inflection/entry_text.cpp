@@ -1,0 +1,528 @@
+// Cutting a typed entry into data, completing shortened endings, reading
+// gender marks and the verb's second person and infinitive, and saying what
+// cannot be used. Messages are CP437: "\xAE" and "\xAF" are the Spanish
+// quotation marks, "\xA6" the ordinal "ª", "\xA0" "á", "\x82" "é", "\xA2" "ó".
+#include "inflection/entry_text.hpp"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inflection/text.hpp"
+
+namespace vorsa {
+
+namespace {
+
+// The acute vowels of code page 437: á é í ó ú and É.
+struct AcuteVowel {
+  unsigned char cp437;
+  char plain;
+};
+constexpr std::array<AcuteVowel, 6> AcuteVowels = {{
+    {0xA0, 'a'},
+    {0x82, 'e'},
+    {0xA1, 'i'},
+    {0xA2, 'o'},
+    {0xA3, 'u'},
+    {0x90, 'E'},
+}};
+
+std::string quoted(std::string_view text) { return "\xAE" + std::string(text) + "\xAF"; }
+
+EntryProblem problem(std::string message) { return {std::move(message)}; }
+
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool is_vowel(char c) {
+  const char lower = lower_case(std::string(1, c))[0];
+  return lower == 'a' || lower == 'e' || lower == 'i' || lower == 'o' || lower == 'u' || lower == 'y';
+}
+
+bool same_letter(char a, char b) { return lower_case(std::string(1, a)) == lower_case(std::string(1, b)); }
+
+bool ends_with(std::string_view text, std::string_view ending) {
+  return lower_case(std::string(text)).ends_with(ending);
+}
+
+// The data of a line: commas, full stops and blanks part them, and a hyphen
+// standing alone ("puella - puellae") is a separator too.
+std::vector<std::string> words_of(std::string_view typed) {
+  std::vector<std::string> words;
+  std::string word;
+  const auto finish = [&] {
+    if (!word.empty() && word != "-") {
+      words.push_back(word);
+    }
+    word.clear();
+  };
+  for (const char c : typed) {
+    if (c == ' ' || c == ',' || c == '.') {
+      finish();
+    } else {
+      word += entry_character(c) != '\0' ? entry_character(c) : c;
+    }
+  }
+  finish();
+  return words;
+}
+
+bool is_shortened(std::string_view word) { return word.starts_with('-'); }
+
+// A datum holds letters only; a shortened ending letters after its hyphen.
+std::optional<EntryProblem> check_letters(std::string_view word) {
+  const std::string_view letters = is_shortened(word) ? word.substr(1) : word;
+  for (const char c : letters) {
+    if (!is_letter(c)) {
+      return problem(quoted(word) + " no es un dato latino: s\xA2lo letras, separadas por comas.");
+    }
+  }
+  return std::nullopt;
+}
+
+// Completes a shortened ending from the full datum before it, as the
+// dictionaries print them. An ending that begins with a vowel replaces the
+// last vowels of the datum ("rosa, -ae", "moneo, -es", "moneo, -ui"), from
+// its own first vowel where the datum has that among them ("puer, -eri",
+// "audio, -ire"); the "u" after "q" counts as a consonant ("sequor, -eris").
+// One that begins with a consonant replaces the datum from the last place
+// of that consonant ("pater, -tris", "cognosco, -novi"). Nothing when the
+// datum has no such letter, or the ending would keep nothing of it.
+std::optional<std::string> complete_ending(std::string_view full, std::string_view ending) {
+  if (ending.empty()) {
+    return std::nullopt;
+  }
+  std::size_t cut = std::string_view::npos;
+  if (is_vowel(ending[0])) {
+    std::size_t last = full.size();
+    while (last > 0 && !is_vowel(full[last - 1])) {
+      --last;
+    }
+    if (last == 0) {
+      return std::nullopt;
+    }
+    --last;  // the datum's last vowel
+    std::size_t first = last;
+    while (first > 0 && is_vowel(full[first - 1]) &&
+           !(same_letter(full[first - 1], 'u') && first >= 2 && same_letter(full[first - 2], 'q'))) {
+      --first;
+    }
+    cut = first;
+    for (std::size_t i = last + 1; i-- > first;) {
+      if (same_letter(full[i], ending[0])) {
+        cut = i;
+        break;
+      }
+    }
+  } else {
+    for (std::size_t i = full.size(); i-- > 0;) {
+      if (same_letter(full[i], ending[0])) {
+        cut = i;
+        break;
+      }
+    }
+  }
+  if (cut == std::string_view::npos || cut == 0) {
+    return std::nullopt;
+  }
+  return std::string(full.substr(0, cut)) + std::string(ending);
+}
+
+// A word as a datum: checked, and completed from `full` when shortened.
+std::optional<EntryProblem> as_datum(std::string& word, std::string_view full) {
+  if (auto letters = check_letters(word)) {
+    return letters;
+  }
+  if (!is_shortened(word)) {
+    return std::nullopt;
+  }
+  if (full.empty()) {
+    return problem(quoted(word) + " acorta un dato, pero no hay delante un dato completo.");
+  }
+  const auto completed = complete_ending(full, word.substr(1));
+  if (!completed) {
+    return problem("No s\x82 completar " + quoted(word) + " a partir de " + quoted(full) + ".");
+  }
+  word = *completed;
+  return std::nullopt;
+}
+
+std::optional<GenderMark> gender_mark_of(std::string_view word) {
+  const std::string lower = lower_case(std::string(word));
+  if (lower == "m") {
+    return GenderMark::masculine;
+  }
+  if (lower == "f") {
+    return GenderMark::feminine;
+  }
+  if (lower == "n") {
+    return GenderMark::neuter;
+  }
+  if (lower == "c") {
+    return GenderMark::common;
+  }
+  return std::nullopt;
+}
+
+std::string_view mark_text(GenderMark mark) {
+  switch (mark) {
+    case GenderMark::masculine: return "m.";
+    case GenderMark::feminine: return "f.";
+    case GenderMark::neuter: return "n.";
+    case GenderMark::common: return "c.";
+    case GenderMark::none: break;
+  }
+  return "";
+}
+
+// "m. f." and "m. y f." are the common gender.
+std::optional<GenderMark> join_marks(GenderMark before, GenderMark added) {
+  if (before == GenderMark::none || before == added) {
+    return added;
+  }
+  const bool masculine_and_feminine = (before == GenderMark::masculine && added == GenderMark::feminine) ||
+                                      (before == GenderMark::feminine && added == GenderMark::masculine);
+  if (masculine_and_feminine || (before == GenderMark::common && added != GenderMark::neuter) ||
+      (added == GenderMark::common && before != GenderMark::neuter)) {
+    return GenderMark::common;
+  }
+  return std::nullopt;
+}
+
+std::string_view gender_code(GenderMark mark) {
+  switch (mark) {
+    case GenderMark::masculine: return "m";
+    case GenderMark::feminine: return "f";
+    case GenderMark::neuter: return "n";
+    default: break;
+  }
+  return "";
+}
+
+std::string data_text(const NounState& noun) {
+  return noun.datum1 + ", " + noun.datum2 + (noun.datum3.empty() ? "" : ", " + noun.datum3);
+}
+
+EntryProblem gender_problem(GenderMark mark, const NounState& noun) {
+  return problem("El g\x82nero " + std::string(mark_text(mark)) + " no cuadra con " + quoted(data_text(noun)) + ".");
+}
+
+// What a dictionary adds to the present stem that analyse_present gives, for
+// the second person singular and the infinitive, by conjugation and voice.
+struct DictionaryEndings {
+  std::string_view second_person;
+  std::string_view infinitive;
+};
+constexpr int ConjugationCount = 5;
+// clang-format off
+constexpr std::array<std::array<DictionaryEndings, 2>, ConjugationCount> PresentDictionaryEndings = {{
+    //  active           deponent
+    {{{"as", "are"}, {"aris", "ari"}}},  // 1 primera: am-o amas amare, hort-or hortaris hortari
+    {{{"s",  "re"},  {"ris",  "ri"}}},   // 2 segunda: mone-o, vere-or
+    {{{"is", "ere"}, {"eris", "i"}}},    // 3 tercera: duc-o, sequ-or
+    {{{"is", "ere"}, {"eris", "i"}}},    // 4 mixta: cap-io, pat-ior
+    {{{"s",  "re"},  {"ris",  "ri"}}},   // 5 cuarta: audi-o, parti-or
+}};
+// clang-format on
+
+struct Candidate {
+  int answer;  // for analyse_present; 0 when the present decides alone
+  PresentAnalysis analysis;
+};
+
+const DictionaryEndings& endings_of(const Candidate& candidate) {
+  return PresentDictionaryEndings[static_cast<std::size_t>(candidate.analysis.conjugation - 1)]
+                                 [candidate.analysis.voice == 2 ? 1 : 0];
+}
+
+// Keeps the candidates whose form, by `form_of`, is `typed`.
+template <typename FormOf>
+void keep_matching(std::vector<Candidate>& candidates, std::string_view typed, FormOf form_of) {
+  std::erase_if(candidates, [&](const Candidate& candidate) {
+    return lower_case(candidate.analysis.present_stem + std::string(form_of(endings_of(candidate)))) !=
+           lower_case(std::string(typed));
+  });
+}
+
+// The conjugation that the second person and the infinitive decide.
+std::optional<EntryProblem> decide_conjugation(VerbReading& reading) {
+  const std::string& present = reading.parts.present;
+  const PresentAnalysis open = analyse_present(present, 0);
+  std::vector<Candidate> candidates;
+  if (open.needs_conjugation()) {
+    candidates = {{1, analyse_present(present, 1)}, {2, analyse_present(present, 2)}};
+  } else {
+    candidates = {{0, open}};
+  }
+  for (const Candidate& candidate : candidates) {
+    if (candidate.analysis.conjugation < 1 || candidate.analysis.conjugation > ConjugationCount) {
+      return std::nullopt;  // a present whose forms the dictionary endings do not follow
+    }
+  }
+  if (!reading.second_person.empty()) {
+    keep_matching(candidates, reading.second_person, [](const DictionaryEndings& e) { return e.second_person; });
+    if (candidates.empty()) {
+      return problem("La 2\xA6 persona " + quoted(reading.second_person) + " no cuadra con el presente " +
+                     quoted(present) + ".");
+    }
+  }
+  if (!reading.infinitive.empty()) {
+    keep_matching(candidates, reading.infinitive, [](const DictionaryEndings& e) { return e.infinitive; });
+    if (candidates.empty()) {
+      const std::string with = reading.second_person.empty() ? "el presente " + quoted(present)
+                                                             : quoted(present + ", " + reading.second_person);
+      return problem("El infinitivo " + quoted(reading.infinitive) + " no cuadra con " + with + ".");
+    }
+  }
+  if (candidates.size() == 1) {
+    reading.conjugation_answer = candidates.front().answer;
+  }
+  return std::nullopt;
+}
+
+constexpr int PresentDatum = 1;
+constexpr int PerfectDatum = 2;
+constexpr int SupineDatum = 3;
+constexpr int Complete = 4;
+
+std::string& datum_slot(PrincipalParts& parts, int datum) {
+  return datum == PresentDatum ? parts.present : datum == PerfectDatum ? parts.perfect : parts.supine;
+}
+
+std::optional<EntryProblem> check_principal_part(int datum, std::string_view form) {
+  if (form.empty()) {
+    return std::nullopt;
+  }
+  if (datum == PerfectDatum && !ends_with(form, "i")) {
+    return problem("El perfecto " + quoted(form) + " no acaba en -i.");
+  }
+  if (datum == SupineDatum && !ends_with(form, "um") && !ends_with(form, "us") && !ends_with(form, "u")) {
+    return problem("El supino o participio " + quoted(form) + " no acaba en -um, -us ni -u.");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+char entry_character(char typed) {
+  if (is_letter(typed) || typed == ' ' || typed == ',' || typed == '.' || typed == '-') {
+    return typed;
+  }
+  for (const AcuteVowel& vowel : AcuteVowels) {
+    if (static_cast<unsigned char>(typed) == vowel.cp437) {
+      return vowel.plain;
+    }
+  }
+  return '\0';
+}
+
+NounEntry NounReading::entry() const {
+  NounEntry entry;
+  std::string* const fields[] = {&entry.datum1, &entry.datum2, &entry.datum3};
+  for (std::size_t i = 0; i < data.size() && i < 3; ++i) {
+    *fields[i] = data[i];
+  }
+  return entry;
+}
+
+std::size_t NounReading::data_wanted() const {
+  if (data.size() < 2) {
+    return 2;
+  }
+  return needs_third_datum(lower_case(data[0]), lower_case(data[1])) ? 3 : 2;
+}
+
+NounReading add_noun_line(const NounReading& so_far, std::string_view typed) {
+  NounReading reading = so_far;
+  reading.problem.reset();
+  bool any_datum = false;
+  const std::vector<std::string> words = words_of(typed);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    std::string word = words[i];
+    const bool joins_marks = lower_case(word) == "y" && reading.gender != GenderMark::none && i + 1 < words.size() &&
+                             gender_mark_of(words[i + 1]);
+    if (joins_marks || lower_case(word) == "pl") {
+      continue;  // "m. y f."; "f. pl.": the genitive tells the plural
+    }
+    if (const auto mark = gender_mark_of(word)) {
+      const auto joined = join_marks(reading.gender, *mark);
+      if (!joined) {
+        reading.problem = problem("Los g\x82neros " + std::string(mark_text(reading.gender)) + " y " +
+                                  std::string(mark_text(*mark)) + " no van juntos.");
+        return reading;
+      }
+      reading.gender = *joined;
+      continue;
+    }
+    const bool shortened = is_shortened(word);
+    if (auto bad = as_datum(word, reading.last_full_datum)) {
+      reading.problem = std::move(bad);
+      return reading;
+    }
+    if (!shortened) {
+      reading.last_full_datum = word;
+    }
+    if (reading.data.size() >= reading.data_wanted()) {
+      reading.problem = problem(quoted(word) + " sobra: el enunciado ya est\xA0 completo.");
+      return reading;
+    }
+    reading.data.push_back(word);
+    any_datum = true;
+  }
+  if (!any_datum) {
+    reading.data.emplace_back();
+  }
+  return reading;
+}
+
+NounReading read_noun_entry(std::string_view typed) { return add_noun_line({}, typed); }
+
+MarkedQuestion apply_gender_mark(GenderMark mark, const NounAnalysis& analysis) {
+  MarkedQuestion marked;
+  const auto all_choices = [&marked, &analysis] {
+    for (std::size_t i = 1; i <= analysis.choices().size(); ++i) {
+      marked.offered.push_back(static_cast<int>(i));
+    }
+  };
+  if (mark == GenderMark::none || mark == GenderMark::common) {
+    all_choices();
+    return marked;
+  }
+  if (analysis.question == NounQuestion::gender) {
+    if (mark == GenderMark::neuter) {
+      marked.problem = gender_problem(mark, analysis.noun);
+    } else {
+      marked.answer = mark == GenderMark::masculine ? 1 : 2;
+    }
+    return marked;
+  }
+  // The genitive-plural question: the gender's -um and -ium choices.
+  const std::string_view code = gender_code(mark);
+  for (std::size_t i = 0; i < GenitivePluralChoices.size(); ++i) {
+    if (GenitivePluralChoices[i].substr(0, 1) == code) {
+      marked.offered.push_back(static_cast<int>(i + 1));
+    }
+  }
+  return marked;
+}
+
+std::optional<EntryProblem> check_gender_mark(GenderMark mark, const NounState& noun) {
+  if (mark == GenderMark::none || noun.gender == "?") {
+    return std::nullopt;  // a plural whose table does not depend on the gender
+  }
+  const bool fits =
+      mark == GenderMark::common ? noun.gender == "m" || noun.gender == "f" : noun.gender == gender_code(mark);
+  if (fits) {
+    return std::nullopt;
+  }
+  return gender_problem(mark, noun);
+}
+
+VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
+  VerbReading reading = so_far;
+  reading.problem.reset();
+  std::vector<std::string> words = words_of(typed);
+  std::size_t next_word = 0;
+  const bool present_line = reading.next_datum == PresentDatum;
+  const auto fail = [&reading](EntryProblem found) {
+    reading.problem = std::move(found);
+    return reading;
+  };
+
+  if (reading.next_datum == PresentDatum) {
+    if (words.empty()) {
+      reading.next_datum = PerfectDatum;
+      return reading;
+    }
+    std::string present = words[next_word++];
+    if (auto bad = as_datum(present, "")) {
+      return fail(*bad);
+    }
+    reading.parts.present = present;
+    const int voice = analyse_present(present, 0).voice;
+    // After the present, a dictionary may give the second person and the
+    // infinitive: "amo, -as, -are", "sequor, -eris, -i".
+    const auto take_if = [&](std::string& field, auto looks_right) -> std::optional<EntryProblem> {
+      if (next_word >= words.size()) {
+        return std::nullopt;
+      }
+      std::string word = words[next_word];
+      if (lower_case(word) == "sum") {
+        return std::nullopt;
+      }
+      if (auto bad = as_datum(word, present)) {
+        return bad;
+      }
+      if (looks_right(word)) {
+        field = word;
+        ++next_word;
+      }
+      return std::nullopt;
+    };
+    const bool deponent = voice == 2;
+    if (auto bad = take_if(reading.second_person, [deponent](std::string_view w) {
+          return deponent ? ends_with(w, "ris") : ends_with(w, "s") && !ends_with(w, "us");
+        })) {
+      return fail(*bad);
+    }
+    if (auto bad = take_if(reading.infinitive, [deponent](std::string_view w) {
+          return deponent ? ends_with(w, "i") : ends_with(w, "re");
+        })) {
+      return fail(*bad);
+    }
+    if (auto bad = decide_conjugation(reading)) {
+      return fail(*bad);
+    }
+    reading.next_datum = deponent ? SupineDatum : PerfectDatum;
+  }
+
+  // The perfect and the supine (a deponent's participle); "sum" after a
+  // participle ("secutus sum", "gavisus sum") puts it in the supine's place.
+  int placed = 0;  // the datum the last word went to
+  for (; next_word < words.size(); ++next_word) {
+    std::string word = words[next_word];
+    if (lower_case(word) == "sum") {
+      if (placed == PerfectDatum) {
+        reading.parts.supine = reading.parts.perfect;
+        reading.parts.perfect.clear();
+        placed = SupineDatum;
+        reading.next_datum = Complete;
+      } else if (placed != SupineDatum) {
+        return fail(problem(quoted(word) + " va detr\xA0s del participio perfecto: " + quoted("secutus sum") + "."));
+      }
+      continue;
+    }
+    // Shortened parts complete from the present, as dictionaries mean them;
+    // without a present, from the perfect.
+    const std::string& full = reading.parts.present.empty() ? reading.parts.perfect : reading.parts.present;
+    if (auto bad = as_datum(word, full)) {
+      return fail(*bad);
+    }
+    if (reading.next_datum > SupineDatum) {
+      return fail(problem(quoted(word) + " sobra: el verbo ya tiene todos sus temas."));
+    }
+    placed = reading.next_datum++;
+    datum_slot(reading.parts, placed) = word;
+  }
+  if (!present_line && placed == 0 && reading.next_datum <= SupineDatum) {
+    ++reading.next_datum;  // an empty line leaves its datum empty
+  }
+  for (int datum = PerfectDatum; datum <= SupineDatum; ++datum) {
+    if (auto bad = check_principal_part(datum, datum_slot(reading.parts, datum))) {
+      return fail(*bad);
+    }
+  }
+  return reading;
+}
+
+VerbReading read_verb_entry(std::string_view typed) {
+  VerbReading reading = add_verb_line({}, typed);
+  if (!reading.problem) {
+    reading.next_datum = Complete;
+  }
+  return reading;
+}
+
+}  // namespace vorsa

@@ -1,0 +1,309 @@
+// The table commands: the forms and analysis they print, the narrowing by
+// mood, tense and voice, the alternative endings, the three formats, and
+// every wrong call answered with one line and status 2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/table_command_support.hpp"
+
+namespace vorsa {
+namespace {
+
+using testing::CommandRun;
+using testing::printed_forms;
+using testing::read_json;
+using testing::run_command;
+using testing::words;
+
+CommandRun run_json(const std::string& line) {
+  std::vector<std::string> arguments = words(line);
+  arguments.insert(arguments.end(), {"--formato", "json"});
+  return run_command(arguments);
+}
+
+struct FormCase {
+  std::string line;
+  std::string key;
+  std::string form;  // "-" for a form Latin does not have
+};
+
+void expect_forms(const std::vector<FormCase>& cases) {
+  for (const FormCase& c : cases) {
+    SCOPED_TRACE(c.line + " -> " + c.key);
+    const CommandRun run = run_json(c.line);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto forms = printed_forms(run);
+    ASSERT_TRUE(forms.contains(c.key));
+    EXPECT_EQ(forms.at(c.key), c.form);
+  }
+}
+
+TEST(TableCommand, PrintsTheFormsOfTheGrammar) {
+  expect_forms({
+      {"declinar rosa rosae --genero f", "nom.sg", "rosa"},
+      {"declinar rosa rosae --genero f", "gen.pl", "rosarum"},
+      {"declinar rosa rosae --genero f", "loc.sg", "rosae"},
+      {"declinar dominus domini --genero m", "voc.sg", "domine"},
+      {"declinar templum templi", "nom.pl", "templa"},
+      {"declinar rex regis --genero m --genitivo-plural um", "acc.sg", "regem"},
+      {"declinar rex regis --genero m --genitivo-plural um", "gen.pl", "regum"},
+      {"declinar urbs urbis --genero f --genitivo-plural ium", "gen.pl", "urbium"},
+      {"declinar res rei --genero f", "dat.pl", "rebus"},
+      {"declinar bonus bona bonum", "gen.sg.f", "bonae"},
+      {"declinar bonus bona bonum", "voc.sg.m", "bone"},
+      {"declinar bonus bona bonum", "nom.pl.n", "bona"},
+      {"declinar dulcis dulce", "nom.pl.n", "dulcia"},
+      {"declinar dulcis dulce", "gen.pl.mf", "dulcium"},
+      {"declinar ROSA ROSAE --genero=f", "acc.sg", "rosam"},
+      {"conjugar amo amavi amatum --conjugacion 1", "pres.ind.act.1sg", "amo"},
+      {"conjugar amo amavi amatum --conjugacion 1", "impf.subj.pass.3pl", "amarentur"},
+      {"conjugar amo amavi amatum --conjugacion 1", "perf.ind.act.1sg", "amavi"},
+      {"conjugar amo amavi amatum --conjugacion 1", "fut.imp.act.2sg", "amato"},
+      {"conjugar amo amavi amatum --conjugacion 1", "pres.imp.act.1sg", "-"},
+      {"conjugar amo amavi amatum --conjugacion 1", "plupf.subj.pass.3pl.f", "amatae essent"},
+      {"conjugar amo amavi amatum --conjugacion 1", "periph.pres.ind.act.1sg.m", "amaturus sum"},
+      {"conjugar amo amavi amatum --conjugacion 1", "inf.perf.act", "amavisse"},
+      {"conjugar amo amavi amatum --conjugacion 1", "gerund.gen", "amandi"},
+      {"conjugar amo amavi amatum --conjugacion 1", "supine.u", "amatu"},
+      {"conjugar amo amavi amatum --conjugacion 1", "ptc.fut.nom.sg.m", "amaturus"},
+      {"conjugar audio audivi auditum --conjugacion cuarta", "impf.ind.act.1sg", "audiebam"},
+      {"conjugar capio cepi captum --conjugacion 4", "pres.ind.act.3pl", "capiunt"},
+      {"conjugar sequor secutus --conjugacion 3", "pres.ind.dep.2sg", "sequeris"},
+      {"conjugar sequor secutus --conjugacion 3", "perf.ind.dep.1sg.m", "secutus sum"},
+      {"conjugar sequor secutus --conjugacion 3", "inf.pres.act", "sequi"},
+      {"conjugar gaudeo - gavisus", "perf.ind.dep.3sg.f", "gavisa est"},
+      {"conjugar gaudeo - gavisus", "pres.ind.act.1pl", "gaudemus"},
+      {"conjugar - coepi coeptum", "perf.ind.act.3sg", "coepit"},
+  });
+}
+
+TEST(TableCommand, KeepsStemAndEndingApartAndNamesTheAnalysis) {
+  const CommandRun noun = run_json("declinar rosa rosae --genero f");
+  ASSERT_EQ(noun.status, 0) << noun.errors;
+  const auto json = read_json(noun.out);
+  ASSERT_TRUE(json);
+  const testing::JsonValue* genitive = json->member("forms")->member("gen.pl");
+  ASSERT_NE(genitive, nullptr);
+  EXPECT_EQ(genitive->member("stem")->text, "ros");
+  EXPECT_EQ(genitive->member("ending")->text, "arum");
+  const testing::JsonValue* analysis = json->member("analysis");
+  EXPECT_EQ(analysis->member("word")->text, "sustantivo");
+  EXPECT_EQ(analysis->member("kind")->text, "Sustantivo femenino");
+  EXPECT_EQ(analysis->member("declension")->text, "tema en -a.  primera declinacion");
+  EXPECT_EQ(analysis->member("gender")->text, "f");
+  EXPECT_EQ(json->member("entry")->items.size(), 2U);
+
+  struct VerbCase {
+    std::string line;
+    std::string conjugation;
+    std::string voice;
+    std::string present_stem;
+  };
+  for (const VerbCase& c : std::vector<VerbCase>{
+           {"conjugar amo amavi amatum --conjugacion 1", "primera", "activa y pasiva", "am"},
+           {"conjugar capio cepi captum --conjugacion 4", "mixta", "activa y pasiva", "cap"},
+           {"conjugar sequor secutus --conjugacion 3", "tercera", "deponente", "sequ"},
+           {"conjugar gaudeo - gavisus", "segunda", "semideponente", "gaude"},
+       }) {
+    SCOPED_TRACE(c.line);
+    const CommandRun verb = run_json(c.line);
+    ASSERT_EQ(verb.status, 0) << verb.errors;
+    const auto verb_json = read_json(verb.out);
+    ASSERT_TRUE(verb_json);
+    const testing::JsonValue* verb_analysis = verb_json->member("analysis");
+    EXPECT_EQ(verb_analysis->member("conjugation")->text, c.conjugation);
+    EXPECT_EQ(verb_analysis->member("voice")->text, c.voice);
+    EXPECT_EQ(verb_analysis->member("present_stem")->text, c.present_stem);
+  }
+  const auto amo = read_json(run_json("conjugar amo amavi amatum --conjugacion 1").out);
+  ASSERT_TRUE(amo);
+  const testing::JsonValue* passive = amo->member("forms")->member("perf.ind.pass.3pl.f");
+  ASSERT_NE(passive, nullptr);
+  EXPECT_EQ(passive->member("stem")->text, "amat");
+  EXPECT_EQ(passive->member("ending")->text, "ae sunt");
+}
+
+TEST(TableCommand, NarrowsByMoodTenseAndVoice) {
+  struct NarrowCase {
+    std::string options;
+    std::vector<std::string> present_keys;  // among the printed keys
+    std::vector<std::string> part_of_every_key;
+  };
+  const std::string amo = "conjugar amo amavi amatum --conjugacion 1 ";
+  for (const NarrowCase& c : std::vector<NarrowCase>{
+           {"--modo subjuntivo --tiempo imperfecto",
+            {"impf.subj.act.1sg", "impf.subj.pass.3pl", "periph.impf.subj.act.1sg.m"},
+            {"impf.subj."}},
+           {"--modo imperativo --voz pasiva", {"pres.imp.pass.2sg", "fut.imp.pass.3pl"}, {".imp.pass."}},
+           {"--tiempo perfecto --voz activa", {"perf.ind.act.1sg", "perf.subj.act.3pl", "inf.perf.act"}, {"perf"}},
+           {"--modo nominal", {"inf.pres.act", "gerund.gen", "supine.u", "ptc.perf.abl.pl.n"}, {""}},
+       }) {
+    SCOPED_TRACE(c.options);
+    const CommandRun run = run_json(amo + c.options);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto forms = printed_forms(run);
+    for (const std::string& key : c.present_keys) {
+      EXPECT_TRUE(forms.contains(key)) << key;
+    }
+    for (const auto& [key, form] : forms) {
+      for (const std::string& part : c.part_of_every_key) {
+        EXPECT_NE(key.find(part), std::string::npos) << key;
+      }
+      if (c.options == "--modo nominal") {
+        EXPECT_EQ(key.find(".ind."), std::string::npos) << key;
+        EXPECT_EQ(key.find(".subj."), std::string::npos) << key;
+      }
+    }
+  }
+  const auto deponent = printed_forms(run_json("conjugar sequor secutus --conjugacion 3 --voz deponente"));
+  EXPECT_TRUE(deponent.contains("pres.ind.dep.1sg"));
+  EXPECT_FALSE(deponent.contains("ptc.fut"));
+}
+
+TEST(TableCommand, AppliesTheAlternativeEndingsOfTheConfiguration) {
+  expect_forms({
+      {"declinar civis civis --genero m --alternativas 1,2,3", "acc.sg", "civim"},
+      {"declinar civis civis --genero m --alternativas 1,2,3", "abl.sg", "civi"},
+      {"declinar civis civis --genero m --alternativas 1,2,3", "acc.pl", "civis"},
+      {"declinar civis civis --genero m --alternativas 1,1", "acc.sg", "civim"},
+      {"declinar civis civis --genero m", "acc.sg", "civem"},
+      {"declinar senatus senatus --genero m --alternativas 4,5", "dat.sg", "senatu"},
+      {"declinar senatus senatus --genero m --alternativas 4,5", "abl.pl", "senatubus"},
+      {"conjugar amo amavi amatum --conjugacion 1 --alternativas 6,7", "pres.ind.pass.2sg", "amare"},
+      {"conjugar amo amavi amatum --conjugacion 1 --alternativas 6,7", "perf.ind.act.3pl", "amavere"},
+      {"conjugar amo amavi amatum --conjugacion 1 --alternativas 6", "pres.imp.pass.2sg", "amare"},
+  });
+}
+
+TEST(TableCommand, TextIsAlignedColumnsUnderTheScreensLabels) {
+  const CommandRun run = run_command(words("declinar rosa rosae --genero f"));
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.out,
+            "rosa  rosae\n"
+            "Sustantivo femenino\n"
+            "tema en -a.  primera declinacion\n"
+            "Tema  rosa-\n"
+            "\n"
+            "sing. nom.      rosa\n"
+            "    voc.        rosa\n"
+            "    ac.         rosam\n"
+            "    gen.        rosae\n"
+            "    dat.        rosae\n"
+            "    abl.        rosa\n"
+            "\n"
+            "pl.  nom.       rosae\n"
+            "    voc.        rosae\n"
+            "    ac.         rosas\n"
+            "    gen.        rosarum\n"
+            "    dat.        rosis\n"
+            "    abl.        rosis\n"
+            "\n"
+            "locativo sing.  rosae\n");
+  EXPECT_TRUE(run.errors.empty());
+
+  const CommandRun verb =
+      run_command(words("conjugar amo amavi amatum --conjugacion 1 --modo indicativo --voz activa"));
+  ASSERT_EQ(verb.status, 0) << verb.errors;
+  EXPECT_NE(verb.out.find("Tema de presente: Indicativo, voz activa\n"
+                          "       Pres. ind.  Impf. ind.  Fut. ind.\n"
+                          "s i    amo         amabam      amabo\n"),
+            std::string::npos)
+      << verb.out;
+}
+
+TEST(TableCommand, CsvAndJsonQuoteWhatTheyMustAndSpeakUtf8) {
+  // A datum with a quote, a comma and an ñ: the data go through as typed.
+  const std::vector<std::string> data = {"declinar", "x\"añ,us", "x\"añ,i", "--genero", "m"};
+  std::vector<std::string> csv_call = data;
+  csv_call.insert(csv_call.end(), {"--formato", "csv"});
+  const CommandRun csv = run_command(csv_call);
+  ASSERT_EQ(csv.status, 0) << csv.errors;
+  EXPECT_TRUE(csv.out.starts_with("clave,forma,tema,terminación\n")) << csv.out;
+  EXPECT_NE(csv.out.find("\ngen.sg,\"x\"\"añ,i\",\"x\"\"añ,\",i\n"), std::string::npos) << csv.out;
+
+  std::vector<std::string> json_call = data;
+  json_call.insert(json_call.end(), {"--formato", "json"});
+  const CommandRun json = run_command(json_call);
+  ASSERT_EQ(json.status, 0) << json.errors;
+  const auto forms = printed_forms(json);
+  EXPECT_EQ(forms.at("nom.sg"), "x\"añ,us");
+  EXPECT_EQ(forms.at("gen.sg"), "x\"añ,i");
+}
+
+TEST(TableCommand, HelpListsTheNamesOfTheOptions) {
+  const CommandRun conjugar = run_command({"conjugar", "--ayuda"});
+  EXPECT_EQ(conjugar.status, 0);
+  for (const std::string name : {"subjuntivo", "pluscuamperfecto", "futuro-perfecto", "deponente", "--conjugacion",
+                                 "impf.subj.pass.3pl", "--alternativas"}) {
+    EXPECT_NE(conjugar.out.find(name), std::string::npos) << name;
+  }
+  const CommandRun declinar = run_command({"declinar", "--ayuda"});
+  EXPECT_EQ(declinar.status, 0);
+  for (const std::string name : {"--genero", "--genitivo-plural", "gen.sg.f", "loc.sg"}) {
+    EXPECT_NE(declinar.out.find(name), std::string::npos) << name;
+  }
+}
+
+TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
+  struct WrongCall {
+    std::vector<std::string> arguments;
+    std::vector<std::string> message_parts;
+  };
+  const std::vector<WrongCall> calls = {
+      {{"declinar", "rosa", "rosae", "--foo"}, {"vorsa declinar: ", "opción desconocida '--foo'"}},
+      {{"declinar", "rosa", "rosae", "--modo", "indicativo"}, {"opción desconocida '--modo'"}},
+      {{"conjugar", "amo", "--genero", "m"}, {"vorsa conjugar: ", "opción desconocida '--genero'"}},
+      {{"declinar", "rosa", "rosae", "--genero"}, {"--genero necesita un valor"}},
+      {{"declinar", "rosa", "rosae", "--formato", "xml"}, {"--formato: 'xml' no es"}},
+      {{"conjugar", "amo", "--conjugacion", "1", "--tiempo", "aoristo"}, {"--tiempo: 'aoristo' no es"}},
+      {{"declinar", "rosa", "rosae"},
+       {"rosa rosae: falta --genero", "¿Qué género tiene este nombre?", "Masculino (--genero m)",
+        "Femenino (--genero f)"}},
+      {{"declinar", "pes", "pedis", "--genero", "m"},
+       {"faltan --genero y --genitivo-plural", "pes pedis es un",
+        "masculino y tiene gen. pl. -um (--genero m --genitivo-plural um)",
+        "adjetivo -ium (--genero adj --genitivo-plural ium)"}},
+      {{"declinar", "rosa", "rosae", "--genero", "n"}, {"--genero n no es una de las respuestas", "Femenino"}},
+      {{"declinar", "rosa", "rosae", "--genero", "x"}, {"--genero: 'x' no es"}},
+      {{"conjugar", "amo"},
+       {"amo: falta --conjugacion", "amo as are (1ª) (--conjugacion 1)", "amo is ere (3ª) (--conjugacion 3)"}},
+      {{"conjugar", "audio", "--conjugacion", "1"},
+       {"--conjugacion 1 no es una de las posibilidades", "audio is ire (4ª) (--conjugacion 5)"}},
+      {{"declinar", "xyz", "abc"}, {"vorsa declinar: No me suena: xyz abc"}},
+      {{"declinar", "rosa", "rosae", "rosam"}, {"sobran datos"}},
+      {{"conjugar", "amo", "amavi", "amatum", "amare"}, {"sobran datos"}},
+      {{"conjugar", "sequor", "secutus", "sum"}, {"sobran datos", "deponente"}},
+      {{"declinar", "rosa", ""}, {"un dato está vacío"}},
+      {{"conjugar", "amo", ""}, {"un dato está vacío"}},
+      {{"declinar", "rosa"}, {"falta el segundo dato"}},
+      {{"declinar", "bonus", "bona"}, {"falta el tercer dato"}},
+      {{"declinar"}, {"faltan los datos"}},
+      {{"conjugar"}, {"falta el presente"}},
+      {{"conjugar", "-", "-", "-"}, {"no hay ningún tema"}},
+      {{"conjugar", "amo", "--conjugacion", "1", "--modo", "imperativo", "--tiempo", "perfecto"},
+       {"amo: ninguna forma"}},
+      {{"conjugar", "amo", "--conjugacion", "1", "--alternativas", "8"}, {"'8' no es un número de opción"}},
+      {{"conjugar", "amo", "--conjugacion", "1", "--alternativas", "1,,2"}, {"'' no es un número de opción"}},
+      {{"declinar", "rosa", "rosae", "--genero", "f\nm"}, {"--genero: 'fm' no es"}},
+  };
+  for (const WrongCall& call : calls) {
+    std::string line;
+    for (const std::string& argument : call.arguments) {
+      line += "[" + argument + "]";
+    }
+    SCOPED_TRACE(line);
+    const CommandRun run = run_command(call.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    ASSERT_TRUE(run.errors.ends_with('\n'));
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
+    for (const std::string& part : call.message_parts) {
+      EXPECT_NE(run.errors.find(part), std::string::npos) << part << "\nin: " << run.errors;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace vorsa
