@@ -185,8 +185,9 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        NoForms, NoForms}},
      {"malle", "-", "-", "-", "-"}, "", NoSupine, 2, {}},
 
-    // fio is the passive of facio: its perfect is the participle's factus sum.
-    {Paradigm::fio, true, 0, "", PassiveForms::none,
+    // fio is the passive of facio: it has no passive of its own, but its
+    // perfect is the participle's factus sum.
+    {Paradigm::fio, true, 0, "", PassiveForms::full,
      {{{"fio",    "fis",    "fit",    "fimus",    "fitis",    "fiunt"  }, NoForms,
        {"fiebam", "fiebas", "fiebat", "fiebamus", "fiebatis", "fiebant"}, NoForms,
        {"fiam",   "fies",   "fiet",   "fiemus",   "fietis",   "fient"  }, NoForms,
