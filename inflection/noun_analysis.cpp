@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "inflection/text.hpp"
+#include "tables/irregular_nouns.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
@@ -100,16 +101,27 @@ bool correct_by_nominative(NounState& noun) {
   return true;
 }
 
-void put_irregular_forms(const NounState& noun, const NominalTables& tables, CaseForms& forms) {
+const IrregularNoun* irregular_noun(std::string_view datum1, const NominalTables& tables) {
   for (const IrregularNoun& irregular : tables.irregular_forms) {
-    if (noun.datum1 != irregular.datum1) {
-      continue;
+    if (datum1 == irregular.datum1) {
+      return &irregular;
     }
-    for (std::size_t k = case_slot::nom_sg; k < irregular.forms.size(); ++k) {
-      if (!irregular.forms[k].empty()) {
-        forms[k] = Form{irregular.forms[k], ""};
-      }
+  }
+  return nullptr;
+}
+
+void put_irregular_forms(NounState& noun, const NominalTables& tables, CaseForms& forms) {
+  const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
+  if (irregular == nullptr) {
+    return;
+  }
+  for (std::size_t k = case_slot::nom_sg; k < irregular->forms.size(); ++k) {
+    if (!irregular->forms[k].empty()) {
+      forms[k] = Form{irregular->forms[k], ""};
     }
+  }
+  if (!irregular->number.empty()) {
+    noun.number = irregular->number;
   }
 }
 
@@ -146,7 +158,12 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
   }
   apply_genitive_rule(noun, tables);
   result.outcome = NounOutcome::needs_answer;
-  if (!correct_by_nominative(noun)) {
+  const bool told_by_nominative = correct_by_nominative(noun);
+  if (const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
+      irregular != nullptr && !irregular->gender.empty()) {
+    // The irregular noun's own gender: domus is feminine, vas neuter.
+    noun.gender = irregular->gender;
+  } else if (!told_by_nominative) {
     if (!answered(answers.genitive_plural, GenitivePluralChoices.size())) {
       result.question = NounQuestion::gender_and_genitive_plural;
       return result;
@@ -258,9 +275,11 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
       form(forms, k) = neuter_plural;
     }
   } else {
-    put_irregular_forms(noun, tables, forms);
     form(forms, case_slot::voc_pl) = form(forms, case_slot::nom_pl);
     form(forms, case_slot::abl_pl) = form(forms, case_slot::dat_pl);
+  }
+  if (noun.gender != "2" && noun.gender != "3") {
+    put_irregular_forms(noun, tables, forms);
   }
   if (noun.number == "u") {
     // The supine has no genitive.
@@ -293,6 +312,27 @@ void build_three_terminations(NounState& noun, const NominalTables& tables) {
   form(slot_forms(noun, 3), case_slot::nom_sg) = Form{noun.datum2, ""};
   build_forms(noun, 3, tables);
   std::swap(noun.forms[2], noun.forms[3]);
+}
+
+std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables) {
+  std::vector<Form> forms;
+  if (slot != 1 || irregular_noun(noun.datum1, tables) == nullptr) {
+    return forms;
+  }
+  for (const NounAlternative& alternative : NounAlternatives) {
+    if (alternative.datum1 == noun.datum1 && alternative.case_position == case_position) {
+      forms.push_back({std::string(alternative.form), ""});
+    }
+  }
+  return forms;
+}
+
+Form irregular_locative(const NounState& noun, const NominalTables& tables) {
+  const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
+  if (irregular == nullptr || irregular->locative.empty()) {
+    return {};
+  }
+  return {irregular->locative, ""};
 }
 
 }  // namespace vorsa

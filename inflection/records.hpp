@@ -34,7 +34,7 @@ struct NounState {
   std::string stem;
   float class_code = 0.0F;           // 0: no word analysed yet
   std::string gender;                // "m", "f", "n", "2", "3", "a", "?" or empty
-  std::string number;                // empty, "p", "g" or "u"
+  std::string number;                // empty, "p", "g", "u" or "s" (singular only)
   std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
 };
 

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <string>
 
+#include "inflection/noun_analysis.hpp"
 #include "screen/layout.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
@@ -56,6 +57,8 @@ void show_declension(Program& program) {
   int last_row = case_slot::abl_pl;
   if (noun.number == "p") {
     first_row = case_slot::nom_pl;
+  } else if (noun.number == "s") {
+    last_row = case_slot::abl_sg;  // Iuppiter: no plural
   } else if (noun.number == "g" || noun.number == "u") {
     // Gerund and supine: accusative to ablative singular.
     first_row = case_slot::acc_sg;
@@ -91,11 +94,14 @@ void show_declension(Program& program) {
       writer.write_vector_text("p01", "");  // the empty line between singular and plural
     }
   }
-  if (shows_locative(noun)) {
-    // The locative singular has the form of the genitive: rosae, templi.
+  const Form own_locative = irregular_locative(noun, tables);
+  if (shows_locative(noun) || !own_locative.whole().empty()) {
+    // The locative singular has the form of the genitive: rosae, templi;
+    // domus has its own, domi.
+    const std::string locative =
+        own_locative.whole().empty() ? slot_form(noun, 1, case_slot::gen_sg) : own_locative.whole();
     writer.write_vector_text("p02t05c01f00", "locativo sing.");
-    writer.write_vector_text(column_layout(OneColumnWidth),
-                             fit_form(program, slot_form(noun, 1, case_slot::gen_sg), width));
+    writer.write_vector_text(column_layout(OneColumnWidth), fit_form(program, locative, width));
   }
   program.screen.wait_key();
 }

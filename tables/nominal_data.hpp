@@ -1,6 +1,6 @@
 // The constant data of noun and adjective inflection: recognition rules by
 // the ending of the second datum, the endings of the six stem classes, the
-// labels of the declension table and the three irregular nouns.
+// labels of the declension table and the irregular nouns.
 #pragma once
 
 #include <array>
@@ -86,23 +86,36 @@ inline constexpr std::array<std::string_view, 6> NounTypeLabels = {
     "Adjetivo masc. fem. neut.",             // 5 3
 };
 
-// Forms that replace the built ones for three masculine or feminine nouns;
-// an empty cell keeps the built form.
+// Forms that replace the built ones for the irregular nouns, found by the
+// first datum; an empty cell keeps the built form. A gender given answers
+// the questions the entry would ask (domus is feminine); the number "s"
+// keeps a noun to the singular (Iuppiter); the locative is the noun's own
+// (domi). The forms a grammar gives beside these are in irregular_nouns.hpp.
 struct IrregularFormsRow {
   std::string_view datum1;
+  std::string_view voc_sg;
   std::string_view acc_sg;
+  std::string_view dat_sg;
   std::string_view abl_sg;
   std::string_view nom_pl;
   std::string_view acc_pl;
   std::string_view gen_pl;
   std::string_view dat_pl;
+  std::string_view abl_pl;
+  std::string_view gender;
+  std::string_view number;
+  std::string_view locative;
 };
 
-inline constexpr std::array<IrregularFormsRow, 3> IrregularForms = {{
-    // datum1  acc. sg.  abl. sg.  nom. pl.  acc. pl.  gen. pl.  dat. pl.
-    {"vis",    "vim",    "vi",     "vires",  "vires",  "virium", "viribus"},
-    {"bos",    "",       "",       "",       "",       "",       "bubus"},
-    {"sus",    "",       "",       "",       "",       "",       "subus"},
+inline constexpr std::array<IrregularFormsRow, 7> IrregularForms = {{
+    // datum1     voc. sg.  acc. sg.  dat. sg.  abl. sg.  nom. pl.  acc. pl.  gen. pl.   dat. pl.   abl. pl.  gender number locative
+    {"vis",       "",       "vim",    "",       "vi",     "vires",  "vires",  "virium",  "viribus", "viribus", "",  "",    ""},
+    {"bos",       "",       "",       "",       "",       "",       "",       "boum",    "bubus",   "bubus",   "",  "",    ""},
+    {"sus",       "",       "",       "",       "",       "",       "",       "",        "subus",   "subus",   "",  "",    ""},
+    {"domus",     "",       "",       "",       "domo",   "",       "domos",  "",        "",        "",        "f", "",    "domi"},
+    {"deus",      "deus",   "",       "",       "",       "",       "",       "",        "",        "",        "m", "",    ""},
+    {"iuppiter",  "",       "",       "",       "",       "",       "",       "",        "",        "",        "m", "s",   ""},
+    {"vas",       "",       "",       "",       "",       "",       "",       "vasorum", "vasis",   "vasis",   "n", "",    ""},
 }};
 
 // clang-format on

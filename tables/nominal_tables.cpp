@@ -37,12 +37,19 @@ NominalTables make_nominal_tables() {
     const nominal_data::IrregularFormsRow& data = nominal_data::IrregularForms[row];
     IrregularNoun& noun = tables.irregular_forms[row];
     noun.datum1 = data.datum1;
+    noun.forms[case_slot::voc_sg] = data.voc_sg;
     noun.forms[case_slot::acc_sg] = data.acc_sg;
+    noun.forms[case_slot::dat_sg] = data.dat_sg;
     noun.forms[case_slot::abl_sg] = data.abl_sg;
     noun.forms[case_slot::nom_pl] = data.nom_pl;
+    noun.forms[case_slot::voc_pl] = data.nom_pl;
     noun.forms[case_slot::acc_pl] = data.acc_pl;
     noun.forms[case_slot::gen_pl] = data.gen_pl;
     noun.forms[case_slot::dat_pl] = data.dat_pl;
+    noun.forms[case_slot::abl_pl] = data.abl_pl;
+    noun.gender = data.gender;
+    noun.number = data.number;
+    noun.locative = data.locative;
   }
   return tables;
 }

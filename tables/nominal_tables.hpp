@@ -111,10 +111,15 @@ struct StemClass {
 };
 
 // Fixed forms of an irregular noun, by case position 1 to 12; an empty cell
-// keeps the form built from the stem class.
+// keeps the form built from the stem class. A gender given answers the
+// entry's questions; number "s" keeps it to the singular; the locative is
+// its own (domi), empty for none.
 struct IrregularNoun {
   std::string datum1;
   std::array<std::string, 13> forms;
+  std::string gender;
+  std::string number;
+  std::string locative;
 };
 
 struct NominalTables {
@@ -122,7 +127,7 @@ struct NominalTables {
   std::array<StemClass, 7> stem_classes;         // rows 1 to 6
   std::array<std::string, 13> case_labels;       // 1 to 12
   std::array<std::string, 6> noun_type_labels;   // 0 to 5
-  std::array<IrregularNoun, 3> irregular_forms;  // vis, bos, sus
+  std::array<IrregularNoun, 7> irregular_forms;  // vis, bos, sus, domus, deus, Iuppiter, vas
 };
 
 // A fresh copy of the constant data.
