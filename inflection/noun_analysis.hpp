@@ -87,6 +87,11 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables);
 // Analyses and builds an adjective of three terminations from the three data.
 void build_three_terminations(NounState& noun, const NominalTables& tables);
 
+// Builds an adjective of three terminations of the third declension (acer
+// acris acre) from the three data: i-stem endings in three columns, the
+// stem from the feminine.
+void build_third_declension_three_terminations(NounState& noun, const NominalTables& tables);
+
 // The forms a grammar gives beside a case form of slot 1 to 3 (domus:
 // domo beside domui); empty for almost every cell.
 std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables);

@@ -70,7 +70,9 @@ void show_declension(Program& program) {
 
   writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), noun.entry_text + "    ");
   writer.write_vector_text("c01f00", tables.noun_type_labels[noun_type_index(noun.gender)]);
-  if (noun.gender == "3") {
+  // Adjectives of three terminations in -us -a -um; those of the third
+  // declension (acer acris acre) are headed by their one stem class.
+  if (noun.gender == "3" && class_code::stem_class_of(noun.class_code) != stem_class::i_stem) {
     writer.write_vector_text("p01t06", "Declinaciones segunda y primera");
     writer.write_vector_text("p01c01t06f00", "Temas  ");
     writer.write_vector_text(Layout().colour(3).style(font),

@@ -60,6 +60,40 @@ inline constexpr std::array<StemClassRow, 6> StemClasses = {{
     {"tema en -e.  quinta",            {"",  "m",  "i",  "i",  "",  "s",  "s",  "s",  "rum",  "bus",  "bus",  ""}},    // 6
 }};
 
+// The ablative singular of the i-stems' neuters and adjectives (mari,
+// dulci, felici), whatever the configuration makes the table's ending,
+// which masculine and feminine nouns keep (cive, ove).
+inline constexpr std::string_view PureIStemAblative = "i";
+
+// The adjectives of three terminations of the third declension, known by
+// their masculine and feminine, which nouns in -er -ris share (pater
+// patris, acer aceris "arce"): masculine, feminine, neuter.
+struct ThreeTerminationsRow {
+  std::string_view masculine;
+  std::string_view feminine;
+  std::string_view neuter;
+};
+
+inline constexpr std::array<ThreeTerminationsRow, 17> ThirdDeclensionThreeTerminations = {{
+    {"acer",      "acris",      "acre"},
+    {"alacer",    "alacris",    "alacre"},
+    {"celer",     "celeris",    "celere"},
+    {"celeber",   "celebris",   "celebre"},
+    {"saluber",   "salubris",   "salubre"},
+    {"equester",  "equestris",  "equestre"},
+    {"pedester",  "pedestris",  "pedestre"},
+    {"volucer",   "volucris",   "volucre"},
+    {"silvester", "silvestris", "silvestre"},
+    {"campester", "campestris", "campestre"},
+    {"paluster",  "palustris",  "palustre"},
+    {"terrester", "terrestris", "terrestre"},
+    {"puter",     "putris",     "putre"},
+    {"september", "septembris", "septembre"},
+    {"october",   "octobris",   "octobre"},
+    {"november",  "novembris",  "novembre"},
+    {"december",  "decembris",  "decembre"},
+}};
+
 // In the order in which the forms of a gender slot store the cases.
 inline constexpr std::array<std::string_view, 12> CaseLabels = {
     "sing. nom.",  //  1

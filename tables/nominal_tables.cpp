@@ -11,6 +11,8 @@ static_assert(nominal_data::StemClasses.size() + 1 == std::tuple_size_v<decltype
 static_assert(nominal_data::CaseLabels.size() + 1 == std::tuple_size_v<decltype(NominalTables::case_labels)>);
 static_assert(nominal_data::NounTypeLabels.size() == std::tuple_size_v<decltype(NominalTables::noun_type_labels)>);
 static_assert(nominal_data::IrregularForms.size() == std::tuple_size_v<decltype(NominalTables::irregular_forms)>);
+static_assert(nominal_data::ThirdDeclensionThreeTerminations.size() ==
+              std::tuple_size_v<decltype(NominalTables::third_declension_three_terminations)>);
 
 NominalTables make_nominal_tables() {
   NominalTables tables;
@@ -50,6 +52,12 @@ NominalTables make_nominal_tables() {
     noun.gender = data.gender;
     noun.number = data.number;
     noun.locative = data.locative;
+  }
+  tables.pure_i_stem_ablative = nominal_data::PureIStemAblative;
+  for (std::size_t row = 0; row < nominal_data::ThirdDeclensionThreeTerminations.size(); ++row) {
+    const nominal_data::ThreeTerminationsRow& data = nominal_data::ThirdDeclensionThreeTerminations[row];
+    tables.third_declension_three_terminations[row] = {std::string(data.masculine), std::string(data.feminine),
+                                                       std::string(data.neuter)};
   }
   return tables;
 }
