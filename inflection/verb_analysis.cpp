@@ -132,7 +132,10 @@ VerbState make_verb(const PrincipalParts& parts, const PresentAnalysis& present,
   }
   if (verb.irregular != 0) {
     const IrregularVerb& irregular = irregular_verb(verb.irregular);
-    verb.perfect_form = irregular.perfect;
+    // A perfect the grammar also gives (ii beside ivi) stays as typed.
+    if (verb.perfect_form.empty() || verb.perfect_form != irregular.other_perfect) {
+      verb.perfect_form = irregular.perfect;
+    }
     verb.supine_form = irregular.supine;
   }
   complete_verb_state(verb, tables);
@@ -170,8 +173,8 @@ void complete_verb_state(VerbState& verb, const VerbalTables& tables) {
   verb.participle_voice = "activo";
   if (paradigm != nullptr) {
     verb.summary_line = "Tema de presente. Verbo irregular  formas activas";
-    if (paradigm->passive == PassiveForms::full) {
-      verb.summary_line += " y pasivas";
+    if (paradigm->passive != PassiveForms::none) {
+      verb.summary_line += " y pasivas";  // for eo only the impersonal itur
     }
     if (!verb.perfect_form.empty()) {
       verb.participle_voice = "pasivo";

@@ -370,6 +370,8 @@ TEST(IrregularVerbs, TypedPartsThatContradictTheTableAreFlaggedAndTheTableWins) 
   }
   // The regular volo "vuelo" is not held to volo "quiero".
   EXPECT_EQ(check_irregular_parts({"volo", "volavi", "volatum"}, analyse_present("volo", 2)), PartsCheck::agree);
+  EXPECT_EQ(verb_of("eo", 1, "ii").parts_line, "eo   ii   itum");
+  EXPECT_EQ(verb_of("eo", 1, "").parts_line, "eo   ivi   itum");
   const VerbState fero = verb_of("fero", 1, "feri", "ferum");
   EXPECT_EQ(fero.parts_line, "fero   tuli   latum");
   EXPECT_EQ(fero.perfect_stem, "tul");
@@ -386,7 +388,8 @@ TEST(IrregularVerbs, HeadingsNameTheVerbIrregular) {
   const Case cases[] = {
       {"sum", 1, "Tema de presente. Verbo irregular  formas activas", "verbo irregular"},
       {"fero", 1, "Tema de presente. Verbo irregular  formas activas y pasivas", "verbo irregular"},
-      {"eo", 1, "Tema de presente. Verbo irregular  formas activas", "verbo irregular"},
+      {"eo", 1, "Tema de presente. Verbo irregular  formas activas y pasivas", "verbo irregular"},
+      {"volo", 1, "Tema de presente. Verbo irregular  formas activas", "verbo irregular"},
       {"volo", 2, "Tema de presente. Conj. primera  formas activas y pasivas", "primera"},
       {"facio", 1, "Tema de presente. Conj. mixta  formas activas y pasivas", "mixta"},
   };
