@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "inflection/text.hpp"
+#include "tables/irregular_nouns.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
@@ -100,16 +101,27 @@ bool correct_by_nominative(NounState& noun) {
   return true;
 }
 
-void put_irregular_forms(const NounState& noun, const NominalTables& tables, CaseForms& forms) {
+const IrregularNoun* irregular_noun(std::string_view datum1, const NominalTables& tables) {
   for (const IrregularNoun& irregular : tables.irregular_forms) {
-    if (noun.datum1 != irregular.datum1) {
-      continue;
+    if (datum1 == irregular.datum1) {
+      return &irregular;
     }
-    for (std::size_t k = case_slot::nom_sg; k < irregular.forms.size(); ++k) {
-      if (!irregular.forms[k].empty()) {
-        forms[k] = Form{irregular.forms[k], ""};
-      }
+  }
+  return nullptr;
+}
+
+void put_irregular_forms(NounState& noun, const NominalTables& tables, CaseForms& forms) {
+  const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
+  if (irregular == nullptr) {
+    return;
+  }
+  for (std::size_t k = case_slot::nom_sg; k < irregular->forms.size(); ++k) {
+    if (!irregular->forms[k].empty()) {
+      forms[k] = Form{irregular->forms[k], ""};
     }
+  }
+  if (!irregular->number.empty()) {
+    noun.number = irregular->number;
   }
 }
 
@@ -129,11 +141,27 @@ bool needs_third_datum(std::string_view datum1, std::string_view datum2) {
          (datum2.ends_with("ae") && datum1.ends_with('i'));
 }
 
+const ThreeTerminations* third_declension_adjective(std::string_view datum1, std::string_view datum2,
+                                                    const NominalTables& tables) {
+  for (const ThreeTerminations& adjective : tables.third_declension_three_terminations) {
+    if (adjective.masculine == datum1 && adjective.feminine == datum2) {
+      return &adjective;
+    }
+  }
+  return nullptr;
+}
+
 NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, const NominalTables& tables) {
   NounAnalysis result;
   NounState& noun = result.noun;
   noun.datum1 = lower_case(entry.datum1);
   noun.datum2 = lower_case(entry.datum2);
+  if (const ThreeTerminations* adjective = third_declension_adjective(noun.datum1, noun.datum2, tables)) {
+    noun.datum3 = adjective->neuter;
+    build_third_declension_three_terminations(noun, tables);
+    result.outcome = NounOutcome::declined;
+    return result;
+  }
   if (needs_third_datum(noun.datum1, noun.datum2)) {
     noun.datum3 = lower_case(entry.datum3);
     build_three_terminations(noun, tables);
@@ -146,7 +174,12 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
   }
   apply_genitive_rule(noun, tables);
   result.outcome = NounOutcome::needs_answer;
-  if (!correct_by_nominative(noun)) {
+  const bool told_by_nominative = correct_by_nominative(noun);
+  if (const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
+      irregular != nullptr && !irregular->gender.empty()) {
+    // The irregular noun's own gender: domus is feminine, vas neuter.
+    noun.gender = irregular->gender;
+  } else if (!told_by_nominative) {
     if (!answered(answers.genitive_plural, GenitivePluralChoices.size())) {
       result.question = NounQuestion::gender_and_genitive_plural;
       return result;
@@ -232,6 +265,12 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
     }
   }
   const Form neuter_plural{noun.stem, ending(stem_ending::neuter_plural)};
+  // The i-stems' neuters and adjectives have -i (mari, dulci); a present
+  // participle declined as a verbal form keeps the table's ending (amante).
+  if (class_code::stem_class_of(noun.class_code) == stem_class::i_stem && (noun.gender == "n" || noun.gender == "2") &&
+      noun.rule_index != genitive_rule::present_participle) {
+    form(forms, case_slot::abl_sg) = Form{noun.stem, tables.pure_i_stem_ablative};
+  }
 
   if (noun.gender == "2") {
     // Slot 2 is the neuter: it shares the oblique cases with slot 1.
@@ -258,9 +297,11 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
       form(forms, k) = neuter_plural;
     }
   } else {
-    put_irregular_forms(noun, tables, forms);
     form(forms, case_slot::voc_pl) = form(forms, case_slot::nom_pl);
     form(forms, case_slot::abl_pl) = form(forms, case_slot::dat_pl);
+  }
+  if (noun.gender != "2" && noun.gender != "3") {
+    put_irregular_forms(noun, tables, forms);
   }
   if (noun.number == "u") {
     // The supine has no genitive.
@@ -293,6 +334,51 @@ void build_three_terminations(NounState& noun, const NominalTables& tables) {
   form(slot_forms(noun, 3), case_slot::nom_sg) = Form{noun.datum2, ""};
   build_forms(noun, 3, tables);
   std::swap(noun.forms[2], noun.forms[3]);
+}
+
+std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables) {
+  std::vector<Form> forms;
+  if (slot != 1 || irregular_noun(noun.datum1, tables) == nullptr) {
+    return forms;
+  }
+  for (const NounAlternative& alternative : NounAlternatives) {
+    if (alternative.datum1 == noun.datum1 && alternative.case_position == case_position) {
+      forms.push_back({std::string(alternative.form), ""});
+    }
+  }
+  return forms;
+}
+
+Form irregular_locative(const NounState& noun, const NominalTables& tables) {
+  const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
+  if (irregular == nullptr || irregular->locative.empty()) {
+    return {};
+  }
+  return {irregular->locative, ""};
+}
+
+void build_third_declension_three_terminations(NounState& noun, const NominalTables& tables) {
+  noun.entry_text = noun.datum1 + "  " + noun.datum2 + "  " + noun.datum3;
+  noun.stem = drop_last(noun.datum2, 2);  // celer-is, acr-is
+  noun.number.clear();
+  noun.rule_index = genitive_rule::third_in_is;
+  noun.class_code = static_cast<float>(stem_class::i_stem);
+  // Masculine in slot 1 and neuter in slot 2, as an adjective of two
+  // columns; then the feminine, which differs from the masculine only in
+  // its nominative and vocative, goes between them.
+  noun.gender = "2";
+  form(slot_forms(noun, 1), case_slot::nom_sg) = Form{noun.datum1, ""};
+  build_forms(noun, 1, tables);
+  CaseForms& neuter = slot_forms(noun, 2);
+  for (int k = case_slot::nom_sg; k <= case_slot::acc_sg; ++k) {
+    form(neuter, k) = Form{noun.datum3, ""};
+  }
+  CaseForms& feminine = slot_forms(noun, 3);
+  feminine = slot_forms(noun, 1);
+  form(feminine, case_slot::nom_sg) = Form{noun.datum2, ""};
+  form(feminine, case_slot::voc_sg) = Form{noun.datum2, ""};
+  std::swap(noun.forms[2], noun.forms[3]);
+  noun.gender = "3";
 }
 
 }  // namespace vorsa

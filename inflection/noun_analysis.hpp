@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "inflection/records.hpp"
 #include "tables/nominal_tables.hpp"
@@ -85,5 +86,19 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables);
 
 // Analyses and builds an adjective of three terminations from the three data.
 void build_three_terminations(NounState& noun, const NominalTables& tables);
+
+// Builds an adjective of three terminations of the third declension (acer
+// acris acre) from the three data: i-stem endings in three columns, the
+// stem from the feminine.
+void build_third_declension_three_terminations(NounState& noun, const NominalTables& tables);
+
+// The forms a grammar gives beside a case form of slot 1 to 3 (domus:
+// domo beside domui); empty for almost every cell.
+std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables);
+
+// The locative of a noun that has one of its own (domi); empty otherwise,
+// where the declension shows the genitive's form for the first two
+// declensions.
+Form irregular_locative(const NounState& noun, const NominalTables& tables);
 
 }  // namespace vorsa

@@ -34,7 +34,7 @@ struct NounState {
   std::string stem;
   float class_code = 0.0F;           // 0: no word analysed yet
   std::string gender;                // "m", "f", "n", "2", "3", "a", "?" or empty
-  std::string number;                // empty, "p", "g" or "u"
+  std::string number;                // empty, "p", "g", "u" or "s" (singular only)
   std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
 };
 
@@ -49,6 +49,7 @@ struct VerbState {
   std::string supine_stem;
   int voice = 0;        // 0 no present, 1 active, 2 deponent
   int conjugation = 0;  // 1 primera, 2 segunda, 3 tercera, 4 mixta, 5 cuarta
+  int irregular = 0;    // row of IrregularVerbs (from 1) whose forms it has; 0 a regular verb
   std::string summary_line;
   std::string participle_voice;
 };

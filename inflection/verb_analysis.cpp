@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "inflection/text.hpp"
+#include "inflection/verb_paradigms.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
@@ -28,12 +29,68 @@ constexpr ChoicePair OtherDeponent{"  aris  ari  (1\xA6)", "  eris  i    (3\xA6)
 
 constexpr int SecondConjugation = 2;
 constexpr int MixedConjugation = 4;
+// The column an irregular verb whose every form is given names, so that
+// nothing reading its conjugation reads outside the tables.
+constexpr int GivenFormsConjugation = 3;
+
+int irregular_conjugation(const IrregularParadigm& paradigm) {
+  return paradigm.conjugation != 0 ? paradigm.conjugation : GivenFormsConjugation;
+}
+
+void take_irregular(PresentAnalysis& result, int row) {
+  const IrregularVerb& verb = irregular_verb(row);
+  const IrregularParadigm& paradigm = irregular_paradigm(verb.paradigm);
+  result.voice = 1;
+  result.irregular = row;
+  result.conjugation = irregular_conjugation(paradigm);
+  result.present_stem = std::string(verb.prefix) + std::string(paradigm.base_stem);
+}
+
+// The present, the 2nd singular and the infinitive of an irregular verb;
+// inquam and aio, which have no infinitive, the 3rd singular.
+std::string irregular_dictionary_line(std::string_view present, const IrregularVerb& verb) {
+  const IrregularParadigm& paradigm = irregular_paradigm(verb.paradigm);
+  std::string_view last = paradigm_nominal_cell(paradigm, nominal_row::present_infinitive_active);
+  if (last == "-") {
+    last = paradigm_cell(paradigm, Tense::present_indicative, Voice::active, 3);
+  }
+  const std::string_view second = paradigm_cell(paradigm, Tense::present_indicative, Voice::active, 2);
+  assert(!second.empty() && !last.empty() && "an irregular verb gives the forms of its dictionary line");
+  return std::string(present) + "  " + paradigm_form(verb.prefix, second).whole() + "  " +
+         paradigm_form(verb.prefix, last).whole();
+}
+
+// A typed part agrees when it is empty or one the table gives.
+bool agrees(std::string_view typed, std::string_view given, std::string_view other = {}) {
+  return typed.empty() || typed == given || (!other.empty() && typed == other);
+}
 
 }  // namespace
 
 PresentAnalysis analyse_present(std::string_view present, int answer) {
   PresentAnalysis result;
   if (present.empty()) {
+    return result;
+  }
+  if (const int row = irregular_present_row(present); row != 0) {
+    const IrregularVerb& verb = irregular_verb(row);
+    if (verb.shared_line.empty()) {
+      take_irregular(result, row);
+      return result;
+    }
+    // volo "quiero" or volo volas "vuelo": the answer decides.
+    PresentAnalysis irregular;
+    take_irregular(irregular, row);
+    result.voice = 1;
+    result.choices = {{{irregular_dictionary_line(present, verb), irregular.conjugation, row},
+                       {std::string(verb.shared_line), verb.shared_conjugation, 0}}};
+    if (answer == 1) {
+      return irregular;
+    }
+    if (answer == 2) {
+      result.conjugation = verb.shared_conjugation;
+      result.present_stem = drop_last(present, 1);
+    }
     return result;
   }
   const bool deponent = present.back() == 'r';
@@ -65,12 +122,36 @@ VerbState make_verb(const PrincipalParts& parts, const PresentAnalysis& present,
   verb.voice = present.voice;
   verb.present_stem = present.present_stem;
   verb.conjugation = present.conjugation;
+  verb.irregular = present.irregular;
   if (verb.voice != 2) {
     verb.perfect_form = parts.perfect;
   }
   verb.supine_form = parts.supine;
+  if (verb.present_form.empty()) {
+    verb.irregular = defective_perfect_row(parts.perfect);
+  }
+  if (verb.irregular != 0) {
+    const IrregularVerb& irregular = irregular_verb(verb.irregular);
+    // A perfect the grammar also gives (ii beside ivi) stays as typed.
+    if (verb.perfect_form.empty() || verb.perfect_form != irregular.other_perfect) {
+      verb.perfect_form = irregular.perfect;
+    }
+    verb.supine_form = irregular.supine;
+  }
   complete_verb_state(verb, tables);
   return verb;
+}
+
+PartsCheck check_irregular_parts(const PrincipalParts& parts, const PresentAnalysis& present) {
+  const int row = present.irregular != 0  ? present.irregular
+                  : parts.present.empty() ? defective_perfect_row(parts.perfect)
+                                          : 0;
+  if (row == 0) {
+    return PartsCheck::agree;
+  }
+  const IrregularVerb& verb = irregular_verb(row);
+  const bool agree = agrees(parts.perfect, verb.perfect, verb.other_perfect) && agrees(parts.supine, verb.supine);
+  return agree ? PartsCheck::agree : PartsCheck::contradict_irregular_verb;
 }
 
 void complete_verb_state(VerbState& verb, const VerbalTables& tables) {
@@ -82,17 +163,34 @@ void complete_verb_state(VerbState& verb, const VerbalTables& tables) {
     verb.parts_line += verb.perfect_form + "   ";
     verb.perfect_stem = drop_last(verb.perfect_form, 1);
   }
+  // A perfect with present meaning typed alone is headed as every verb
+  // without a present is.
+  const IrregularParadigm* paradigm = verb.irregular != 0 && !verb.present_form.empty() ? paradigm_of(verb) : nullptr;
   if (!verb.supine_form.empty()) {
     verb.parts_line += verb.supine_form;
     // amatum, amatus, the second supine amatu and the future participle
-    // amaturus (for a verb without supine) all stand on the stem amat.
+    // amaturus (for a verb without supine) all stand on the stem amat; an
+    // irregular verb's table says how much its supine loses.
     const std::string supine = lower_case(verb.supine_form);
-    const int ending_length = supine.ends_with("urus") ? 4 : supine.ends_with('u') ? 1 : 2;
+    const int ending_length = verb.irregular != 0        ? paradigm_of(verb)->supine_cut
+                              : supine.ends_with("urus") ? 4
+                              : supine.ends_with('u')    ? 1
+                                                         : 2;
     verb.supine_stem = drop_last(verb.supine_form, ending_length);
+  }
+  verb.participle_voice = "activo";
+  if (paradigm != nullptr) {
+    verb.summary_line = "Tema de presente. Verbo irregular  formas activas";
+    if (paradigm->passive != PassiveForms::none) {
+      verb.summary_line += " y pasivas";  // for eo only the impersonal itur
+    }
+    if (!verb.perfect_form.empty()) {
+      verb.participle_voice = "pasivo";
+    }
+    return;
   }
   verb.summary_line = "Tema de presente. Conj. " +
                       tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation)) + "  formas ";
-  verb.participle_voice = "activo";
   if (verb.voice == 1) {
     verb.summary_line += "activas y pasivas";
     if (!verb.perfect_form.empty()) {
@@ -104,6 +202,9 @@ void complete_verb_state(VerbState& verb, const VerbalTables& tables) {
 }
 
 std::string dictionary_line(const VerbState& verb, const VerbalTables& tables) {
+  if (verb.irregular != 0 && !verb.present_form.empty()) {
+    return irregular_dictionary_line(verb.present_form, irregular_verb(verb.irregular));
+  }
   const Voice voice = verb.voice == 2 ? Voice::passive : Voice::active;
   const auto conjugation = static_cast<std::size_t>(verb.conjugation);
   const int infinitive_row =

@@ -26,12 +26,14 @@ struct PrincipalParts {
 struct ConjugationChoice {
   std::string line;
   int conjugation = 0;
+  int irregular = 0;  // the row of IrregularVerbs the line stands for; 0 a regular verb
 };
 
 struct PresentAnalysis {
   int voice = 0;  // 0 no present, 1 active, 2 deponent
   std::string present_stem;
   int conjugation = 0;  // 0 while the question is open
+  int irregular = 0;    // row of IrregularVerbs of an irregular present; 0 a regular one
   std::array<ConjugationChoice, 2> choices{};
 
   bool needs_conjugation() const { return voice != 0 && conjugation == 0; }
@@ -39,20 +41,33 @@ struct PresentAnalysis {
 
 // Voice, stem and conjugation from the present; `answer` is the number (1 or
 // 2) of the chosen line when the endings leave the conjugation open, 0 when
-// not yet answered.
+// not yet answered. An irregular present (sum, fero, eo ...) is known before
+// any question; one that a regular verb shares (volo "quiero", volo volas
+// "vuelo") is the question's two lines.
 PresentAnalysis analyse_present(std::string_view present, int answer);
 
 // The verb of these parts, completed; the present analysed (and answered)
 // by analyse_present. A deponent's perfect is ignored: its participle
-// stands in the supine's place.
+// stands in the supine's place. An irregular verb, and a perfect with
+// present meaning typed alone (odi, memini, coepi), takes its principal
+// parts from the table of irregular verbs, whatever was typed.
 VerbState make_verb(const PrincipalParts& parts, const PresentAnalysis& present, const VerbalTables& tables);
+
+enum class PartsCheck {
+  agree,
+  contradict_irregular_verb,  // a typed part that is not the irregular verb's: sum, tuli
+};
+
+// Whether the typed parts agree with the irregular verb the present (or the
+// perfect typed alone) names; parts left empty always agree.
+PartsCheck check_irregular_parts(const PrincipalParts& parts, const PresentAnalysis& present);
 
 // Derives parts_line, the perfect and supine stems, summary_line and
 // participle_voice from the forms; runs after every change of the forms.
 void complete_verb_state(VerbState& verb, const VerbalTables& tables);
 
 // The present, the 2nd singular and the infinitive, as a dictionary gives
-// them: "amo amas amare".
+// them: "amo amas amare"; an irregular verb's own: "fero  fers  ferre".
 std::string dictionary_line(const VerbState& verb, const VerbalTables& tables);
 
 }  // namespace vorsa

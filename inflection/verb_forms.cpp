@@ -5,6 +5,7 @@
 #include <string>
 
 #include "inflection/text.hpp"
+#include "inflection/verb_paradigms.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
@@ -19,6 +20,59 @@ Form on_participle(std::string_view stem, const std::string& participle_ending, 
   return {std::string(stem), participle_ending + auxiliary};
 }
 
+constexpr int Neuter = 3;
+constexpr int ThirdSingular = 3;
+
+Form regular_present_form(std::string_view stem, int conjugation, const VerbalTables& tables, Tense tense, Voice voice,
+                          int person) {
+  const auto& row = row_of(tables.verb_endings, verb_ending_row(tense, voice, person));
+  return ending_form(stem, row_of(row, conjugation));
+}
+
+Form present_form_of(std::string_view stem, int conjugation, const IrregularParadigm* paradigm,
+                     const VerbalTables& tables, Tense tense, Voice voice, int person) {
+  if (paradigm != nullptr) {
+    const std::string_view cell = paradigm_cell(*paradigm, tense, voice, person);
+    if (!cell.empty()) {
+      return paradigm_form(compound_prefix(stem, *paradigm), cell);
+    }
+  }
+  return regular_present_form(stem, conjugation, tables, tense, voice, person);
+}
+
+// Whether a form on the participle exists in this gender and person: not
+// for a verb without a passive; for eo only in the impersonal itum est.
+bool has_passive(const VerbState& verb, int gender, int person) {
+  const IrregularParadigm* paradigm = paradigm_of(verb);
+  if (paradigm == nullptr) {
+    return true;
+  }
+  switch (paradigm->passive) {
+    case PassiveForms::full: return true;
+    case PassiveForms::impersonal: return gender == Neuter && person == ThirdSingular;
+    case PassiveForms::none: break;
+  }
+  return false;
+}
+
+// Whether the verb has the form of a row of PerfectNominalForms.
+bool has_supine_form(const VerbState& verb, int supine_row) {
+  const IrregularParadigm* paradigm = paradigm_of(verb);
+  return paradigm == nullptr || paradigm->on_supine.at(static_cast<std::size_t>(supine_row - 1)) != "-";
+}
+
+std::vector<Form> alternatives_of(const VerbState& verb, int ending_row, int supine_row) {
+  std::vector<Form> forms;
+  for (const AlternativeForm& alternative : AlternativeForms) {
+    if (alternative.present == verb.present_form && alternative.ending_row == ending_row &&
+        alternative.supine_row == supine_row &&
+        (alternative.not_perfect.empty() || alternative.not_perfect != verb.perfect_form)) {
+      forms.push_back({std::string(alternative.form), ""});
+    }
+  }
+  return forms;
+}
+
 }  // namespace
 
 Form ending_form(std::string_view stem, const std::string& cell) {
@@ -29,14 +83,48 @@ Form ending_form(std::string_view stem, const std::string& cell) {
   return {std::string(stem), cell};
 }
 
+Form present_nominal_form(const VerbState& verb, const VerbalTables& tables, int ending_row) {
+  if (const IrregularParadigm* paradigm = paradigm_of(verb)) {
+    const std::string_view cell = paradigm_nominal_cell(*paradigm, ending_row);
+    if (!cell.empty()) {
+      return paradigm_form(compound_prefix(verb.present_stem, *paradigm), cell);
+    }
+  }
+  return ending_form(verb.present_stem, row_of(row_of(tables.verb_endings, ending_row), verb.conjugation));
+}
+
 Form present_system_form(std::string_view stem, int conjugation, const VerbalTables& tables, Tense tense, Voice voice,
                          int person) {
-  const auto& row = row_of(tables.verb_endings, verb_ending_row(tense, voice, person));
-  return ending_form(stem, row_of(row, conjugation));
+  return present_form_of(stem, conjugation, paradigm_of_stem(stem, conjugation), tables, tense, voice, person);
 }
 
 Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person) {
-  return present_system_form(verb.present_stem, verb.conjugation, tables, tense, voice, person);
+  return present_form_of(verb.present_stem, verb.conjugation, paradigm_of(verb), tables, tense, voice, person);
+}
+
+std::vector<Form> present_system_alternatives(const VerbState& verb, Tense tense, Voice voice, int person) {
+  return alternatives_of(verb, verb_ending_row(tense, voice, person), 0);
+}
+
+Form perfect_imperative_form(const VerbState& verb, int person) {
+  const IrregularParadigm* paradigm = paradigm_of(verb);
+  if (paradigm == nullptr || verb.perfect_form.empty()) {
+    return missing_form();
+  }
+  constexpr int SecondSingular = 2;
+  constexpr int SecondPlural = 5;
+  const std::string_view cell = person == SecondSingular ? paradigm->perfect_imperative[0]
+                                : person == SecondPlural ? paradigm->perfect_imperative[1]
+                                                         : std::string_view("-");
+  return cell.empty() ? missing_form() : paradigm_form("", cell);
+}
+
+std::string conjugation_heading(const VerbState& verb, const VerbalTables& tables) {
+  const IrregularParadigm* paradigm = paradigm_of(verb);
+  if (paradigm != nullptr && paradigm->irregular) {
+    return "verbo irregular";
+  }
+  return tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation));
 }
 
 Form perfect_active_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int person) {
@@ -51,44 +139,97 @@ const std::string& participle_ending(const VerbalTables& tables, int gender, int
 
 Form perfect_passive_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int gender,
                           int person) {
+  if (!has_passive(verb, gender, person)) {
+    return missing_form();
+  }
   return on_participle(verb.supine_stem, participle_ending(tables, gender, person),
                        row_of(tables.sum_forms, sum_form_row(sum_tense_of(tense), person)));
 }
 
 Form periphrastic_participle(const VerbState& verb, const VerbalTables& tables, Periphrastic kind) {
   if (kind == Periphrastic::active) {
+    if (!has_supine_form(verb, supine_row::future_participle)) {
+      return missing_form();
+    }
     return {verb.supine_stem + "ur", ""};
   }
-  // The gerundive without its "us": "am" + "and", "capi" + "end".
-  const std::string& gerundive = row_of(row_of(tables.verb_endings, nominal_row::gerundive), verb.conjugation);
-  return {verb.present_stem, drop_last(gerundive, 2)};
+  // The gerundive without its "us": "am" + "and", "capi" + "end", "eund".
+  const Form gerundive = present_nominal_form(verb, tables, nominal_row::gerundive);
+  if (gerundive == missing_form()) {
+    return gerundive;
+  }
+  if (gerundive.ending.empty()) {
+    return {drop_last(gerundive.stem, 2), ""};
+  }
+  return {gerundive.stem, drop_last(gerundive.ending, 2)};
 }
+
+namespace {
+
+// The participle of a periphrastic, or "-" where the verb has no such form
+// in this gender and person.
+Form periphrastic_participle_for(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, int gender,
+                                 int person) {
+  if (kind == Periphrastic::passive && !has_passive(verb, gender, person)) {
+    return missing_form();
+  }
+  return periphrastic_participle(verb, tables, kind);
+}
+
+}  // namespace
 
 Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, Tense tense, int gender,
                        int person) {
-  const Form participle = periphrastic_participle(verb, tables, kind);
+  const Form participle = periphrastic_participle_for(verb, tables, kind, gender, person);
+  if (participle == missing_form()) {
+    return participle;
+  }
   return {participle.stem, participle.ending + participle_ending(tables, gender, person) +
                                row_of(tables.sum_forms, sum_form_row(tense, person))};
 }
 
 Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
                                int gender, int person) {
-  const Form participle = periphrastic_participle(verb, tables, kind);
+  const Form participle = periphrastic_participle_for(verb, tables, kind, gender, person);
+  if (participle == missing_form()) {
+    return participle;
+  }
   return {participle.stem, participle.ending + participle_ending(tables, gender, person) + "fu" +
                                row_of(tables.perfect_endings, perfect_ending_row(tense, person))};
 }
 
 NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {
   NominalForms forms;
+  const IrregularParadigm* paradigm = paradigm_of(verb);
   for (int i = 1; !verb.present_form.empty() && i <= static_cast<int>(forms.present.size()); ++i) {
-    const std::string& ending =
-        row_of(row_of(tables.verb_endings, nominal_row::present_infinitive_active + i - 1), verb.conjugation);
-    forms.present[static_cast<std::size_t>(i - 1)] = {verb.present_stem,
-                                                      ending + row_of(tables.present_nominal_forms, i).suffix};
+    const int ending_row = nominal_row::present_infinitive_active + i - 1;
+    const Form form = present_nominal_form(verb, tables, ending_row);
+    const auto index = static_cast<std::size_t>(i - 1);
+    forms.present_alternatives[index] = alternatives_of(verb, ending_row, 0);
+    if (form == missing_form()) {
+      forms.present[index] = form;
+      continue;
+    }
+    std::string suffix = row_of(tables.present_nominal_forms, i).suffix;
+    if (paradigm != nullptr && ending_row == nominal_row::present_participle &&
+        !paradigm->participle_genitive.empty()) {
+      // iens euntis: a genitive that the nominative does not show.
+      suffix = " " + compound_prefix(verb.present_stem, *paradigm) + std::string(paradigm->participle_genitive);
+    }
+    if (paradigm != nullptr && ending_row == nominal_row::gerundive && paradigm->passive == PassiveForms::impersonal) {
+      suffix.clear();  // eundum (est): only the impersonal neuter
+    }
+    forms.present[index] = {form.stem, form.ending + suffix};
   }
   forms.perfect_infinitive = {verb.perfect_form + "sse", ""};
   for (int i = 1; i <= static_cast<int>(forms.supine.size()); ++i) {
-    forms.supine[static_cast<std::size_t>(i - 1)] = {verb.supine_stem, row_of(tables.perfect_nominal_forms, i).suffix};
+    const auto index = static_cast<std::size_t>(i - 1);
+    forms.supine_alternatives[index] = alternatives_of(verb, 0, i);
+    if (!has_supine_form(verb, i)) {
+      forms.supine[index] = missing_form();
+      continue;
+    }
+    forms.supine[index] = {verb.supine_stem, row_of(tables.perfect_nominal_forms, i).suffix};
   }
   return forms;
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "inflection/records.hpp"
 #include "tables/verbal_tables.hpp"
@@ -15,11 +17,29 @@ namespace vorsa {
 // A stem and a table cell; a cell "-" is a form that does not exist.
 Form ending_form(std::string_view stem, const std::string& cell);
 
-// A present-system form on any stem of a conjugation (the model verbs).
+// A present-system form on any stem of a conjugation (the model verbs); a
+// stem that calls for forms of its own has them (dic of the third).
 Form present_system_form(std::string_view stem, int conjugation, const VerbalTables& tables, Tense tense, Voice voice,
                          int person);
-// A present-system form of the verb.
+// A present-system form of the verb: its own where it has one (sum, fers,
+// dic), "-" where Latin has none.
 Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person);
+
+// A non-finite form of the present stem, VerbEndings row 85 to 89, without
+// the suffix the nominal-forms list writes after it: amare, eundum, "-".
+Form present_nominal_form(const VerbState& verb, const VerbalTables& tables, int ending_row);
+
+// The forms a grammar gives beside a present-system form (edo: es beside
+// edis); empty for almost every cell.
+std::vector<Form> present_system_alternatives(const VerbState& verb, Tense tense, Voice voice, int person);
+
+// The future imperative of a perfect with present meaning, person 2 or 5
+// (memento, mementote); "-" for every other person and verb.
+Form perfect_imperative_form(const VerbState& verb, int person);
+
+// The name of the verb's conjugation as a heading gives it: the
+// conjugation's own, or "verbo irregular".
+std::string conjugation_heading(const VerbState& verb, const VerbalTables& tables);
 
 // The active perfect system on the perfect stem: amav|isti.
 Form perfect_active_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int person);
@@ -28,7 +48,8 @@ Form perfect_active_form(const VerbState& verb, const VerbalTables& tables, Perf
 // with its trailing blank: "us " for the singular, "i " for the plural.
 const std::string& participle_ending(const VerbalTables& tables, int gender, int person);
 
-// The perfect system on the participle: amat|us sum, amat|us eram ...
+// The perfect system on the participle: amat|us sum, amat|us eram ...;
+// "-" for a verb without a passive, and for eo only itum est.
 Form perfect_passive_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int gender,
                           int person);
 
@@ -54,6 +75,9 @@ struct NominalForms {
   // Supine, perfect participle, future participle, perfect, future and
   // future-perfect active infinitives, future passive infinitive.
   std::array<Form, 7> supine{};
+  // The forms a grammar gives beside each of those (edo: esse; sum: fore).
+  std::array<std::vector<Form>, 5> present_alternatives{};
+  std::array<std::vector<Form>, 7> supine_alternatives{};
 };
 NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables);
 

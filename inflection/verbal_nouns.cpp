@@ -7,17 +7,51 @@
 
 #include "inflection/noun_analysis.hpp"
 #include "inflection/text.hpp"
+#include "inflection/verb_forms.hpp"
+#include "inflection/verb_paradigms.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
 
+namespace {
+
+// The nominal forms a verb of its own forms lacks (sum: every one but
+// futurus), and eo's gerundive, used only in the impersonal eundum est.
+bool declinable(const VerbState& verb, VerbalNoun item) {
+  const IrregularParadigm* paradigm = paradigm_of(verb);
+  if (paradigm == nullptr) {
+    return true;
+  }
+  const auto has_nominal = [&](int ending_row) { return paradigm_nominal_cell(*paradigm, ending_row) != "-"; };
+  const auto has_on_supine = [&](int row) { return paradigm->on_supine.at(static_cast<std::size_t>(row - 1)) != "-"; };
+  switch (item) {
+    case VerbalNoun::gerund: return has_nominal(nominal_row::gerund);
+    case VerbalNoun::present_participle: return has_nominal(nominal_row::present_participle);
+    case VerbalNoun::gerundive:
+      return has_nominal(nominal_row::gerundive) && paradigm->passive != PassiveForms::impersonal;
+    case VerbalNoun::supine: return has_on_supine(supine_row::supine);
+    case VerbalNoun::perfect_participle: return has_on_supine(supine_row::perfect_participle);
+    case VerbalNoun::future_participle: return has_on_supine(supine_row::future_participle);
+  }
+  return false;
+}
+
+}  // namespace
+
 std::vector<VerbalNoun> declinable_verbal_nouns(const VerbState& verb) {
   std::vector<VerbalNoun> items;
+  const auto offer = [&](std::initializer_list<VerbalNoun> offered) {
+    for (const VerbalNoun item : offered) {
+      if (declinable(verb, item)) {
+        items.push_back(item);
+      }
+    }
+  };
   if (!verb.present_form.empty()) {
-    items.insert(items.end(), {VerbalNoun::gerund, VerbalNoun::present_participle, VerbalNoun::gerundive});
+    offer({VerbalNoun::gerund, VerbalNoun::present_participle, VerbalNoun::gerundive});
   }
   if (!verb.supine_form.empty()) {
-    items.insert(items.end(), {VerbalNoun::supine, VerbalNoun::perfect_participle, VerbalNoun::future_participle});
+    offer({VerbalNoun::supine, VerbalNoun::perfect_participle, VerbalNoun::future_participle});
   }
   return items;
 }
@@ -25,9 +59,8 @@ std::vector<VerbalNoun> declinable_verbal_nouns(const VerbState& verb) {
 NounState decline_verbal_noun(const VerbState& verb, VerbalNoun item, const VerbalTables& verbal_tables,
                               const NominalTables& nominal_tables) {
   NounState noun;
-  const auto present = [&](int row) {
-    return verb.present_stem + row_of(row_of(verbal_tables.verb_endings, row), verb.conjugation);
-  };
+  const IrregularParadigm* paradigm = paradigm_of(verb);
+  const auto present = [&](int row) { return present_nominal_form(verb, verbal_tables, row).whole(); };
   // An adjective in -us -a -um: the three nominatives.
   const auto three_terminations = [&noun](std::string masculine) {
     noun.datum2 = drop_last(masculine, 2) + "a";
@@ -49,7 +82,11 @@ NounState decline_verbal_noun(const VerbState& verb, VerbalNoun item, const Verb
     }
     case VerbalNoun::present_participle: {
       const std::string participle = present(nominal_row::present_participle);
-      by_rule(participle, drop_last(participle, 1) + "tis", genitive_rule::present_participle);
+      std::string genitive = drop_last(participle, 1) + "tis";
+      if (paradigm != nullptr && !paradigm->participle_genitive.empty()) {
+        genitive = compound_prefix(verb.present_stem, *paradigm) + std::string(paradigm->participle_genitive);
+      }
+      by_rule(participle, genitive, genitive_rule::present_participle);
       break;
     }
     case VerbalNoun::gerundive: three_terminations(present(nominal_row::gerundive)); break;

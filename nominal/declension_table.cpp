@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "inflection/noun_analysis.hpp"
 #include "screen/layout.hpp"
 #include "shell/form_text.hpp"
 #include "shell/program.hpp"
@@ -69,6 +70,8 @@ void show_declension(Program& program) {
   int last_row = case_slot::abl_pl;
   if (noun.number == "p") {
     first_row = case_slot::nom_pl;
+  } else if (noun.number == "s") {
+    last_row = case_slot::abl_sg;  // Iuppiter: no plural
   } else if (noun.number == "g" || noun.number == "u") {
     // Gerund and supine: accusative to ablative singular.
     first_row = case_slot::acc_sg;
@@ -80,7 +83,9 @@ void show_declension(Program& program) {
 
   writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), noun.entry_text + "    ");
   writer.write_vector_text("c01f00", tables.noun_type_labels[noun_type_index(noun.gender)]);
-  if (noun.gender == "3") {
+  // Adjectives of three terminations in -us -a -um; those of the third
+  // declension (acer acris acre) are headed by their one stem class.
+  if (noun.gender == "3" && class_code::stem_class_of(noun.class_code) != stem_class::i_stem) {
     writer.write_vector_text("p01t06", "Declinaciones segunda y primera");
     writer.write_vector_text("p01c01t06f00", "Temas  ");
     writer.write_vector_text(Layout().colour(3).style(font), slot_form(noun, 1, case_slot::stem).whole() + "-  " +
@@ -104,10 +109,13 @@ void show_declension(Program& program) {
       writer.write_vector_text("p01", "");  // the empty line between singular and plural
     }
   }
-  if (shows_locative(noun)) {
-    // The locative singular has the form of the genitive: rosae, templi.
+  const Form own_locative = irregular_locative(noun, tables);
+  if (shows_locative(noun) || !own_locative.whole().empty()) {
+    // The locative singular has the form of the genitive: rosae, templi;
+    // domus has its own, domi.
+    const Form& locative = own_locative.whole().empty() ? slot_form(noun, 1, case_slot::gen_sg) : own_locative;
     writer.write_vector_text("p02t05c01f00", "locativo sing.");
-    write_form(writer, column_layout(OneColumnWidth), fit_form(program, slot_form(noun, 1, case_slot::gen_sg), width));
+    write_form(writer, column_layout(OneColumnWidth), fit_form(program, locative, width));
   }
   program.screen.wait_key();
 }

@@ -1,6 +1,6 @@
 // The constant data of noun and adjective inflection: recognition rules by
 // the ending of the second datum, the endings of the six stem classes, the
-// labels of the declension table and the three irregular nouns.
+// labels of the declension table and the irregular nouns.
 #pragma once
 
 #include <array>
@@ -60,6 +60,40 @@ inline constexpr std::array<StemClassRow, 6> StemClasses = {{
     {"tema en -e.  quinta",            {"",  "m",  "i",  "i",  "",  "s",  "s",  "s",  "rum",  "bus",  "bus",  ""}},    // 6
 }};
 
+// The ablative singular of the i-stems' neuters and adjectives (mari,
+// dulci, felici), whatever the configuration makes the table's ending,
+// which masculine and feminine nouns keep (cive, ove).
+inline constexpr std::string_view PureIStemAblative = "i";
+
+// The adjectives of three terminations of the third declension, known by
+// their masculine and feminine, which nouns in -er -ris share (pater
+// patris, acer aceris "arce"): masculine, feminine, neuter.
+struct ThreeTerminationsRow {
+  std::string_view masculine;
+  std::string_view feminine;
+  std::string_view neuter;
+};
+
+inline constexpr std::array<ThreeTerminationsRow, 17> ThirdDeclensionThreeTerminations = {{
+    {"acer",      "acris",      "acre"},
+    {"alacer",    "alacris",    "alacre"},
+    {"celer",     "celeris",    "celere"},
+    {"celeber",   "celebris",   "celebre"},
+    {"saluber",   "salubris",   "salubre"},
+    {"equester",  "equestris",  "equestre"},
+    {"pedester",  "pedestris",  "pedestre"},
+    {"volucer",   "volucris",   "volucre"},
+    {"silvester", "silvestris", "silvestre"},
+    {"campester", "campestris", "campestre"},
+    {"paluster",  "palustris",  "palustre"},
+    {"terrester", "terrestris", "terrestre"},
+    {"puter",     "putris",     "putre"},
+    {"september", "septembris", "septembre"},
+    {"october",   "octobris",   "octobre"},
+    {"november",  "novembris",  "novembre"},
+    {"december",  "decembris",  "decembre"},
+}};
+
 // In the order in which the forms of a gender slot store the cases.
 inline constexpr std::array<std::string_view, 12> CaseLabels = {
     "sing. nom.",  //  1
@@ -86,23 +120,36 @@ inline constexpr std::array<std::string_view, 6> NounTypeLabels = {
     "Adjetivo masc. fem. neut.",             // 5 3
 };
 
-// Forms that replace the built ones for three masculine or feminine nouns;
-// an empty cell keeps the built form.
+// Forms that replace the built ones for the irregular nouns, found by the
+// first datum; an empty cell keeps the built form. A gender given answers
+// the questions the entry would ask (domus is feminine); the number "s"
+// keeps a noun to the singular (Iuppiter); the locative is the noun's own
+// (domi). The forms a grammar gives beside these are in irregular_nouns.hpp.
 struct IrregularFormsRow {
   std::string_view datum1;
+  std::string_view voc_sg;
   std::string_view acc_sg;
+  std::string_view dat_sg;
   std::string_view abl_sg;
   std::string_view nom_pl;
   std::string_view acc_pl;
   std::string_view gen_pl;
   std::string_view dat_pl;
+  std::string_view abl_pl;
+  std::string_view gender;
+  std::string_view number;
+  std::string_view locative;
 };
 
-inline constexpr std::array<IrregularFormsRow, 3> IrregularForms = {{
-    // datum1  acc. sg.  abl. sg.  nom. pl.  acc. pl.  gen. pl.  dat. pl.
-    {"vis",    "vim",    "vi",     "vires",  "vires",  "virium", "viribus"},
-    {"bos",    "",       "",       "",       "",       "",       "bubus"},
-    {"sus",    "",       "",       "",       "",       "",       "subus"},
+inline constexpr std::array<IrregularFormsRow, 7> IrregularForms = {{
+    // datum1     voc. sg.  acc. sg.  dat. sg.  abl. sg.  nom. pl.  acc. pl.  gen. pl.   dat. pl.   abl. pl.  gender number locative
+    {"vis",       "",       "vim",    "",       "vi",     "vires",  "vires",  "virium",  "viribus", "viribus", "",  "",    ""},
+    {"bos",       "",       "",       "",       "",       "",       "",       "boum",    "bubus",   "bubus",   "",  "",    ""},
+    {"sus",       "",       "",       "",       "",       "",       "",       "",        "subus",   "subus",   "",  "",    ""},
+    {"domus",     "",       "",       "",       "domo",   "",       "domos",  "",        "",        "",        "f", "",    "domi"},
+    {"deus",      "deus",   "",       "",       "",       "",       "",       "",        "",        "",        "m", "",    ""},
+    {"iuppiter",  "",       "",       "",       "",       "",       "",       "",        "",        "",        "m", "s",   ""},
+    {"vas",       "",       "",       "",       "",       "",       "",       "vasorum", "vasis",   "vasis",   "n", "",    ""},
 }};
 
 // clang-format on

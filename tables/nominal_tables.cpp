@@ -11,6 +11,8 @@ static_assert(nominal_data::StemClasses.size() + 1 == std::tuple_size_v<decltype
 static_assert(nominal_data::CaseLabels.size() + 1 == std::tuple_size_v<decltype(NominalTables::case_labels)>);
 static_assert(nominal_data::NounTypeLabels.size() == std::tuple_size_v<decltype(NominalTables::noun_type_labels)>);
 static_assert(nominal_data::IrregularForms.size() == std::tuple_size_v<decltype(NominalTables::irregular_forms)>);
+static_assert(nominal_data::ThirdDeclensionThreeTerminations.size() ==
+              std::tuple_size_v<decltype(NominalTables::third_declension_three_terminations)>);
 
 NominalTables make_nominal_tables() {
   NominalTables tables;
@@ -37,12 +39,25 @@ NominalTables make_nominal_tables() {
     const nominal_data::IrregularFormsRow& data = nominal_data::IrregularForms[row];
     IrregularNoun& noun = tables.irregular_forms[row];
     noun.datum1 = data.datum1;
+    noun.forms[case_slot::voc_sg] = data.voc_sg;
     noun.forms[case_slot::acc_sg] = data.acc_sg;
+    noun.forms[case_slot::dat_sg] = data.dat_sg;
     noun.forms[case_slot::abl_sg] = data.abl_sg;
     noun.forms[case_slot::nom_pl] = data.nom_pl;
+    noun.forms[case_slot::voc_pl] = data.nom_pl;
     noun.forms[case_slot::acc_pl] = data.acc_pl;
     noun.forms[case_slot::gen_pl] = data.gen_pl;
     noun.forms[case_slot::dat_pl] = data.dat_pl;
+    noun.forms[case_slot::abl_pl] = data.abl_pl;
+    noun.gender = data.gender;
+    noun.number = data.number;
+    noun.locative = data.locative;
+  }
+  tables.pure_i_stem_ablative = nominal_data::PureIStemAblative;
+  for (std::size_t row = 0; row < nominal_data::ThirdDeclensionThreeTerminations.size(); ++row) {
+    const nominal_data::ThreeTerminationsRow& data = nominal_data::ThirdDeclensionThreeTerminations[row];
+    tables.third_declension_three_terminations[row] = {std::string(data.masculine), std::string(data.feminine),
+                                                       std::string(data.neuter)};
   }
   return tables;
 }

@@ -111,18 +111,31 @@ struct StemClass {
 };
 
 // Fixed forms of an irregular noun, by case position 1 to 12; an empty cell
-// keeps the form built from the stem class.
+// keeps the form built from the stem class. A gender given answers the
+// entry's questions; number "s" keeps it to the singular; the locative is
+// its own (domi), empty for none.
 struct IrregularNoun {
   std::string datum1;
   std::array<std::string, 13> forms;
+  std::string gender;
+  std::string number;
+  std::string locative;
+};
+
+struct ThreeTerminations {
+  std::string masculine;
+  std::string feminine;
+  std::string neuter;
 };
 
 struct NominalTables {
-  std::array<GenitiveRule, 18> genitive_rules;   // rows 1 to 17
-  std::array<StemClass, 7> stem_classes;         // rows 1 to 6
-  std::array<std::string, 13> case_labels;       // 1 to 12
-  std::array<std::string, 6> noun_type_labels;   // 0 to 5
-  std::array<IrregularNoun, 3> irregular_forms;  // vis, bos, sus
+  std::array<GenitiveRule, 18> genitive_rules;                            // rows 1 to 17
+  std::array<StemClass, 7> stem_classes;                                  // rows 1 to 6
+  std::array<std::string, 13> case_labels;                                // 1 to 12
+  std::array<std::string, 6> noun_type_labels;                            // 0 to 5
+  std::array<IrregularNoun, 7> irregular_forms;                           // vis, bos, sus, domus, deus, Iuppiter, vas
+  std::string pure_i_stem_ablative;                                       // mari, dulci
+  std::array<ThreeTerminations, 17> third_declension_three_terminations;  // acer acris acre ...
 };
 
 // A fresh copy of the constant data.

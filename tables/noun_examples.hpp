@@ -20,11 +20,11 @@ inline constexpr std::array<std::string_view, 24> NounExamples = {
     "vir        viri                  m",  //  5
     "templum    templi                n",  //  6
     "fasti      fastorum              m",  //  7
-    "membra     membrorum             n",  //  8
+    "arma       armorum               n",  //  8
     "mulier     mulieris              f",  //  9
     "pes        pedis                 m",  // 10
     "tempus     temporis              n",  // 11
-    "aedes      aedum                 m",  // 12
+    "aedes      aedium                f",  // 12
     "civis      civis                 m",  // 13 declined as an i-stem
     "ovis       ovis                  f",  // 14 declined as an i-stem
     "mare       maris                 n",  // 15 declined as an i-stem

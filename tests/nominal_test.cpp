@@ -105,12 +105,12 @@ const TypedCase TypedEntries[] = {
         {"puer puer puerum pueri puero puero pueri pueri pueros puerorum pueris pueris"}}},
     {"ager<ENTER>agri<ENTER>1", {14, 2, "m", "", "agro",
         {"ager ager agrum agri agro agro agri agri agros agrorum agris agris"}}},
-    {"deus<ENTER>dei<ENTER>1", {14, 2, "m", "", "deo",
-        {"deus dee deum dei deo deo dei dei deos deorum deis deis"}}},
+    {"deus<ENTER>dei<ENTER>", {14, 2, "m", "", "deo",
+        {"deus deus deum dei deo deo dei dei deos deorum deis deis"}}},
     {"templum<ENTER>templi<ENTER>", {14, 2, "n", "", "templo",
         {"templum templum templum templi templo templo templa templa templa templorum templis templis"}}},
     {"mare<ENTER>maris<ENTER>", {10, 4, "n", "", "mari",
-        {"mare mare mare maris mari mare maria maria maria marium maribus maribus"}}},
+        {"mare mare mare maris mari mari maria maria maria marium maribus maribus"}}},
     {"caput<ENTER>capitis<ENTER>", {10, 3, "n", "", "capit",
         {"caput caput caput capitis capiti capite capita capita capita capitum capitibus capitibus"}}},
     {"homo<ENTER>hominis<ENTER>1", {10, 3, "m", "", "homin",
@@ -120,7 +120,7 @@ const TypedCase TypedEntries[] = {
     {"vis<ENTER>vis<ENTER>2", {10, 4, "f", "", "vi",
         {"vis vis vim vis vi vi vires vires vires virium viribus viribus"}}},
     {"bos<ENTER>bovis<ENTER>1", {10, 3, "m", "", "bov",
-        {"bos bos bovem bovis bovi bove boves boves boves bovum bubus bubus"}}},
+        {"bos bos bovem bovis bovi bove boves boves boves boum bubus bubus"}}},
     {"sus<ENTER>suis<ENTER>2", {10, 3, "f", "", "su",
         {"sus sus suem suis sui sue sues sues sues suum subus subus"}}},
     // The genitive-plural question: gender or adjective, -um or -ium.
@@ -140,10 +140,10 @@ const TypedCase TypedEntries[] = {
     {"pes<ENTER>pedis<ENTER>6", {10, 4, "f", "", "pedi",
         {"pes pes pedem pedis pedi pede pedes pedes pedes pedium pedibus pedibus"}}},
     {"pes<ENTER>pedis<ENTER><DOWN><DOWN><DOWN><DOWN><DOWN><DOWN><ENTER>", {10, 4, "n", "", "pedi",
-        {"pes pes pes pedis pedi pede pedia pedia pedia pedium pedibus pedibus"}}},
+        {"pes pes pes pedis pedi pedi pedia pedia pedia pedium pedibus pedibus"}}},
     {"felix<ENTER>felicis<ENTER>8", {10, 4, "2", "", "felici",
-        {"felix felix felicem felicis felici felice felices felices felices felicium felicibus felicibus",
-         "felix felix felix felicis felici felice felicia felicia felicia felicium felicibus felicibus"}}},
+        {"felix felix felicem felicis felici felici felices felices felices felicium felicibus felicibus",
+         "felix felix felix felicis felici felici felicia felicia felicia felicium felicibus felicibus"}}},
     {"genu<ENTER>genus<ENTER>", {8, 5, "n", "", "genu",
         {"genu genu genu genus genui genu genua genua genua genuum genibus genibus"}}},
     {"senatus<ENTER>senatus<ENTER>1", {8, 5, "m", "", "senatu",
@@ -163,8 +163,8 @@ const TypedCase TypedEntries[] = {
         {"melior melior meliorem melioris meliori meliore meliores meliores meliores meliorum melioribus melioribus",
          "melius melius melius melioris meliori meliore meliora meliora meliora meliorum melioribus melioribus"}}},
     {"dulcis<ENTER>dulce<ENTER>", {13, 4.3F, "2", "", "dulci",
-        {"dulcis dulcis dulcem dulcis dulci dulce dulces dulces dulces dulcium dulcibus dulcibus",
-         "dulce dulce dulce dulcis dulci dulce dulcia dulcia dulcia dulcium dulcibus dulcibus"}}},
+        {"dulcis dulcis dulcem dulcis dulci dulci dulces dulces dulces dulcium dulcibus dulcibus",
+         "dulce dulce dulce dulcis dulci dulci dulcia dulcia dulcia dulcium dulcibus dulcibus"}}},
     {"tres<ENTER>tria<ENTER>", {11, 4.3F, "2", "p", "tri",
         {"tres tres tres trium tribus tribus", "tria tria tria trium tribus tribus"}}},
     // Three data: the rule row is left as it was (0 on a fresh program).
@@ -268,14 +268,14 @@ const Expected ExampleResults[24] = {
     {14, 2, "m", "", "viro", {"vir vir virum viri viro viro viri viri viros virorum viris viris"}},
     {14, 2, "n", "", "templo", {"templum templum templum templi templo templo templa templa templa templorum templis templis"}},
     {1, 2, "m", "p", "fasto", {"fasti fasti fastos fastorum fastis fastis"}},
-    {1, 2, "n", "p", "membro", {"membra membra membra membrorum membris membris"}},
+    {1, 2, "n", "p", "armo", {"arma arma arma armorum armis armis"}},
     {10, 3, "f", "", "mulier", {"mulier mulier mulierem mulieris mulieri muliere mulieres mulieres mulieres mulierum mulieribus mulieribus"}},
     {10, 3, "m", "", "ped", {"pes pes pedem pedis pedi pede pedes pedes pedes pedum pedibus pedibus"}},
     {10, 3, "n", "", "tempor", {"tempus tempus tempus temporis tempori tempore tempora tempora tempora temporum temporibus temporibus"}},
-    {6, 3, "m", "p", "aed", {"aedes aedes aedes aedum aedibus aedibus"}},
+    {4, 4, "f", "p", "aedi", {"aedes aedes aedes aedium aedibus aedibus"}},
     {10, 4, "m", "", "civi", {"civis civis civem civis civi cive cives cives cives civium civibus civibus"}},
     {10, 4, "f", "", "ovi", {"ovis ovis ovem ovis ovi ove oves oves oves ovium ovibus ovibus"}},
-    {10, 4, "n", "", "mari", {"mare mare mare maris mari mare maria maria maria marium maribus maribus"}},
+    {10, 4, "n", "", "mari", {"mare mare mare maris mari mari maria maria maria marium maribus maribus"}},
     {8, 5, "m", "", "senatu", {"senatus senatus senatum senatus senatui senatu senatus senatus senatus senatuum senatibus senatibus"}},
     {8, 5, "n", "", "genu", {"genu genu genu genus genui genu genua genua genua genuum genibus genibus"}},
     {3, 5, "f", "p", "idu", {"idus idus idus iduum idibus idibus"}},
@@ -288,8 +288,8 @@ const Expected ExampleResults[24] = {
                                  "ducenta ducenta ducenta ducentorum ducentis ducentis"}},
     {5, 3.3F, "2", "", "melior", {"melior melior meliorem melioris meliori meliore meliores meliores meliores meliorum melioribus melioribus",
                                   "melius melius melius melioris meliori meliore meliora meliora meliora meliorum melioribus melioribus"}},
-    {13, 4.3F, "2", "", "dulci", {"dulcis dulcis dulcem dulcis dulci dulce dulces dulces dulces dulcium dulcibus dulcibus",
-                                  "dulce dulce dulce dulcis dulci dulce dulcia dulcia dulcia dulcium dulcibus dulcibus"}},
+    {13, 4.3F, "2", "", "dulci", {"dulcis dulcis dulcem dulcis dulci dulci dulces dulces dulces dulcium dulcibus dulcibus",
+                                  "dulce dulce dulce dulcis dulci dulci dulcia dulcia dulcia dulcium dulcibus dulcibus"}},
     {11, 4.3F, "2", "p", "tri", {"tres tres tres trium tribus tribus", "tria tria tria trium tribus tribus"}},
 };
 // clang-format on
@@ -312,7 +312,7 @@ TEST(NounExamples, ListsOpenOnTheMiddleExample) {
   const auto nouns = run_on_program("<SHOT list><ENTER>", [](Program& program) { choose_example(program, "n"); });
   const auto& noun_list = nouns.shots.at("list");
   EXPECT_EQ(noun_list.row(4).substr(39, 17), "E J E M P L O S :");
-  EXPECT_NE(noun_list.row(17).find("aedes      aedum"), std::string::npos);
+  EXPECT_NE(noun_list.row(17).find("aedes      aedium"), std::string::npos);
   EXPECT_EQ(noun_list.colour(17, 35), "0f");
   const auto verbs = run_on_program("<SHOT list><ENTER>", [](Program& program) { choose_example(program, "v"); });
   const auto& verb_list = verbs.shots.at("list");

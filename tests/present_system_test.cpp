@@ -160,7 +160,7 @@ TEST(Comparison, PresentImperativeRows) {
   EXPECT_EQ(VectorScreen(run.shots.at("t7")).at(3, 6)->text, "Futuro imperativo de las cinco conjugaciones");
   const VectorScreen screen(run.shots.at("t6"));
   EXPECT_EQ(screen.at(3, 6)->text, "Presente imperativo de las cinco conjugaciones");
-  EXPECT_EQ(screen.row(8), (Texts{"s ii ", "ama", "mone", "dice", "cape", "audi"}));
+  EXPECT_EQ(screen.row(8), (Texts{"s ii ", "ama", "mone", "dic", "cape", "audi"}));
   EXPECT_EQ(screen.row(11), (Texts{"p ii ", "amate", "monete", "dicite", "capite", "audite"}));
   for (const int row : {7, 9, 10, 12}) {
     SCOPED_TRACE("writer row " + std::to_string(row));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "inflection/verbal_nouns.hpp"
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
@@ -367,11 +368,11 @@ TEST(TableCommandAgainstScreens, EveryNounExample) {
       {"vir viri", "--genero m", ""},
       {"templum templi", "", ""},
       {"fasti fastorum", "", ""},
-      {"membra membrorum", "", ""},
+      {"arma armorum", "", ""},
       {"mulier mulieris", "--genero f --genitivo-plural um", ""},
       {"pes pedis", "--genero m --genitivo-plural um", ""},
       {"tempus temporis", "--genero n --genitivo-plural um", ""},
-      {"aedes aedum", "", ""},
+      {"aedes aedium", "", ""},
       {"civis civis", "--genero m", ""},
       {"ovis ovis", "--genero f", ""},
       {"mare maris", "", ""},
@@ -433,15 +434,28 @@ std::string entry_keys(const VerbCase& c) {
   return keys + c.perfect + "<ENTER>" + c.supine + "<ENTER>";
 }
 
-std::vector<std::string> verbal_noun_prefixes(const VerbKind& kind) {
+// The keys of the verbal forms the nominal-forms screen offers to decline,
+// in its order: those the verb has.
+std::vector<std::string> verbal_noun_prefixes(const VerbState& verb) {
   std::vector<std::string> prefixes;
-  if (kind.present) {
-    prefixes.insert(prefixes.end(), {"gerund", "ptc.pres", "gerundive"});
-  }
-  if (kind.supine) {
-    prefixes.insert(prefixes.end(), {"supine", "ptc.perf", "ptc.fut"});
+  for (const VerbalNoun item : declinable_verbal_nouns(verb)) {
+    switch (item) {
+      case VerbalNoun::gerund: prefixes.emplace_back("gerund"); break;
+      case VerbalNoun::present_participle: prefixes.emplace_back("ptc.pres"); break;
+      case VerbalNoun::gerundive: prefixes.emplace_back("gerundive"); break;
+      case VerbalNoun::supine: prefixes.emplace_back("supine"); break;
+      case VerbalNoun::perfect_participle: prefixes.emplace_back("ptc.perf"); break;
+      case VerbalNoun::future_participle: prefixes.emplace_back("ptc.fut"); break;
+    }
   }
   return prefixes;
+}
+
+// The verb that `choose` makes current with these keys.
+VerbState chosen_verb(const std::function<void(Program&)>& choose, const std::string& choose_keys) {
+  VerbState verb;
+  testing::run_on_program(choose_keys, choose, [&verb](Program& program) { verb = program.verb; });
+  return verb;
 }
 
 std::string shot(const std::string& name) { return "<SHOT " + name + ">"; }
@@ -469,7 +483,7 @@ FormMap drawn_conjugation(const std::function<void(Program&)>& choose, const std
     }
     keys += "<ENTER>";
   }
-  const std::vector<std::string> prefixes = verbal_noun_prefixes(kind);
+  const std::vector<std::string> prefixes = verbal_noun_prefixes(chosen_verb(choose, choose_keys));
   keys += shot("nominal");
   for (std::size_t i = 0; i < prefixes.size(); ++i) {
     keys += "<ENTER>" + shot("declined" + std::to_string(i)) + "<ENTER>";

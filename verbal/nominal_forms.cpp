@@ -49,7 +49,8 @@ void draw_nominal_forms(Program& program, const VerbState& verb) {
     writer.write_vector_text(Layout().up(5).column(44).style(font), "");
     for (std::size_t i = 0; i < forms.present.size(); ++i) {
       // Infinitives and gerund under "Sustantivos", the rest under "Adjetivos".
-      write_form(writer, i < 3 ? "p01t44" : "p01t70", forms.present[i]);
+      write_form(writer, i < 3 ? "p01t44" : "p01t70",
+                 with_alternatives(forms.present[i], forms.present_alternatives[i]));
     }
   }
 
@@ -77,7 +78,8 @@ void draw_nominal_forms(Program& program, const VerbState& verb) {
     writer.write_vector_text(Layout().up(8).style(font), "");
     for (std::size_t i = 0; i < forms.supine.size(); ++i) {
       // The two participles under "Adjetivos", the rest under "Sustantivos".
-      write_form(writer, i == 1 || i == 2 ? "p01t70" : "p01t44", forms.supine[i]);
+      write_form(writer, i == 1 || i == 2 ? "p01t70" : "p01t44",
+                 with_alternatives(forms.supine[i], forms.supine_alternatives[i]));
       if (i == 2) {
         writer.write_vector_text("p01", "");
       }

@@ -38,7 +38,9 @@ constexpr std::array<MoodTenses, 3> Moods = {{
 std::array<Form, PersonCount> tense_forms(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice) {
   std::array<Form, PersonCount> forms;
   for (int person = 1; person <= PersonCount; ++person) {
-    forms[static_cast<std::size_t>(person - 1)] = present_system_form(verb, tables, tense, voice, person);
+    forms[static_cast<std::size_t>(person - 1)] =
+        with_alternatives(present_system_form(verb, tables, tense, voice, person),
+                          present_system_alternatives(verb, tense, voice, person));
   }
   return forms;
 }

@@ -35,6 +35,14 @@ VerbState verb_for_columns(const VerbState& verb, const VerbalTables& tables) {
   return shown;
 }
 
+Form with_alternatives(const Form& form, const std::vector<Form>& alternatives) {
+  Form shown = form;
+  for (const Form& alternative : alternatives) {
+    shown.ending += " / " + alternative.whole();
+  }
+  return shown;
+}
+
 std::string gender_status(const VerbalTables& tables, int gender, std::string_view arrows) {
   std::string text = "Género: "_cp.str();
   text += row_of(tables.gender_labels, gender);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "inflection/records.hpp"
 
@@ -16,6 +17,10 @@ struct VerbalTables;
 // only their last characters after a "-" (cognosco: "-gnosc", "-ognovi",
 // "-ognitum"), and the stems and the line of parts follow from those.
 VerbState verb_for_columns(const VerbState& verb, const VerbalTables& tables);
+
+// A form with the forms a grammar gives beside it, where a column has room:
+// "edis / es".
+Form with_alternatives(const Form& form, const std::vector<Form>& alternatives);
 
 // The gender part of a status line: "Género: ", the gender's name and the
 // two arrow characters that change it, e.g. " ( ↑ ↓ )".

@@ -50,6 +50,7 @@ constexpr std::array<GridRow<Tense>, 3> PresentRows = {{
     {14, 2, {{{Indicative, Tense::future_indicative}, {Imperative, Tense::future_imperative}}}},
 }};
 constexpr int PassiveRowOffset = 1;
+constexpr int FutureImperativeRow = 14;  // the writer row of the future's line
 
 // The perfect system: the active line on the perfect stem, the line of the
 // participle under it.
@@ -103,6 +104,11 @@ void show_single_person(Program& program) {
         draw_grid_rows(program, PresentRows, 0, in_voice(Voice::active));
       }
       draw_grid_rows(program, PresentRows, PassiveRowOffset, in_voice(Voice::passive));
+    }
+    if (verb.present_form.empty() && perfect_imperative_form(verb, 2) != missing_form()) {
+      // memento, mementote: the future imperative of a perfect with present meaning.
+      const std::array<Form, 1> form = {perfect_imperative_form(verb, person)};
+      draw_form_column(program, form_column(ColumnStep, Imperative), FutureImperativeRow - 1, form, "");
     }
     if (!verb.perfect_form.empty()) {
       draw_grid_rows(program, PerfectRows, 0,

@@ -188,7 +188,9 @@ TEST(VerbForms, NominalFormsAndTheirDeclensions) {
   EXPECT_EQ(forms.supine[6].whole(), "amatum iri");
 
   EXPECT_EQ(declinable_verbal_nouns(amo).size(), 6U);
-  EXPECT_EQ(declinable_verbal_nouns(typed_verb({"", "coepi", "coeptum"}, 0, verbal)).size(), 3U);
+  // coepi has its participles, coeptus and coepturus, but no supine.
+  EXPECT_EQ(declinable_verbal_nouns(typed_verb({"", "coepi", "coeptum"}, 0, verbal)).size(), 2U);
+  EXPECT_EQ(declinable_verbal_nouns(typed_verb({"", "amavi", "amatum"}, 0, verbal)).size(), 3U);
   EXPECT_TRUE(declinable_verbal_nouns(typed_verb({"", "memini", ""}, 0, verbal)).empty());
 
   struct Case {

@@ -1,0 +1,88 @@
+// Finding a verb's own paradigm and reading its cells.
+#include "inflection/verb_paradigms.hpp"
+
+#include <cassert>
+#include <cstddef>
+
+#include "inflection/text.hpp"
+
+namespace vorsa {
+
+namespace {
+
+constexpr int FirstNominalRow = nominal_row::present_infinitive_active;
+
+}  // namespace
+
+int irregular_present_row(std::string_view present) {
+  if (present.empty()) {
+    return 0;
+  }
+  for (std::size_t i = 0; i < IrregularVerbs.size(); ++i) {
+    if (IrregularVerbs[i].present == present) {
+      return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
+}
+
+int defective_perfect_row(std::string_view perfect) {
+  if (perfect.empty()) {
+    return 0;
+  }
+  for (std::size_t i = 0; i < IrregularVerbs.size(); ++i) {
+    if (IrregularVerbs[i].present.empty() && IrregularVerbs[i].perfect == perfect) {
+      return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
+}
+
+const IrregularVerb& irregular_verb(int row) {
+  assert(row >= 1 && static_cast<std::size_t>(row) <= IrregularVerbs.size() && "rows of IrregularVerbs count from 1");
+  return IrregularVerbs[static_cast<std::size_t>(row - 1)];
+}
+
+const IrregularParadigm* paradigm_of_stem(std::string_view present_stem, int conjugation) {
+  for (const StemParadigm& entry : StemParadigms) {
+    if (entry.conjugation == conjugation && present_stem.ends_with(entry.stem_end)) {
+      return &irregular_paradigm(entry.paradigm);
+    }
+  }
+  return nullptr;
+}
+
+const IrregularParadigm* paradigm_of(const VerbState& verb) {
+  if (verb.irregular != 0) {
+    return &irregular_paradigm(irregular_verb(verb.irregular).paradigm);
+  }
+  // A deponent in -dicor has no active imperative to correct.
+  if (verb.voice != 1) {
+    return nullptr;
+  }
+  return paradigm_of_stem(verb.present_stem, verb.conjugation);
+}
+
+std::string compound_prefix(std::string_view present_stem, const IrregularParadigm& paradigm) {
+  return drop_last(present_stem, static_cast<int>(paradigm.base_stem.size()));
+}
+
+std::string_view paradigm_cell(const IrregularParadigm& paradigm, Tense tense, Voice voice, int person) {
+  assert(person >= 1 && person <= PersonCount && "persons are 1 to 6");
+  const auto entry = static_cast<std::size_t>(2 * (static_cast<int>(tense) - 1) + (voice == Voice::active ? 0 : 1));
+  return paradigm.finite.at(entry)[static_cast<std::size_t>(person - 1)];
+}
+
+std::string_view paradigm_nominal_cell(const IrregularParadigm& paradigm, int ending_row) {
+  assert(ending_row >= FirstNominalRow && ending_row <= nominal_row::gerundive && "nominal rows are 85 to 89");
+  return paradigm.nominal.at(static_cast<std::size_t>(ending_row - FirstNominalRow));
+}
+
+Form paradigm_form(std::string_view prefix, std::string_view cell) {
+  if (cell == "-") {
+    return missing_form();
+  }
+  return {std::string(prefix) + std::string(cell), ""};
+}
+
+}  // namespace vorsa

@@ -1,0 +1,41 @@
+// Which verbs have forms of their own and where they are: the irregular and
+// defective verbs found by their present (or perfect), and the regular verbs
+// whose stem and conjugation call for a few forms of their own (dic, fac).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "inflection/records.hpp"
+#include "tables/irregular_verbs.hpp"
+
+namespace vorsa {
+
+// The row of IrregularVerbs (from 1) of a typed present; 0 for none.
+int irregular_present_row(std::string_view present);
+
+// The row of IrregularVerbs of a perfect with present meaning (odi, memini,
+// coepi), typed without a present; 0 for none.
+int defective_perfect_row(std::string_view perfect);
+
+const IrregularVerb& irregular_verb(int row);
+
+// The paradigm that gives the verb forms of its own: its irregular verb's,
+// or the one its stem and conjugation call for; nullptr for the regular
+// forms alone. A stem cut for the columns ("-nedic") still finds it.
+const IrregularParadigm* paradigm_of(const VerbState& verb);
+const IrregularParadigm* paradigm_of_stem(std::string_view present_stem, int conjugation);
+
+// What stands before the simple verb in a compound: "trans" of transfer,
+// "bene" of benedic, "ab" of absum.
+std::string compound_prefix(std::string_view present_stem, const IrregularParadigm& paradigm);
+
+// The cells of the paradigm for a finite form and for a nominal row of
+// VerbEndings (85 to 89).
+std::string_view paradigm_cell(const IrregularParadigm& paradigm, Tense tense, Voice voice, int person);
+std::string_view paradigm_nominal_cell(const IrregularParadigm& paradigm, int ending_row);
+
+// A cell after the prefix: a form that is all stem, or the lone "-".
+Form paradigm_form(std::string_view prefix, std::string_view cell);
+
+}  // namespace vorsa

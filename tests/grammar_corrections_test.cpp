@@ -1,0 +1,142 @@
+// Forms of regular words as a grammar gives them: the ablative in -i of the
+// i-stems' neuters and adjectives, and the adjectives of three terminations
+// of the third declension, known by their masculine and feminine.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "inflection/noun_analysis.hpp"
+#include "inflection/verb_analysis.hpp"
+#include "inflection/verbal_nouns.hpp"
+#include "tables/nominal_tables.hpp"
+#include "tables/verbal_tables.hpp"
+
+namespace vorsa {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+Texts split(const std::string& list) {
+  Texts texts;
+  std::stringstream stream(list);
+  std::string item;
+  while (stream >> item) {
+    texts.push_back(item);
+  }
+  return texts;
+}
+
+Texts cases_of(const NounState& noun, int slot) {
+  Texts texts;
+  for (int k = case_slot::nom_sg; k <= case_slot::abl_pl; ++k) {
+    texts.push_back(noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].whole());
+  }
+  return texts;
+}
+
+std::string ablative(const NounState& noun, int slot) {
+  return noun.forms[static_cast<std::size_t>(slot)][case_slot::abl_sg].whole();
+}
+
+TEST(GrammarCorrections, AblativeOfTheIStems) {
+  const NominalTables tables = make_nominal_tables();
+  struct Case {
+    std::string datum1;
+    std::string datum2;
+    NounAnswers answers;
+    std::string ablative;  // of slot 1, and of slot 2 for an adjective
+  };
+  const Case cases[] = {
+      {"mare", "maris", {}, "mari"},
+      {"animal", "animalis", {7, 0}, "animali"},      // neutro -ium
+      {"dulcis", "dulce", {}, "dulci dulci"},         //
+      {"felix", "felicis", {8, 0}, "felici felici"},  // adjetivo -ium
+      {"ingens", "ingentis", {8, 0}, "ingenti ingenti"},
+      {"amans", "amantis", {8, 0}, "amanti amanti"},  // a participle typed as an entry
+      // Masculine and feminine i-stems keep the table's ending, as do the
+      // consonant stems and the comparatives.
+      {"civis", "civis", {0, 1}, "cive"},
+      {"ovis", "ovis", {0, 2}, "ove"},
+      {"pes", "pedis", {1, 0}, "pede"},
+      {"vetus", "veteris", {4, 0}, "vetere vetere"},  // adjetivo -um
+      {"melior", "melius", {}, "meliore meliore"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.datum1 + " " + c.datum2);
+    const NounAnalysis analysis = analyse_noun({c.datum1, c.datum2, ""}, c.answers, tables);
+    ASSERT_EQ(analysis.outcome, NounOutcome::declined);
+    Texts ablatives = {ablative(analysis.noun, 1)};
+    if (analysis.noun.gender == "2") {
+      ablatives.push_back(ablative(analysis.noun, 2));
+    }
+    EXPECT_EQ(ablatives, split(c.ablative));
+  }
+
+  // The configuration's exchange still reaches the masculine and feminine.
+  NominalTables exchanged = make_nominal_tables();
+  exchanged.stem_classes[stem_class::i_stem].endings[stem_ending::abl_sg] = "i";
+  EXPECT_EQ(ablative(analyse_noun({"civis", "civis", ""}, {0, 1}, exchanged).noun, 1), "civi");
+  EXPECT_EQ(ablative(analyse_noun({"mare", "maris", ""}, {}, exchanged).noun, 1), "mari");
+
+  // A present participle declined from the nominal forms keeps the table's ending.
+  const VerbalTables verbal = make_verbal_tables();
+  const VerbState amo = make_verb({"amo", "amavi", "amatum"}, analyse_present("amo", 1), verbal);
+  const NounState amans = decline_verbal_noun(amo, VerbalNoun::present_participle, verbal, tables);
+  EXPECT_EQ(ablative(amans, 1), "amante");
+}
+
+TEST(GrammarCorrections, ThirdDeclensionAdjectivesOfThreeTerminations) {
+  const NominalTables tables = make_nominal_tables();
+  const NounAnalysis acer = analyse_noun({"acer", "acris", ""}, {}, tables);
+  ASSERT_EQ(acer.outcome, NounOutcome::declined);
+  const NounState& noun = acer.noun;
+  EXPECT_EQ(noun.entry_text, "acer  acris  acre");
+  EXPECT_EQ(noun.gender, "3");
+  EXPECT_EQ(class_code::stem_class_of(noun.class_code), stem_class::i_stem);
+  EXPECT_EQ(noun.stem, "acr");
+  EXPECT_EQ(cases_of(noun, 1), split("acer acer acrem acris acri acri acres acres acres acrium acribus acribus"));
+  EXPECT_EQ(cases_of(noun, 2), split("acris acris acrem acris acri acri acres acres acres acrium acribus acribus"));
+  EXPECT_EQ(cases_of(noun, 3), split("acre acre acre acris acri acri acria acria acria acrium acribus acribus"));
+
+  struct Case {
+    std::string masculine;
+    std::string feminine;
+    std::string neuter_forms;  // nom. sg., abl. sg., nom. pl., gen. pl. of the neuter
+  };
+  const Case cases[] = {
+      {"celer", "celeris", "celere celeri celeria celerium"},
+      {"alacer", "alacris", "alacre alacri alacria alacrium"},
+      {"celeber", "celebris", "celebre celebri celebria celebrium"},
+      {"saluber", "salubris", "salubre salubri salubria salubrium"},
+      {"equester", "equestris", "equestre equestri equestria equestrium"},
+      {"pedester", "pedestris", "pedestre pedestri pedestria pedestrium"},
+      {"volucer", "volucris", "volucre volucri volucria volucrium"},
+      {"silvester", "silvestris", "silvestre silvestri silvestria silvestrium"},
+      {"campester", "campestris", "campestre campestri campestria campestrium"},
+      {"paluster", "palustris", "palustre palustri palustria palustrium"},
+      {"terrester", "terrestris", "terrestre terrestri terrestria terrestrium"},
+      {"puter", "putris", "putre putri putria putrium"},
+      {"september", "septembris", "septembre septembri septembria septembrium"},
+      {"october", "octobris", "octobre octobri octobria octobrium"},
+      {"november", "novembris", "novembre novembri novembria novembrium"},
+      {"DECEMBER", "DECEMBRIS", "decembre decembri decembria decembrium"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.masculine);
+    const NounAnalysis analysis = analyse_noun({c.masculine, c.feminine, ""}, {}, tables);
+    ASSERT_EQ(analysis.outcome, NounOutcome::declined);
+    const Texts neuter = cases_of(analysis.noun, 3);
+    EXPECT_EQ(Texts({neuter[0], neuter[5], neuter[6], neuter[9]}), split(c.neuter_forms));
+  }
+
+  // Nouns in -er -ris and every other entry in -is are analysed as before.
+  EXPECT_EQ(analyse_noun({"acer", "aceris", ""}, {}, tables).question, NounQuestion::gender_and_genitive_plural);
+  EXPECT_EQ(analyse_noun({"pater", "patris", ""}, {}, tables).question, NounQuestion::gender_and_genitive_plural);
+  EXPECT_EQ(analyse_noun({"celer", "celeris", "celere"}, {}, tables).noun.gender, "3");
+  EXPECT_FALSE(needs_third_datum("acer", "acris"));
+}
+
+}  // namespace
+}  // namespace vorsa
