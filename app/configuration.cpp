@@ -124,9 +124,10 @@ int letter_style_of(const Settings& settings) {
 
 void set_letter_style(Settings& settings, int style) { settings.font_code = "f0" + std::to_string(style); }
 
-// Writes the choices to the settings file when they differ from what it
-// holds; a file that cannot be written is reported and the run goes on,
-// trying again the next time the screen is left.
+// Writes the choices to the settings file, or gives their text to the store,
+// when they differ from what it holds; a file or store that cannot keep them
+// is reported and the run goes on, trying again the next time the screen is
+// left.
 void keep_choices(Program& program) {
   SettingsKeeping& keeping = program.settings_keeping;
   if (keeping.file.empty() && !keeping.store) {

@@ -48,8 +48,11 @@ VORSA_WEB_BUILD="$PWD/build-web" VORSA_DESKTOP="$PWD/build-ci/vorsa" \
 echo "== the Debian package"
 (cd build-ci && cpack -G DEB >/dev/null)
 package=$(ls build-ci/vorsa_*.deb)
-dpkg-deb --contents "$package" | grep -q "usr/share/applications/vorsa.desktop"
-dpkg-deb --contents "$package" | grep -q "/vorsa/vorsa-window.so"
+# Listed first and searched after: grep -q leaving early would break the
+# listing's pipe, and pipefail would count that as a failure.
+contents=$(dpkg-deb --contents "$package")
+grep -q "usr/share/applications/vorsa.desktop" <<<"$contents"
+grep -q "/vorsa/vorsa-window.so" <<<"$contents"
 if [ "${CI:-}" = true ]; then
   # Only on the CI machine: install the package and run the installed program.
   DEBIAN_FRONTEND=noninteractive apt-get install -y "./$package" >/dev/null
