@@ -375,7 +375,7 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
-  test('timings', (context) => {
+  test('the timings of the page, reported', (context) => {
     context.diagnostic(`first frame after loading: median ${median(firstFrameTimes).toFixed(1)} ms, ` +
       `worst ${Math.max(...firstFrameTimes).toFixed(1)} ms (${firstFrameTimes.length} loads)`);
     context.diagnostic(`key to answer: median ${median(keyAnswerTimes).toFixed(2)} ms, ` +
