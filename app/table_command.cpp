@@ -3,6 +3,7 @@
 // (inflection/ and tables/) and the code-page conversion: no screen.
 #include "app/table_command.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <set>
@@ -357,6 +358,18 @@ std::string noun_choices(const NounAnalysis& analysis) {
   return text;
 }
 
+// The --genero answer a gender mark of the entry gives (m. 1, f. 2, n. 3).
+std::optional<int> gender_of_mark(GenderMark mark) {
+  switch (mark) {
+    case GenderMark::masculine: return 1;
+    case GenderMark::feminine: return 2;
+    case GenderMark::neuter: return 3;
+    case GenderMark::none:
+    case GenderMark::common: break;
+  }
+  return std::nullopt;
+}
+
 NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, const NominalTables& tables) {
   NounAnswers answers;
   // Each question is asked once: the genitive plural settles the gender.
@@ -395,8 +408,12 @@ struct VerbOutcomeOrComplaint {
   std::string complaint;
 };
 
-VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, const Options& options, const VerbalTables& tables) {
+VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_answer, const Options& options,
+                                 const VerbalTables& tables) {
   PresentAnalysis present = analyse_present(parts.present, 0);
+  if (present.needs_conjugation() && !options.conjugation && dictionary_answer != 0) {
+    present = analyse_present(parts.present, dictionary_answer);
+  }
   if (present.needs_conjugation()) {
     std::string choices = "Posibilidades: ";
     int answer = 0;
@@ -426,6 +443,15 @@ int complain(std::ostream& errors, TableCommand command, const std::string& comp
   return 2;
 }
 
+// The typed data as one line, as the entry screen would have read them.
+std::string joined_typed(const std::vector<std::string>& data) {
+  std::string text;
+  for (const std::string& datum : data) {
+    text += (text.empty() ? "" : " ") + datum;
+  }
+  return text;
+}
+
 }  // namespace
 
 bool is_table_command(std::string_view word) { return word == "declinar" || word == "conjugar"; }
@@ -441,6 +467,16 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
     }
   }
   if (command == TableCommand::declinar) {
+    // The data as a dictionary prints them: "rosa, -ae, f." or "rosa rosae".
+    if (!data.empty()) {
+      const NounReading dictionary = read_noun_entry(joined_typed(data));
+      if (dictionary.problem) {
+        reading.complaint = cp437_to_utf8(dictionary.problem->message);
+        return reading;
+      }
+      data = dictionary.data;
+      reading.gender_mark = dictionary.gender;
+    }
     if (data.size() < 2) {
       reading.complaint = data.empty() ? "faltan los datos del enunciado, p. ej. 'vorsa declinar rosa rosae'"
                                        : "falta el segundo dato del enunciado";
@@ -459,6 +495,21 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
 
   if (data.empty()) {
     reading.complaint = "falta el presente, p. ej. 'vorsa conjugar amo amavi amatum'";
+    return reading;
+  }
+  // "-" stands for a part not given ("- coepi coeptum"); otherwise the parts
+  // may be written as a dictionary prints them: "amo, -as, -are, -avi, -atum".
+  if (std::find(data.begin(), data.end(), "-") == data.end()) {
+    const VerbReading dictionary = read_verb_entry(joined_typed(data));
+    if (dictionary.problem) {
+      reading.complaint = cp437_to_utf8(dictionary.problem->message);
+      return reading;
+    }
+    reading.parts = dictionary.parts;
+    reading.conjugation_answer = dictionary.conjugation_answer;
+    if (reading.parts.present.empty() && reading.parts.perfect.empty() && reading.parts.supine.empty()) {
+      reading.complaint = "no hay ningún tema del verbo";
+    }
     return reading;
   }
   for (std::string& datum : data) {
@@ -509,13 +560,22 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
 
   Paradigm paradigm;
   if (command == TableCommand::declinar) {
-    const NounOutcomeOrComplaint declined = decline(reading.noun, options, nominal_tables);
+    Options answered = options;
+    if (!answered.gender) {
+      answered.gender = gender_of_mark(reading.gender_mark);
+      answered.gender_given = "(la marca de género del enunciado)";
+    }
+    const NounOutcomeOrComplaint declined = decline(reading.noun, answered, nominal_tables);
     if (!declined.noun) {
       return complain(errors, command, declined.complaint);
     }
+    if (const auto problem = check_gender_mark(reading.gender_mark, *declined.noun)) {
+      return complain(errors, command, cp437_to_utf8(problem->message));
+    }
     paradigm = noun_paradigm(*declined.noun, nominal_tables, verbal_tables);
   } else {
-    const VerbOutcomeOrComplaint conjugated = conjugate(reading.parts, options, verbal_tables);
+    const VerbOutcomeOrComplaint conjugated =
+        conjugate(reading.parts, reading.conjugation_answer, options, verbal_tables);
     if (!conjugated.verb) {
       return complain(errors, command, conjugated.complaint);
     }

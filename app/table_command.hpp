@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inflection/entry_text.hpp"
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
 
@@ -24,8 +25,10 @@ bool is_table_command(std::string_view word);
 // place where the typed data become entry data. `complaint` is set (UTF-8)
 // when the data cannot be an entry.
 struct EntryReading {
-  NounEntry noun;        // declinar
-  PrincipalParts parts;  // conjugar
+  NounEntry noun;                             // declinar
+  GenderMark gender_mark = GenderMark::none;  // "f." in "rosa, -ae, f."
+  PrincipalParts parts;                       // conjugar
+  int conjugation_answer = 0;                 // the choice "-as, -are" decides; 0 open
   std::string complaint;
 };
 EntryReading read_entry_data(TableCommand command, const std::vector<std::string>& utf8_data);

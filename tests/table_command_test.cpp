@@ -213,23 +213,23 @@ TEST(TableCommand, TextIsAlignedColumnsUnderTheScreensLabels) {
       << verb.out;
 }
 
-TEST(TableCommand, CsvAndJsonQuoteWhatTheyMustAndSpeakUtf8) {
-  // A datum with a quote, a comma and an ñ: the data go through as typed.
-  const std::vector<std::string> data = {"declinar", "x\"añ,us", "x\"añ,i", "--genero", "m"};
+TEST(TableCommand, DictionaryStyleDataAndUtf8Output) {
+  // The data as a dictionary prints them, the gender mark answering --genero.
+  const std::vector<std::string> data = {"declinar", "dominus,", "-i,", "m."};
   std::vector<std::string> csv_call = data;
   csv_call.insert(csv_call.end(), {"--formato", "csv"});
   const CommandRun csv = run_command(csv_call);
   ASSERT_EQ(csv.status, 0) << csv.errors;
   EXPECT_TRUE(csv.out.starts_with("clave,forma,tema,terminación\n")) << csv.out;
-  EXPECT_NE(csv.out.find("\ngen.sg,\"x\"\"añ,i\",\"x\"\"añ,\",i\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\ngen.sg,domini,domin,i\n"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find("\nvoc.sg,domine,domine,\n"), std::string::npos) << csv.out;
 
-  std::vector<std::string> json_call = data;
-  json_call.insert(json_call.end(), {"--formato", "json"});
+  std::vector<std::string> json_call = {"conjugar", "amo,", "-as,", "-are,", "-avi,", "-atum", "--formato", "json"};
   const CommandRun json = run_command(json_call);
   ASSERT_EQ(json.status, 0) << json.errors;
   const auto forms = printed_forms(json);
-  EXPECT_EQ(forms.at("nom.sg"), "x\"añ,us");
-  EXPECT_EQ(forms.at("gen.sg"), "x\"añ,i");
+  EXPECT_EQ(forms.at("pres.ind.act.2sg"), "amas") << "the second person decided the conjugation";
+  EXPECT_EQ(forms.at("perf.ind.act.1sg"), "amavi");
 }
 
 TEST(TableCommand, HelpListsTheNamesOfTheOptions) {
@@ -272,9 +272,12 @@ TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
       {{"conjugar", "audio", "--conjugacion", "1"},
        {"--conjugacion 1 no es una de las posibilidades", "audio is ire (4ª) (--conjugacion 5)"}},
       {{"declinar", "xyz", "abc"}, {"vorsa declinar: No me suena: xyz abc"}},
-      {{"declinar", "rosa", "rosae", "rosam"}, {"sobran datos"}},
-      {{"conjugar", "amo", "amavi", "amatum", "amare"}, {"sobran datos"}},
-      {{"conjugar", "sequor", "secutus", "sum"}, {"sobran datos", "deponente"}},
+      {{"declinar", "rosa", "rosae", "rosam"}, {"«rosam» sobra"}},
+      {{"conjugar", "amo", "amavi", "amatum", "amare"}, {"«amare» sobra"}},
+      {{"conjugar", "sequor", "secutus", "sum", "amo"}, {"«amo» sobra"}},
+      {{"conjugar", "-", "amavi", "amatum", "amare"}, {"sobran datos"}},
+      {{"declinar", "templum,", "-i,", "f."}, {"no cuadra"}},
+      {{"conjugar", "amo,", "-es,", "-ere"}, {"amo"}},
       {{"declinar", "rosa", ""}, {"un dato está vacío"}},
       {{"conjugar", "amo", ""}, {"un dato está vacío"}},
       {{"declinar", "rosa"}, {"falta el segundo dato"}},

@@ -47,11 +47,27 @@ fail() {
   exit 1
 }
 
+# Waits up to 10 s for the program to end after a close request; its status
+# goes to `status`. A program that goes on is a failure, not a hang.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$vorsa_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$vorsa_pid" 2>/dev/null; then
+    echo "window test: windows of the program: $(xdotool search --pid "$vorsa_pid" 2>/dev/null | tr '\n' ' ')"
+    fail "$1"
+  fi
+  status=0
+  wait "$vorsa_pid" || status=$?
+  vorsa_pid=
+}
+
 "$vorsa" --window >"$work/vorsa.log" 2>&1 &
 vorsa_pid=$!
 window=
 for _ in $(seq 100); do
-  window=$(xdotool search --sync --onlyvisible --pid "$vorsa_pid" 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --onlyvisible --pid "$vorsa_pid" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done
@@ -131,9 +147,7 @@ done
 [ "$typed" = yes ] || fail "typing ā did not show a in the entry"
 
 "$close_window" "$window" || fail "could not send the close request"
-status=0
-wait "$vorsa_pid" || status=$?
-vorsa_pid=
+wait_for_exit "the window did not close on the close request"
 [ "$status" -eq 0 ] || fail "closing the window ended the program with status $status"
 
 # Full screen on a display that no window manager runs: the picture fills
@@ -144,7 +158,7 @@ vorsa_pid=
 vorsa_pid=$!
 window=
 for _ in $(seq 100); do
-  window=$(xdotool search --sync --onlyvisible --pid "$vorsa_pid" 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --onlyvisible --pid "$vorsa_pid" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
 done
@@ -162,8 +176,6 @@ area_has_colour "$work/display-800.png" 8x16+744+0 "$title_colour" || fail "full
 area_has_colour "$work/display-800.png" 40x20+48+40 "$form_colour" || fail "full screen: no heading of the table"
 area_has_colour "$work/display-800.png" 40x20+224+400 "$form_colour" || fail "full screen: no locative at the foot of the table"
 "$close_window" "$window" || fail "could not send the close request to the full screen"
-status=0
-wait "$vorsa_pid" || status=$?
-vorsa_pid=
+wait_for_exit "the full screen did not close on the close request"
 [ "$status" -eq 0 ] || fail "closing the full screen ended the program with status $status"
 echo "window test: passed"
