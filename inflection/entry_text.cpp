@@ -4,6 +4,7 @@
 // quotation marks, "\xA6" the ordinal "ª", "\xA0" "á", "\x82" "é", "\xA2" "ó".
 #include "inflection/entry_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -230,6 +231,12 @@ constexpr std::array<std::array<DictionaryEndings, 2>, ConjugationCount> Present
 struct Candidate {
   int answer;  // for analyse_present; 0 when the present decides alone
   PresentAnalysis analysis;
+  std::string present;
+};
+
+struct DictionaryForms {
+  std::string second_person;
+  std::string infinitive;
 };
 
 const DictionaryEndings& endings_of(const Candidate& candidate) {
@@ -237,12 +244,54 @@ const DictionaryEndings& endings_of(const Candidate& candidate) {
                                  [candidate.analysis.voice == 2 ? 1 : 0];
 }
 
-// Keeps the candidates whose form, by `form_of`, is `typed`.
-template <typename FormOf>
-void keep_matching(std::vector<Candidate>& candidates, std::string_view typed, FormOf form_of) {
+// An irregular verb's own second person and infinitive, as its dictionary
+// line gives them: "fers" and "ferre" of "fero  fers  ferre".
+DictionaryForms irregular_dictionary_forms(const Candidate& candidate) {
+  const VerbalTables tables = make_verbal_tables();
+  const std::string line = dictionary_line(make_verb({candidate.present, "", ""}, candidate.analysis, tables), tables);
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t end = line.find(' ', at);
+    if (end != at) {
+      words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    }
+    at = end == std::string::npos ? line.size() : end + 1;
+  }
+  return {words.size() > 1 ? words[1] : "", words.size() > 2 ? words[2] : ""};
+}
+
+// The infinitives of the irregular verbs a present may name: one for fero,
+// two choices' worth for a present shared with a regular verb (volo).
+std::vector<std::string> irregular_infinitives(const std::string& present) {
+  std::vector<std::string> infinitives;
+  const PresentAnalysis open = analyse_present(present, 0);
+  if (open.irregular != 0) {
+    infinitives.push_back(lower_case(irregular_dictionary_forms({0, open, present}).infinitive));
+  }
+  for (int answer = 1; open.needs_conjugation() && answer <= 2; ++answer) {
+    const PresentAnalysis chosen = analyse_present(present, answer);
+    if (chosen.irregular != 0) {
+      infinitives.push_back(lower_case(irregular_dictionary_forms({answer, chosen, present}).infinitive));
+    }
+  }
+  return infinitives;
+}
+
+// The second person (or the infinitive) a dictionary prints for the candidate.
+std::string expected_form(const Candidate& candidate, bool infinitive) {
+  if (candidate.analysis.irregular != 0) {
+    const DictionaryForms forms = irregular_dictionary_forms(candidate);
+    return infinitive ? forms.infinitive : forms.second_person;
+  }
+  const DictionaryEndings& endings = endings_of(candidate);
+  return candidate.analysis.present_stem + std::string(infinitive ? endings.infinitive : endings.second_person);
+}
+
+// Keeps the candidates whose second person (or infinitive) is `typed`.
+void keep_matching(std::vector<Candidate>& candidates, std::string_view typed, bool infinitive) {
   std::erase_if(candidates, [&](const Candidate& candidate) {
-    return lower_case(candidate.analysis.present_stem + std::string(form_of(endings_of(candidate)))) !=
-           lower_case(std::string(typed));
+    return lower_case(expected_form(candidate, infinitive)) != lower_case(std::string(typed));
   });
 }
 
@@ -252,24 +301,25 @@ std::optional<EntryProblem> decide_conjugation(VerbReading& reading) {
   const PresentAnalysis open = analyse_present(present, 0);
   std::vector<Candidate> candidates;
   if (open.needs_conjugation()) {
-    candidates = {{1, analyse_present(present, 1)}, {2, analyse_present(present, 2)}};
+    candidates = {{1, analyse_present(present, 1), present}, {2, analyse_present(present, 2), present}};
   } else {
-    candidates = {{0, open}};
+    candidates = {{0, open, present}};
   }
   for (const Candidate& candidate : candidates) {
-    if (candidate.analysis.conjugation < 1 || candidate.analysis.conjugation > ConjugationCount) {
+    if (candidate.analysis.irregular == 0 &&
+        (candidate.analysis.conjugation < 1 || candidate.analysis.conjugation > ConjugationCount)) {
       return std::nullopt;  // a present whose forms the dictionary endings do not follow
     }
   }
   if (!reading.second_person.empty()) {
-    keep_matching(candidates, reading.second_person, [](const DictionaryEndings& e) { return e.second_person; });
+    keep_matching(candidates, reading.second_person, false);
     if (candidates.empty()) {
       return problem("La 2\xA6 persona " + quoted(reading.second_person) + " no cuadra con el presente " +
                      quoted(present) + ".");
     }
   }
   if (!reading.infinitive.empty()) {
-    keep_matching(candidates, reading.infinitive, [](const DictionaryEndings& e) { return e.infinitive; });
+    keep_matching(candidates, reading.infinitive, true);
     if (candidates.empty()) {
       const std::string with = reading.second_person.empty() ? "el presente " + quoted(present)
                                                              : quoted(present + ", " + reading.second_person);
@@ -462,13 +512,20 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       return std::nullopt;
     };
     const bool deponent = voice == 2;
+    // An irregular verb's own infinitive need not end as a regular one
+    // does: esse, posse, velle, fieri.
+    const std::vector<std::string> own_infinitives = irregular_infinitives(present);
+    const auto is_own_infinitive = [&own_infinitives](std::string_view w) {
+      return std::find(own_infinitives.begin(), own_infinitives.end(), lower_case(std::string(w))) !=
+             own_infinitives.end();
+    };
     if (auto bad = take_if(reading.second_person, [deponent](std::string_view w) {
           return deponent ? ends_with(w, "ris") : ends_with(w, "s") && !ends_with(w, "us");
         })) {
       return fail(*bad);
     }
-    if (auto bad = take_if(reading.infinitive, [deponent](std::string_view w) {
-          return deponent ? ends_with(w, "i") : ends_with(w, "re");
+    if (auto bad = take_if(reading.infinitive, [deponent, &is_own_infinitive](std::string_view w) {
+          return is_own_infinitive(w) || (deponent ? ends_with(w, "i") : ends_with(w, "re"));
         })) {
       return fail(*bad);
     }

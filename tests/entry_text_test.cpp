@@ -174,6 +174,12 @@ TEST(DictionaryEntry, VerbsGiveTheVerbOfThePartsTypedOneByOne) {
       {"āmo, -āre, -āvi, -ātum.<ENTER>", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
       // Without a present, a shortened supine completes from the perfect.
       {"<ENTER>coepi, -ptum<ENTER>", "<ENTER>coepi<ENTER>coeptum<ENTER>"},
+      // Irregular verbs by their own dictionary lines.
+      {"sum, es, esse, fui<ENTER><ENTER>", "sum<ENTER>fui<ENTER><ENTER>"},
+      {"possum, potes, posse, potui<ENTER><ENTER>", "possum<ENTER>potui<ENTER><ENTER>"},
+      {"fero, fers, ferre, tuli, latum<ENTER>", "fero<ENTER>tuli<ENTER>latum<ENTER>"},
+      {"volo, vis, velle, volui<ENTER><ENTER>", "volo<ENTER>1volui<ENTER><ENTER>"},
+      {"volo, -as, -are, -avi, -atum<ENTER>", "volo<ENTER>2volavi<ENTER>volatum<ENTER>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dictionary);
@@ -216,6 +222,10 @@ TEST(DictionaryEntry, BadDataGetTheirMessageAndAreAskedAgain) {
       {"43-o, -as<ENTER>", "«-o» acorta un dato, pero no hay delante un dato completo.", 11, 50},
       {"43amo, -as, -are, -avi, -atum, -atus<ENTER>", "«amatus» sobra: el verbo ya tiene todos sus temas.", 11, 50},
       {"43amo<ENTER>1amavi, amatum, amaturus<ENTER>", "«amaturus» sobra: el verbo ya tiene todos sus temas.", 16, 50},
+      // Parts that are not the irregular verb's.
+      {"43fero<ENTER>tetuli<ENTER>", "«tetuli» no cuadra con el verbo irregular: fero  fers  ferre, tuli, latum.", 16,
+       50},
+      {"43fero, fers, ferre, tetuli<ENTER>", "«fero, fers, ferre, tetuli» no cuadra con el verbo irregular", 16, 50},
       // Nouns.
       {"33-ae<ENTER>", "«-ae» acorta un dato, pero no hay delante un dato completo.", 17, 57},
       {"33rex, -gis<ENTER>", "No sé completar «-gis» a partir de «rex».", 17, 57},

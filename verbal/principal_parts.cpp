@@ -2,6 +2,7 @@
 // conjugation question the analysis leaves open, shows the dictionary line.
 #include "verbal/principal_parts.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,6 +139,19 @@ void say(Screen& screen, std::string_view message) {
   screen.set_text_colour(colour::text);
 }
 
+// The message for typed parts that contradict the irregular verb the
+// present names ("fero" with "tollo"): they never reach the verb.
+std::optional<EntryProblem> contradiction_of(const Program& program, const PrincipalParts& parts,
+                                             const PresentAnalysis& present, std::string_view typed) {
+  if (present.voice == 0 || check_irregular_parts(parts, present) != PartsCheck::contradict_irregular_verb) {
+    return std::nullopt;
+  }
+  const VerbState own = make_verb({parts.present, "", ""}, present, program.verbal_tables);
+  return EntryProblem{"\xAE" + std::string(typed) +
+                      "\xAF no cuadra con el verbo irregular: " + dictionary_line(own, program.verbal_tables) + ", " +
+                      own.perfect_form + (own.supine_form.empty() ? "" : ", " + own.supine_form) + "."};
+}
+
 }  // namespace
 
 void enter_principal_parts(Program& program) {
@@ -152,6 +166,9 @@ void enter_principal_parts(Program& program) {
       return;  // the verb stays as it was
     }
     VerbReading next = add_verb_line(reading, typed.text);
+    if (!next.problem && datum != 1) {
+      next.problem = contradiction_of(program, next.parts, present, typed.text);
+    }
     if (next.problem) {
       say(program.screen, next.problem->message);
       redraw(program, lines, present, reading.parts);
@@ -171,6 +188,15 @@ void enter_principal_parts(Program& program) {
     }
     if (present.voice != 0) {
       write_dictionary_line(program, make_verb({present_form, "", ""}, present, program.verbal_tables));
+    }
+    // Parts typed on the present's line that are not the irregular verb's
+    // are asked again, one by one.
+    if (const auto problem = contradiction_of(program, reading.parts, present, typed.text)) {
+      say(program.screen, problem->message);
+      reading.parts.perfect.clear();
+      reading.parts.supine.clear();
+      reading.next_datum = 2;
+      redraw(program, lines, present, reading.parts);
     }
   }
   program.verb = make_verb(reading.parts, present, program.verbal_tables);
