@@ -114,15 +114,7 @@ int ask_gender(Program& program, const NounAnalysis& analysis) {
 
 // One line in the colour of the typed text, two rows below the prompt of
 // the second datum; waits for a key.
-void say(Program& program, std::string_view message) {
-  Screen& screen = program.screen;
-  screen.set_text_colour(colour::emphasis);
-  screen.locate(MessageRow, 1);
-  screen.next_zone();
-  screen.write(message);
-  screen.wait_key();
-  screen.set_text_colour(colour::text);
-}
+void say(Program& program, std::string_view message) { say_and_wait(program.screen, MessageRow, message); }
 
 // Analyses the complete entry, asking what neither the endings nor a gender
 // mark tell. A problem when the mark cannot be.

@@ -129,4 +129,13 @@ void read_cursor_key(Program& program, int& column, int& row, int columns, int r
   }
 }
 
+void say_and_wait(Screen& screen, int row, std::string_view message) {
+  screen.set_text_colour(colour::emphasis);
+  screen.locate(row, 1);
+  screen.next_zone();
+  screen.write(message);
+  screen.wait_key();
+  screen.set_text_colour(colour::text);
+}
+
 }  // namespace vorsa

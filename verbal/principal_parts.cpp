@@ -130,14 +130,7 @@ void redraw(Program& program, const std::vector<TakenLine>& lines, const Present
 }
 
 // One line in the colour of the typed text; waits for a key.
-void say(Screen& screen, std::string_view message) {
-  screen.set_text_colour(colour::emphasis);
-  screen.locate(MessageRow, 1);
-  screen.next_zone();
-  screen.write(message);
-  screen.wait_key();
-  screen.set_text_colour(colour::text);
-}
+void say(Screen& screen, std::string_view message) { say_and_wait(screen, MessageRow, message); }
 
 // The message for typed parts that contradict the irregular verb the
 // present names ("fero" with "tollo"): they never reach the verb.

@@ -15,11 +15,13 @@
 #include "inflection/verbal_nouns.hpp"
 #include "tables/nominal_tables.hpp"
 #include "tables/verbal_tables.hpp"
+#include "tests/inflection/lists.hpp"
 
 namespace vorsa {
 namespace {
 
-using Texts = std::vector<std::string>;
+using testing::split_at_commas;
+using testing::Texts;
 
 const VerbalTables& tables() {
   static const VerbalTables verbal = make_verbal_tables();
@@ -35,17 +37,6 @@ VerbState verb_of(const std::string& present, int answer = 1, const std::string&
     analysis = analyse_present(present, answer);
   }
   return make_verb({present, perfect, supine}, analysis, tables());
-}
-
-// "a, b, c" as {"a", "b", "c"}; a form may hold a blank (non vis).
-Texts split(const std::string& list) {
-  Texts texts;
-  std::stringstream stream(list);
-  std::string item;
-  while (std::getline(stream, item, ',')) {
-    texts.push_back(item.substr(item.find_first_not_of(' ')));
-  }
-  return texts;
 }
 
 Texts persons(const VerbState& verb, Tense tense, Voice voice) {
@@ -69,7 +60,7 @@ void expect_tenses(const std::vector<TenseCase>& cases, int answer = 1) {
   for (const TenseCase& c : cases) {
     SCOPED_TRACE(c.present + ", tense " + std::to_string(static_cast<int>(c.tense)) +
                  (c.voice == Voice::active ? " active" : " passive"));
-    EXPECT_EQ(persons(verb_of(c.present, answer), c.tense, c.voice), split(c.forms));
+    EXPECT_EQ(persons(verb_of(c.present, answer), c.tense, c.voice), split_at_commas(c.forms));
   }
 }
 
@@ -430,9 +421,9 @@ TEST(IrregularVerbs, FormsOnTheParticipleExistOnlyWhereThePassiveDoes) {
     const auto passive = [&](int gender, int person) {
       return periphrastic_form(verb, tables(), Periphrastic::passive, PresInd, gender, person).whole();
     };
-    EXPECT_EQ(Texts({perfect(1, 1), perfect(3, 3)}), split(c.perfect_passive));
+    EXPECT_EQ(Texts({perfect(1, 1), perfect(3, 3)}), split_at_commas(c.perfect_passive));
     EXPECT_EQ(periphrastic_form(verb, tables(), Periphrastic::active, PresInd, 1, 1).whole(), c.active_periphrastic);
-    EXPECT_EQ(Texts({passive(1, 1), passive(3, 3)}), split(c.passive_periphrastic));
+    EXPECT_EQ(Texts({passive(1, 1), passive(3, 3)}), split_at_commas(c.passive_periphrastic));
   }
   // Only the impersonal neuter: not the feminine, nor the neuter plural.
   const VerbState eo = verb_of("eo");
@@ -477,7 +468,7 @@ TEST(IrregularVerbs, NominalForms) {
     for (const Form& form : forms.present) {
       present.push_back(form.whole());
     }
-    EXPECT_EQ(present, split(c.on_present));
+    EXPECT_EQ(present, split_at_commas(c.on_present));
     if (!verb.perfect_form.empty()) {
       EXPECT_EQ(forms.perfect_infinitive.whole(), c.perfect_infinitive);
     }
@@ -487,7 +478,7 @@ TEST(IrregularVerbs, NominalForms) {
       for (const Form& form : forms.supine) {
         supine.push_back(form.whole());
       }
-      EXPECT_EQ(supine, split(c.on_supine));
+      EXPECT_EQ(supine, split_at_commas(c.on_supine));
     }
   }
 }
@@ -509,7 +500,7 @@ TEST(IrregularVerbs, OnlyTheNominalFormsTheVerbHasAreDeclined) {
   for (int k = case_slot::nom_sg; k <= case_slot::abl_sg; ++k) {
     singular.push_back(iens.forms[1][static_cast<std::size_t>(k)].whole());
   }
-  EXPECT_EQ(singular, split("iens, iens, euntem, euntis, eunti, eunte"));
+  EXPECT_EQ(singular, split_at_commas("iens, iens, euntem, euntis, eunti, eunte"));
   EXPECT_EQ(iens.forms[1][case_slot::gen_pl].whole(), "euntium");
   const NounState futurus = decline_verbal_noun(verb_of("sum"), future_participle, tables(), nominal);
   EXPECT_EQ(futurus.entry_text, "futurus  futura  futurum");
@@ -534,7 +525,7 @@ TEST(DefectiveVerbs, PerfectsWithPresentMeaning) {
   for (int person = 1; person <= PersonCount; ++person) {
     imperative.push_back(perfect_imperative_form(memini, person).whole());
   }
-  EXPECT_EQ(imperative, split("-, memento, -, -, mementote, -"));
+  EXPECT_EQ(imperative, split_at_commas("-, memento, -, -, mementote, -"));
   EXPECT_EQ(perfect_imperative_form(odi, 2), missing_form());
   EXPECT_EQ(perfect_imperative_form(verb_of("amo", 1, "amavi"), 2), missing_form());
 
@@ -569,7 +560,7 @@ TEST(IrregularVerbs, AlternativeFormsBesideACell) {
     for (const Form& form : present_system_alternatives(edo, c.tense, c.voice, c.person)) {
       alternatives.push_back(form.whole());
     }
-    EXPECT_EQ(alternatives, c.alternatives.empty() ? Texts{} : split(c.alternatives));
+    EXPECT_EQ(alternatives, c.alternatives.empty() ? Texts{} : split_at_commas(c.alternatives));
   }
   const NominalForms edo_forms = nominal_forms(edo, tables());
   EXPECT_EQ(edo_forms.present[0].whole(), "edere");

@@ -12,21 +12,13 @@
 #include "inflection/verbal_nouns.hpp"
 #include "tables/nominal_tables.hpp"
 #include "tables/verbal_tables.hpp"
+#include "tests/inflection/lists.hpp"
 
 namespace vorsa {
 namespace {
 
-using Texts = std::vector<std::string>;
-
-Texts split(const std::string& list) {
-  Texts texts;
-  std::stringstream stream(list);
-  std::string item;
-  while (stream >> item) {
-    texts.push_back(item);
-  }
-  return texts;
-}
+using testing::split;
+using testing::Texts;
 
 Texts cases_of(const NounState& noun, int slot) {
   Texts texts;

@@ -10,25 +10,17 @@
 
 #include "inflection/noun_analysis.hpp"
 #include "tables/nominal_tables.hpp"
+#include "tests/inflection/lists.hpp"
 
 namespace vorsa {
 namespace {
 
-using Texts = std::vector<std::string>;
+using testing::split;
+using testing::Texts;
 
 const NominalTables& tables() {
   static const NominalTables nominal = make_nominal_tables();
   return nominal;
-}
-
-Texts split(const std::string& list) {
-  Texts texts;
-  std::stringstream stream(list);
-  std::string item;
-  while (stream >> item) {
-    texts.push_back(item);
-  }
-  return texts;
 }
 
 // The twelve case forms of slot 1, nominative singular to ablative plural.
