@@ -2,9 +2,9 @@
 # The real window under Xvfb: keys typed through the X server reach the
 # menus, the title bar and the highlight show their colours, the program
 # uses no CPU while it waits for a key, the configuration screen's choices
-# go to the settings file under XDG_CONFIG_HOME, and a close request ends
-# it with 0, a key that changes nothing presents no frame; then full screen with no window manager: the whole picture is
-# on the display.
+# go to the settings file under XDG_CONFIG_HOME, a key that changes nothing
+# presents no frame, and a close request ends it with 0; then full screen
+# with no window manager: the whole picture is on the display.
 # Usage: window_test.sh VORSA CLOSE_WINDOW
 set -euo pipefail
 vorsa=$1
