@@ -263,6 +263,9 @@ void SdlPlatform::present(const Screen& screen, bool force) {
   } else {
     present_on_surface(whole);
   }
+  if (!force) {
+    ++frames_for_key_;
+  }
   if (report_times_) {
     const auto milliseconds = [](std::uint64_t since) {
       return static_cast<double>(SDL_GetPerformanceCounter() - since) * 1000.0 /
@@ -453,17 +456,29 @@ void SdlPlatform::handle_pending_events(const Screen& screen) {
   }
 }
 
+void SdlPlatform::report_key_answer() {
+  if (report_times_ && key_answer_due_) {
+    std::fprintf(stderr, "vorsa: key %d answered with %d frames\n", keys_taken_, frames_for_key_);
+  }
+  key_answer_due_ = false;
+}
+
 std::optional<std::string> SdlPlatform::take_typed_key(const Screen& screen) {
   handle_pending_events(screen);
   std::optional<std::string> key_text = keys_.pop();
   if (key_text) {
+    report_key_answer();
     key_arrived_at_ = SDL_GetPerformanceCounter();
+    ++keys_taken_;
+    frames_for_key_ = 0;
+    key_answer_due_ = true;
   }
   return key_text;
 }
 
 std::string SdlPlatform::wait_key(const Screen& screen) {
   present(screen, false);
+  report_key_answer();
   for (;;) {
     if (auto key_text = take_typed_key(screen)) {
       return *key_text;

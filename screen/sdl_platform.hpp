@@ -95,6 +95,14 @@ class SdlPlatform : public Platform {
   std::uint64_t opened_at_ = 0;
   std::uint64_t key_arrived_at_ = 0;
   bool first_frame_shown_ = false;
+  // With VORSA_REPORT_TIMES set, each key's answer is also told as the
+  // number of frames the program presented for it, from taking the key to
+  // taking or waiting for the next one: 0 for a key that changed nothing.
+  // Frames the window system asked for again (exposure, resizing) do not count.
+  void report_key_answer();
+  int keys_taken_ = 0;
+  int frames_for_key_ = 0;
+  bool key_answer_due_ = false;
 };
 
 }  // namespace vorsa

@@ -2,14 +2,12 @@
 // the band and draws each character with its glyph program.
 #include "screen/vector_text.hpp"
 
-#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <string>
 
 #include "screen/glyph_programs.hpp"
 #include "screen/headless_platform.hpp"
-#include "screen/rounding.hpp"
 #include "screen/screen.hpp"
 #include "screen/turtle.hpp"
 
@@ -21,30 +19,36 @@ constexpr int ColumnWidth = 8;
 constexpr int RowHeight = 20;
 constexpr int LettersPerStyle = 26;
 
-// The decimal number at the start of a value (leading blanks skipped, a sign
-// allowed, a fraction allowed); 0 when there is none.
-double leading_number(std::string_view value) {
+// The decimal number at the start of a layout value (leading blanks skipped,
+// a sign allowed, a fraction allowed) in tenths; 0 when there is none. A value
+// has two characters, so a fraction has at most one digit and tenths hold
+// every number exactly.
+int leading_tenths(std::string_view value) {
   std::size_t at = 0;
   while (at < value.size() && value[at] == ' ') {
     ++at;
   }
-  double sign = 1.0;
+  int sign = 1;
   if (at < value.size() && (value[at] == '-' || value[at] == '+')) {
-    sign = value[at] == '-' ? -1.0 : 1.0;
+    sign = value[at] == '-' ? -1 : 1;
     ++at;
   }
-  double number = 0.0;
+  int tenths = 0;
   for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at) {
-    number = number * 10.0 + (value[at] - '0');
+    tenths = tenths * 10 + (value[at] - '0') * 10;
   }
-  if (at < value.size() && value[at] == '.') {
-    double place = 0.1;
-    for (++at; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at) {
-      number += (value[at] - '0') * place;
-      place /= 10.0;
-    }
+  if (at + 1 < value.size() && value[at] == '.' && value[at + 1] >= '0' && value[at + 1] <= '9') {
+    tenths += value[at + 1] - '0';
   }
-  return sign * number;
+  return sign * tenths;
+}
+
+// A number of tenths to the nearest whole number, halves to the even one,
+// as round_half_even does for the same number.
+int round_tenths(int tenths) {
+  const int lower = tenths >= 0 ? tenths / 10 : -((-tenths + 9) / 10);
+  const int remainder = tenths - 10 * lower;
+  return remainder > 5 || (remainder == 5 && lower % 2 != 0) ? lower + 1 : lower;
 }
 
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -188,18 +192,19 @@ void VectorWriter::apply_layout(std::string_view layout) {
   for (std::size_t at = 0; at < layout.size(); at += 3) {
     const char code = layout[at];
     const std::string_view value = layout.substr(at + 1, 2);
-    const double number = leading_number(value);
+    const int tenths = leading_tenths(value);
     switch (code) {
-      case 't': pen_.x_px = round_half_even(ColumnWidth * number); break;
-      case 'u': pen_.y_px = round_half_even(RowHeight * number); break;
-      case 'p': pen_.y_px = round_half_even(pen_.y_px + RowHeight * number); break;
-      case 'q': pen_.y_px = round_half_even(pen_.y_px - RowHeight * number); break;
+      case 't': pen_.x_px = round_tenths(ColumnWidth * tenths); break;
+      case 'u': pen_.y_px = round_tenths(RowHeight * tenths); break;
+      case 'p': pen_.y_px += round_tenths(RowHeight * tenths); break;
+      case 'q': pen_.y_px -= round_tenths(RowHeight * tenths); break;
       case 'c':
-        pen_.colour_command = "c" + std::string(value);
-        pen_.colour = round_half_even(number);
+        pen_.colour_command.assign(1, 'c');
+        pen_.colour_command += value;
+        pen_.colour = round_tenths(tenths);
         plain_colour_ = plain_colour(pen_.colour_command);
         break;
-      case 'f': pen_.style = round_half_even(number); break;
+      case 'f': pen_.style = round_tenths(tenths); break;
       default: break;  // other letters are skipped with their value
     }
   }

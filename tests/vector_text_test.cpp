@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -239,6 +241,50 @@ TEST(VectorText, LayoutReadsThreeCharactersAtATime) {
     EXPECT_EQ(canvas.writer.pen().style, c.style);
     EXPECT_TRUE(canvas.screen.vector_texts().empty());
   }
+}
+
+// The writer reads values in whole tenths; every value of two characters
+// must move the pen as the decimal number it starts with, rounded to the
+// nearest pixel (halves to even), would.
+TEST(VectorText, EveryTwoCharacterValueReadsAsItsDecimalNumber) {
+  const auto decimal = [](std::string_view value) {
+    while (!value.empty() && value.front() == ' ') {
+      value.remove_prefix(1);
+    }
+    if (!value.empty() && value.front() == '+') {
+      value.remove_prefix(1);
+    }
+    double number = 0.0;
+    std::from_chars(value.data(), value.data() + value.size(), number, std::chars_format::fixed);
+    return number;
+  };
+  const auto nearest = [](double value) { return static_cast<int>(std::nearbyint(value)); };
+  Canvas canvas;
+  for (int first = 0; first < 256; ++first) {
+    for (int second = 0; second < 256; ++second) {
+      const std::string value{static_cast<char>(first), static_cast<char>(second)};
+      const double number = decimal(value);
+      SCOPED_TRACE("value \"" + value + "\" (" + std::to_string(first) + ", " + std::to_string(second) + ")");
+      canvas.writer.write_vector_text("t10u10c00f00", "");
+      canvas.writer.write_vector_text("t" + value, "");
+      ASSERT_EQ(canvas.writer.pen().x_px, nearest(8 * number));
+      canvas.writer.write_vector_text("u" + value, "");
+      ASSERT_EQ(canvas.writer.pen().y_px, nearest(20 * number));
+      canvas.writer.write_vector_text("u10p" + value, "");
+      ASSERT_EQ(canvas.writer.pen().y_px, nearest(200 + 20 * number));
+      canvas.writer.write_vector_text("u10q" + value, "");
+      ASSERT_EQ(canvas.writer.pen().y_px, nearest(200 - 20 * number));
+      canvas.writer.write_vector_text("c" + value + "f" + value, "");
+      ASSERT_EQ(canvas.writer.pen().colour, nearest(number));
+      ASSERT_EQ(canvas.writer.pen().style, nearest(number));
+      ASSERT_EQ(canvas.writer.pen().colour_command, "c" + value);
+    }
+  }
+  // A value cut short by the end of the layout.
+  canvas.writer.write_vector_text("t5", "");
+  EXPECT_EQ(canvas.writer.pen().x_px, 40);
+  canvas.writer.write_vector_text("t.", "");
+  EXPECT_EQ(canvas.writer.pen().x_px, 0);
 }
 
 TEST(VectorText, SecondCallContinuesOnTheBandInTheNewColour) {

@@ -28,8 +28,9 @@ void draw_form_column(Program& program, int column, int base_row, std::span<cons
     writer.write_vector_text(Layout().colour(1).style(0).row(base_row).up(1).column(column), heading);
   }
   writer.write_vector_text(Layout().row(base_row).style(program.settings.font_code), "");
+  const Layout next_row = Layout().down(1).column(column);
   for (const Form& form : forms) {
-    write_form(writer, Layout().down(1).column(column), form);
+    write_form(writer, next_row, form);
   }
 }
 

@@ -2,9 +2,9 @@
 # The real window under Xvfb: keys typed through the X server reach the
 # menus, the title bar and the highlight show their colours, the program
 # uses no CPU while it waits for a key, the configuration screen's choices
-# go to the settings file under XDG_CONFIG_HOME, and a close request ends
-# it with 0; then full screen with no window manager: the whole picture is
-# on the display.
+# go to the settings file under XDG_CONFIG_HOME, a key that changes nothing
+# presents no frame, and a close request ends it with 0; then full screen
+# with no window manager: the whole picture is on the display.
 # Usage: window_test.sh VORSA CLOSE_WINDOW
 set -euo pipefail
 vorsa=$1
@@ -63,7 +63,8 @@ wait_for_exit() {
   vorsa_pid=
 }
 
-"$vorsa" --window >"$work/vorsa.log" 2>&1 &
+# VORSA_REPORT_TIMES: the program tells how many frames answered each key.
+VORSA_REPORT_TIMES=1 "$vorsa" --window >"$work/vorsa.log" 2>&1 &
 vorsa_pid=$!
 window=
 for _ in $(seq 100); do
@@ -102,6 +103,20 @@ cell_has_colour 18 30 "$highlight_colour" || fail "3 did not open the nominal me
 xdotool key --window "$window" Escape
 sleep 0.5
 cell_has_colour 18 33 "$highlight_colour" || fail "ESC did not return to the main menu"
+
+# A letter the main menu does not use changes nothing, so it presents no
+# frame; the keys before it (3 and ESC) each presented theirs. Each key's
+# line is written once the program waits for the next key.
+xdotool key --window "$window" x
+for _ in $(seq 50); do
+  grep -q "^vorsa: key 3 answered" "$work/vorsa.log" && break
+  sleep 0.1
+done
+grep -q "^vorsa: key 3 answered" "$work/vorsa.log" || fail "the program did not answer the key x"
+grep -qx "vorsa: key 1 answered with 1 frames" "$work/vorsa.log" || fail "3 did not present one frame"
+grep -qx "vorsa: key 2 answered with 1 frames" "$work/vorsa.log" || fail "ESC did not present one frame"
+grep -qx "vorsa: key 3 answered with 0 frames" "$work/vorsa.log" ||
+  fail "x on the main menu presented a frame: $(grep '^vorsa: key 3' "$work/vorsa.log")"
 
 ticks() { awk '{print $14 + $15}' "/proc/$vorsa_pid/stat"; }
 before=$(ticks)
