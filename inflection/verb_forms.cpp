@@ -102,6 +102,17 @@ Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tens
   return present_form_of(verb.present_stem, verb.conjugation, paradigm_of(verb), tables, tense, voice, person);
 }
 
+std::array<Form, PersonCount> present_system_persons(std::string_view stem, int conjugation, const VerbalTables& tables,
+                                                     Tense tense, Voice voice) {
+  const IrregularParadigm* paradigm = paradigm_of_stem(stem, conjugation);
+  std::array<Form, PersonCount> forms;
+  for (int person = 1; person <= PersonCount; ++person) {
+    forms[static_cast<std::size_t>(person - 1)] =
+        present_form_of(stem, conjugation, paradigm, tables, tense, voice, person);
+  }
+  return forms;
+}
+
 std::vector<Form> present_system_alternatives(const VerbState& verb, Tense tense, Voice voice, int person) {
   return alternatives_of(verb, verb_ending_row(tense, voice, person), 0);
 }

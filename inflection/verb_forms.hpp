@@ -25,6 +25,11 @@ Form present_system_form(std::string_view stem, int conjugation, const VerbalTab
 // dic), "-" where Latin has none.
 Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person);
 
+// The six persons of a present-system tense on a stem of a conjugation,
+// singular first, with the paradigm looked up once for all six.
+std::array<Form, PersonCount> present_system_persons(std::string_view stem, int conjugation, const VerbalTables& tables,
+                                                     Tense tense, Voice voice);
+
 // A non-finite form of the present stem, VerbEndings row 85 to 89, without
 // the suffix the nominal-forms list writes after it: amare, eundum, "-".
 Form present_nominal_form(const VerbState& verb, const VerbalTables& tables, int ending_row);

@@ -26,11 +26,7 @@ constexpr std::array<std::string_view, 5> ModelStems = {"am", "mone", "dic", "ca
 
 std::array<Form, PersonCount> model_forms(const VerbalTables& tables, int conjugation, Tense tense, Voice voice) {
   const std::string_view stem = ModelStems[static_cast<std::size_t>(conjugation - 1)];
-  std::array<Form, PersonCount> forms;
-  for (int person = 1; person <= PersonCount; ++person) {
-    forms[static_cast<std::size_t>(person - 1)] = present_system_form(stem, conjugation, tables, tense, voice, person);
-  }
-  return forms;
+  return present_system_persons(stem, conjugation, tables, tense, voice);
 }
 
 }  // namespace
