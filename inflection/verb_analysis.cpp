@@ -191,13 +191,11 @@ void complete_verb_state(VerbState& verb, const VerbalTables& tables) {
   }
   verb.summary_line = "Tema de presente. Conj. " +
                       tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation)) + "  formas ";
-  if (verb.voice == 1) {
-    verb.summary_line += "activas y pasivas";
-    if (!verb.perfect_form.empty()) {
-      verb.participle_voice = "pasivo";
-    }
-  } else {
-    verb.summary_line += "pasivas";
+  verb.summary_line += verb.voice == 1 ? "activas y pasivas" : "pasivas";
+  // Beside an active perfect the participle is passive (amavi: amatus sum),
+  // also when no present was typed; a deponent's is active (secutus sum).
+  if (verb.voice != 2 && !verb.perfect_form.empty()) {
+    verb.participle_voice = "pasivo";
   }
 }
 

@@ -47,8 +47,11 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
        "capio   cepi   captum", "mixta  formas activas y pasivas", "pasivo"},
       {"sequor<ENTER>2secutus<ENTER>", "sequor", "", "secutus", 2, 3, "sequ", "", "secut", "sequor   secutus",
        "tercera  formas pasivas", "activo"},
+      // Beside an active perfect the participle is passive, present or not.
       {"<ENTER>coepi<ENTER>coeptum<ENTER>", "", "coepi", "coeptum", 0, 0, "", "coep", "coept", "coepi   coeptum",
-       "  formas pasivas", "activo"},
+       "  formas pasivas", "pasivo"},
+      {"<ENTER>amavi<ENTER>amatum<ENTER>", "", "amavi", "amatum", 0, 0, "", "amav", "amat", "amavi   amatum",
+       "  formas pasivas", "pasivo"},
       {"vereor<ENTER>veritus<ENTER>", "vereor", "", "veritus", 2, 2, "vere", "", "verit", "vereor   veritus",
        "segunda  formas pasivas", "activo"},
       {"audio<ENTER>1<ENTER><ENTER>", "audio", "", "", 1, 4, "aud", "", "", "audio   ",
