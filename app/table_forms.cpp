@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "inflection/noun_analysis.hpp"
 #include "inflection/text.hpp"
 #include "inflection/verb_analysis.hpp"
 #include "inflection/verb_forms.hpp"
@@ -135,14 +136,6 @@ TableCell cell(std::string key, Form form, FormTraits traits = {}) {
 
 // ---- Declension ----------------------------------------------------------------
 
-// The kind of word by the position of the gender code in "mfn23"; 0 (no
-// text) for "?" and any other code, as the declension table shows it.
-std::size_t noun_type_index(std::string_view gender) {
-  constexpr std::string_view Codes = "mfn23";
-  const std::size_t position = gender.size() == 1 ? Codes.find(gender) : std::string_view::npos;
-  return position == std::string_view::npos ? 0 : position + 1;
-}
-
 // The gender columns: one for a noun, masculine-feminine and neuter for an
 // adjective of one or two terminations, all three for one of three.
 struct GenderColumns {
@@ -163,13 +156,6 @@ GenderColumns gender_columns(std::string_view gender, const VerbalTables& verbal
   return {{""}, {}};
 }
 
-// Only nouns of the first and second declensions have a locative; the
-// gerund (class 2.2), adjectives and plural-only nouns do not.
-bool shows_locative(const NounState& noun) {
-  const bool noun_gender = noun.gender == "m" || noun.gender == "f" || noun.gender == "n";
-  return noun.class_code < class_code::gerund && noun_gender && noun.number != "p";
-}
-
 const Form& slot_form(const NounState& noun, std::size_t slot, int case_position) {
   return noun.forms[slot][static_cast<std::size_t>(case_position)];
 }
@@ -185,14 +171,9 @@ std::string_view case_key(const NounState& noun, int case_position) {
 TableBlock declension_block(const NounState& noun, const NominalTables& nominal_tables,
                             const VerbalTables& verbal_tables, std::string_view key_prefix, std::string heading,
                             const FormTraits& traits) {
-  int first_row = case_slot::nom_sg;
-  int last_row = case_slot::abl_pl;
-  if (noun.number == "p") {
-    first_row = case_slot::nom_pl;
-  } else if (noun.number == "g" || noun.number == "u") {
-    first_row = case_slot::acc_sg;
-    last_row = case_slot::abl_sg;
-  }
+  const DeclensionShape shape = declension_shape(noun, nominal_tables);
+  const int first_row = shape.first_case;
+  const int last_row = shape.last_case;
   GenderColumns columns = gender_columns(noun.gender, verbal_tables);
   TableBlock block{std::move(heading), std::move(columns.labels), {}};
   for (int row = first_row; row <= last_row; ++row) {
@@ -214,10 +195,9 @@ TableBlock declension_block(const NounState& noun, const NominalTables& nominal_
       block.rows.push_back(blank_row());
     }
   }
-  if (shows_locative(noun)) {
+  if (shape.locative) {
     block.rows.push_back(blank_row());
-    block.rows.push_back(
-        {"locativo sing.", {cell(joined({key_prefix, LocativeKey}), slot_form(noun, 1, case_slot::gen_sg), traits)}});
+    block.rows.push_back({"locativo sing.", {cell(joined({key_prefix, LocativeKey}), *shape.locative, traits)}});
   }
   return block;
 }
@@ -494,7 +474,8 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& nominal_table
       paradigm.entry.emplace_back(*datum);
     }
   }
-  const std::string kind = without_trailing_blanks(nominal_tables.noun_type_labels.at(noun_type_index(noun.gender)));
+  const std::string kind =
+      without_trailing_blanks(nominal_tables.noun_type_labels.at(declension_shape(noun, nominal_tables).noun_type));
   auto [declension, stem] = declension_and_stem(noun, nominal_tables);
   paradigm.header = {without_trailing_blanks(noun.entry_text), kind, declension, "Tema  " + stem};
   if (noun.gender == "3") {
@@ -505,7 +486,7 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& nominal_table
     gender_codes = "mf n";
   } else if (noun.gender == "3") {
     gender_codes = "m f n";
-  } else if (noun_type_index(noun.gender) != 0) {
+  } else if (declension_shape(noun, nominal_tables).noun_type != 0) {
     gender_codes = noun.gender;  // m, f or n
   }
   paradigm.analysis = {{"word", noun.gender == "2" || noun.gender == "3" ? "adjetivo" : "sustantivo"},

@@ -381,4 +381,33 @@ void build_third_declension_three_terminations(NounState& noun, const NominalTab
   noun.gender = "3";
 }
 
+DeclensionShape declension_shape(const NounState& noun, const NominalTables& tables) {
+  DeclensionShape shape;
+  if (noun.number == "p") {
+    shape.first_case = case_slot::nom_pl;
+  } else if (noun.number == "s") {
+    shape.last_case = case_slot::abl_sg;  // Iuppiter: no plural
+  } else if (noun.number == "g" || noun.number == "u") {
+    // Gerund and supine: accusative to ablative singular.
+    shape.first_case = case_slot::acc_sg;
+    shape.last_case = case_slot::abl_sg;
+  }
+  shape.columns = noun.gender == "2" ? 2 : noun.gender == "3" ? 3 : 1;
+  // The kind of word by the position of the gender code in "mfn23".
+  constexpr std::string_view Codes = "mfn23";
+  const std::size_t position = noun.gender.size() == 1 ? Codes.find(noun.gender) : std::string_view::npos;
+  shape.noun_type = position == std::string_view::npos ? 0 : position + 1;
+  // Nouns of the first and second declensions have a locative with the
+  // form of the genitive (rosae, templi); the gerund, adjectives and
+  // plural-only nouns have none; domus has its own, domi.
+  const bool noun_gender = noun.gender == "m" || noun.gender == "f" || noun.gender == "n";
+  const Form own = irregular_locative(noun, tables);
+  if (!own.whole().empty()) {
+    shape.locative = own;
+  } else if (noun.class_code < class_code::gerund && noun_gender && noun.number != "p") {
+    shape.locative = noun.forms[1][case_slot::gen_sg];
+  }
+  return shape;
+}
+
 }  // namespace vorsa

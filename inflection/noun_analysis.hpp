@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -100,5 +101,15 @@ std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_po
 // where the declension shows the genitive's form for the first two
 // declensions.
 Form irregular_locative(const NounState& noun, const NominalTables& tables);
+
+// What a declension table of the word holds, for every front end alike.
+struct DeclensionShape {
+  int first_case = case_slot::nom_sg;  // the case rows from first_case to last_case
+  int last_case = case_slot::abl_pl;
+  int columns = 1;            // gender slots 1 to columns
+  std::size_t noun_type = 0;  // the NounTypeLabels entry; 0 for no label
+  std::optional<Form> locative;
+};
+DeclensionShape declension_shape(const NounState& noun, const NominalTables& tables);
 
 }  // namespace vorsa

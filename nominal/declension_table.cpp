@@ -20,28 +20,6 @@ namespace {
 constexpr int OneColumnWidth = 28;
 constexpr int ColumnWidth = 24;  // two or three columns
 
-// The kind of word by the position of the gender code in "mfn23"; 0 (no
-// text) for "?" and any other code.
-std::size_t noun_type_index(std::string_view gender) {
-  constexpr std::string_view Codes = "mfn23";
-  const std::size_t position = gender.size() == 1 ? Codes.find(gender) : std::string_view::npos;
-  return position == std::string_view::npos ? 0 : position + 1;
-}
-
-int column_count(std::string_view gender) {
-  if (gender == "2") {
-    return 2;
-  }
-  return gender == "3" ? 3 : 1;
-}
-
-// Only nouns of the first and second declensions have a locative; the
-// gerund (class 2.2), adjectives and plural-only nouns do not.
-bool shows_locative(const NounState& noun) {
-  const bool noun_gender = noun.gender == "m" || noun.gender == "f" || noun.gender == "n";
-  return noun.class_code < class_code::gerund && noun_gender && noun.number != "p";
-}
-
 const Form& slot_form(const NounState& noun, int slot, int case_position) {
   return noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(case_position)];
 }
@@ -66,23 +44,15 @@ void show_declension(Program& program) {
   const std::string& font = program.settings.font_code;
 
   draw_title_bar(program);
-  int first_row = case_slot::nom_sg;
-  int last_row = case_slot::abl_pl;
-  if (noun.number == "p") {
-    first_row = case_slot::nom_pl;
-  } else if (noun.number == "s") {
-    last_row = case_slot::abl_sg;  // Iuppiter: no plural
-  } else if (noun.number == "g" || noun.number == "u") {
-    // Gerund and supine: accusative to ablative singular.
-    first_row = case_slot::acc_sg;
-    last_row = case_slot::abl_sg;
-  }
-  const int columns = column_count(noun.gender);
+  const DeclensionShape shape = declension_shape(noun, tables);
+  const int first_row = shape.first_case;
+  const int last_row = shape.last_case;
+  const int columns = shape.columns;
   const int width = columns == 1 ? OneColumnWidth : ColumnWidth;
   const auto column_layout = [&font](int column) { return Layout().style(font).column(column); };
 
   writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), noun.entry_text + "    ");
-  writer.write_vector_text("c01f00", tables.noun_type_labels[noun_type_index(noun.gender)]);
+  writer.write_vector_text("c01f00", tables.noun_type_labels[shape.noun_type]);
   // Adjectives of three terminations in -us -a -um; those of the third
   // declension (acer acris acre) are headed by their one stem class.
   if (noun.gender == "3" && class_code::stem_class_of(noun.class_code) != stem_class::i_stem) {
@@ -109,13 +79,9 @@ void show_declension(Program& program) {
       writer.write_vector_text("p01", "");  // the empty line between singular and plural
     }
   }
-  const Form own_locative = irregular_locative(noun, tables);
-  if (shows_locative(noun) || !own_locative.whole().empty()) {
-    // The locative singular has the form of the genitive: rosae, templi;
-    // domus has its own, domi.
-    const Form& locative = own_locative.whole().empty() ? slot_form(noun, 1, case_slot::gen_sg) : own_locative;
+  if (shape.locative) {
     writer.write_vector_text("p02t05c01f00", "locativo sing.");
-    write_form(writer, column_layout(OneColumnWidth), fit_form(program, locative, width));
+    write_form(writer, column_layout(OneColumnWidth), fit_form(program, *shape.locative, width));
   }
   program.screen.wait_key();
 }
