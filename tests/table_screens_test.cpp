@@ -339,6 +339,8 @@ TEST(TableCommandAgainstScreens, TypedNounsAndAdjectives) {
       {"res rei", "--genero f", "2"},
       {"dies diei", "--genero m", "1"},
       {"vis vis", "--genero f", "2"},
+      {"domus domus", "", ""},
+      {"iuppiter iovis", "", ""},
       {"bos bovis", "--genero m --genitivo-plural um", "1"},
       {"bonus bona bonum", "", ""},
       {"pulcher pulchra pulchrum", "", ""},
