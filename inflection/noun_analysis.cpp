@@ -125,6 +125,19 @@ void put_irregular_forms(NounState& noun, const NominalTables& tables, CaseForms
   }
 }
 
+// An adjective of three terminations as one of two columns first: the
+// masculine built from the stem in slot 1, the neuter's nominative, vocative
+// and accusative (the third datum) over its oblique cases in slot 2.
+void build_masculine_and_neuter(NounState& noun, const NominalTables& tables) {
+  noun.gender = "2";
+  form(slot_forms(noun, 1), case_slot::nom_sg) = Form{noun.datum1, ""};
+  build_forms(noun, 1, tables);
+  CaseForms& neuter = slot_forms(noun, 2);
+  for (int k = case_slot::nom_sg; k <= case_slot::acc_sg; ++k) {
+    form(neuter, k) = Form{noun.datum3, ""};
+  }
+}
+
 }  // namespace
 
 std::span<const std::string_view> NounAnalysis::choices() const {
@@ -320,13 +333,7 @@ void build_three_terminations(NounState& noun, const NominalTables& tables) {
   }
   // Masculine in slot 1, with a provisional neuter in slot 2.
   noun.class_code = static_cast<float>(stem_class::second);
-  noun.gender = "2";
-  form(slot_forms(noun, 1), case_slot::nom_sg) = Form{noun.datum1, ""};
-  build_forms(noun, 1, tables);
-  CaseForms& neuter = slot_forms(noun, 2);
-  for (int k = case_slot::nom_sg; k <= case_slot::acc_sg; ++k) {
-    form(neuter, k) = Form{noun.datum3, ""};
-  }
+  build_masculine_and_neuter(noun, tables);
   // Feminine of the first declension in slot 3, then feminine and neuter
   // change places so that the columns read masculine, feminine, neuter.
   noun.class_code = static_cast<float>(stem_class::first);
@@ -366,13 +373,7 @@ void build_third_declension_three_terminations(NounState& noun, const NominalTab
   // Masculine in slot 1 and neuter in slot 2, as an adjective of two
   // columns; then the feminine, which differs from the masculine only in
   // its nominative and vocative, goes between them.
-  noun.gender = "2";
-  form(slot_forms(noun, 1), case_slot::nom_sg) = Form{noun.datum1, ""};
-  build_forms(noun, 1, tables);
-  CaseForms& neuter = slot_forms(noun, 2);
-  for (int k = case_slot::nom_sg; k <= case_slot::acc_sg; ++k) {
-    form(neuter, k) = Form{noun.datum3, ""};
-  }
+  build_masculine_and_neuter(noun, tables);
   CaseForms& feminine = slot_forms(noun, 3);
   feminine = slot_forms(noun, 1);
   form(feminine, case_slot::nom_sg) = Form{noun.datum2, ""};
