@@ -79,34 +79,26 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   long_step "the tests of the sanitizer build" ctest --test-dir build-sanitize -j "$jobs" --output-on-failure
 
-echo "== fuzzing the keys of the whole program for 90 s"
+# Runs fuzz target NAME for SECONDS from the seed corpus in tests/fuzz/CORPUS,
+# in the fuzz build's folder (the help viewer finds "ayuda.txt" there).
+# Without -len_control=0 the inputs would stay near the seeds' length for
+# the whole run, never coming near -max_len.
+fuzz_target() {
+  local name=$1 seconds=$2 corpus=$3 max_len=$4 timeout=$5 fuzz
+  echo "== fuzzing $name for $seconds s"
+  fuzz=$(mktemp -d)
+  cp -r "tests/fuzz/$corpus" "$fuzz/seeds"
+  mkdir "$fuzz/found"
+  (cd build-fuzz && "./$name" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=4096 \
+    -max_len="$max_len" -len_control=0 -print_final_stats=1 "$fuzz/found" "$fuzz/seeds")
+  rm -rf "$fuzz"
+}
+
+echo "== the fuzz targets"
 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSA_SANITIZE=ON \
   -DVORSA_BUILD_FUZZER=ON -DVORSA_BUILD_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target keys_fuzzer settings_fuzzer vorsa_help
-fuzz=$(mktemp -d)
-cp -r tests/fuzz/corpus "$fuzz/seeds"
-mkdir "$fuzz/found"
-# The help viewer finds "ayuda.txt" in the working folder. Without
-# -len_control=0 the inputs would stay near the seeds' length for the
-# whole run, never coming near -max_len.
-(cd build-fuzz && ./keys_fuzzer -max_total_time=90 -timeout=20 -rss_limit_mb=4096 -max_len=4096 -len_control=0 \
-  -print_final_stats=1 "$fuzz/found" "$fuzz/seeds")
-rm -rf "$fuzz"
-
-echo "== fuzzing the settings file's reader for 30 s"
-fuzz=$(mktemp -d)
-cp -r tests/fuzz/settings_corpus "$fuzz/seeds"
-mkdir "$fuzz/found"
-build-fuzz/settings_fuzzer -max_total_time=30 -len_control=0 -timeout=20 -rss_limit_mb=4096 -max_len=4096 \
-  -print_final_stats=1 "$fuzz/found" "$fuzz/seeds"
-rm -rf "$fuzz"
-
-echo "== fuzzing the arguments of vorsa declinar and vorsa conjugar for 30 s"
-cmake --build build-fuzz -j "$jobs" --target table_command_fuzzer
-fuzz=$(mktemp -d)
-cp -r tests/fuzz/table_corpus "$fuzz/seeds"
-mkdir "$fuzz/found"
-build-fuzz/table_command_fuzzer -max_total_time=30 -timeout=10 -rss_limit_mb=4096 -max_len=1024 -len_control=0 \
-  -print_final_stats=1 "$fuzz/found" "$fuzz/seeds"
-rm -rf "$fuzz"
+cmake --build build-fuzz -j "$jobs" --target keys_fuzzer settings_fuzzer table_command_fuzzer vorsa_help
+fuzz_target keys_fuzzer 90 corpus 4096 20
+fuzz_target settings_fuzzer 30 settings_corpus 4096 20
+fuzz_target table_command_fuzzer 30 table_corpus 1024 10
 echo "All checks passed."

@@ -47,6 +47,17 @@ fail() {
   exit 1
 }
 
+# Waits up to 10 s for a visible window of the program; its id goes to
+# `window` (empty when none appeared).
+find_window() {
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$vorsa_pid" 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+}
+
 # Waits up to 10 s for the program to end after a close request; its status
 # goes to `status`. A program that goes on is a failure, not a hang.
 wait_for_exit() {
@@ -66,12 +77,7 @@ wait_for_exit() {
 # VORSA_REPORT_TIMES: the program tells how many frames answered each key.
 VORSA_REPORT_TIMES=1 "$vorsa" --window >"$work/vorsa.log" 2>&1 &
 vorsa_pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --pid "$vorsa_pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+find_window
 [ -n "$window" ] || fail "no window appeared"
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 sleep 1
@@ -171,12 +177,7 @@ wait_for_exit "the window did not close on the close request"
 # of rosa from its heading down to the locative.
 "$vorsa" >"$work/vorsa.log" 2>&1 &
 vorsa_pid=$!
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --pid "$vorsa_pid" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+find_window
 [ -n "$window" ] || fail "no full-screen window appeared"
 sleep 1
 for key in 3 3 r o s a Return r o s a e Return 2; do
