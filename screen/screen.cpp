@@ -44,6 +44,46 @@ static_assert(CellWidth == sizeof(std::uint64_t), "a glyph row is one 64-bit wor
 
 constexpr std::uint64_t every_byte(std::uint8_t value) { return 0x0101010101010101ULL * value; }
 
+// The rows of a shape where it is drawn: its first pixel and row extent on
+// the screen, and what each row writes.
+struct ShapeRows {
+  std::uint8_t* first_pixel;
+  int* first_extent;
+  const PixelShape& shape;
+  int origin_x;
+  int left;
+  std::uint64_t ink;
+};
+
+// Draws every row of a shape `Words` words wide (0: as wide as it says).
+// A row that is background from the shape's left edge on is written without
+// being read; the others keep what stands between the lit pixels.
+template <int Words, bool AllBackground>
+void plot_rows(const ShapeRows& at) {
+  const int words = Words != 0 ? Words : at.shape.words_per_row;
+  const std::uint64_t paper = every_byte(colour::background);
+  const std::uint64_t* mask = at.shape.masks.data();
+  const int* right_dx = at.shape.right_dx.data();
+  std::uint8_t* line = at.first_pixel;
+  int* extent = at.first_extent;
+  for (int row = 0; row < at.shape.rows; ++row, mask += words, line += ScreenWidth, ++extent) {
+    if (AllBackground || *extent < at.left) {
+      for (int word = 0; word < words; ++word) {
+        const std::uint64_t eight = (at.ink & mask[word]) | (paper & ~mask[word]);
+        std::memcpy(line + word * 8, &eight, sizeof eight);
+      }
+    } else {
+      for (int word = 0; word < words; ++word) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, line + word * 8, sizeof eight);
+        eight = (eight & ~mask[word]) | (at.ink & mask[word]);
+        std::memcpy(line + word * 8, &eight, sizeof eight);
+      }
+    }
+    *extent = std::max(*extent, at.origin_x + right_dx[row]);
+  }
+}
+
 }  // namespace
 
 Screen::Screen(Platform& platform) : platform_(platform) {}
@@ -105,11 +145,19 @@ void Screen::draw_cell(int row, int column) {
   const int top = (row - 1) * CellHeight;
   const std::uint64_t ink = every_byte(text_cell.colour);
   const std::uint64_t paper = every_byte(colour::background);
-  for (int y = 0; y < CellHeight; ++y) {
+  const int right = left + CellWidth - 1;
+  std::uint8_t* line = &pixels_[static_cast<std::size_t>(top * ScreenWidth + left)];
+  int* extent = &row_extent_[static_cast<std::size_t>(top)];
+  for (int y = 0; y < CellHeight; ++y, line += ScreenWidth, ++extent) {
     const std::uint64_t mask = GlyphRowMasks[glyph[static_cast<std::size_t>(y)]];
-    const std::uint64_t line = (ink & mask) | (paper & ~mask);
-    std::memcpy(&pixels_[static_cast<std::size_t>((top + y) * ScreenWidth + left)], &line, sizeof line);
-    widen_extent(top + y, left + CellWidth - 1);
+    const std::uint64_t eight = (ink & mask) | (paper & ~mask);
+    std::memcpy(line, &eight, sizeof eight);
+    *extent = std::max(*extent, right);
+  }
+  static_assert(CellHeight % BandHeight == 0, "a cell covers whole bands");
+  for (int band = top / BandHeight; band < (top + CellHeight) / BandHeight; ++band) {
+    int& band_extent = band_extent_[static_cast<std::size_t>(band)];
+    band_extent = std::max(band_extent, right);
   }
   rows_changed(top, top + CellHeight - 1);
 }
@@ -393,33 +441,26 @@ void Screen::plot_shape(PixelPoint origin, const PixelShape& shape, int colour) 
     }
     return;
   }
-  const std::uint64_t ink = every_byte(static_cast<std::uint8_t>(colour));
-  const std::uint64_t paper = every_byte(colour::background);
-  const std::uint64_t* mask = shape.masks.data();
-  for (int row = 0; row < shape.rows; ++row, mask += words) {
-    std::uint8_t* line = &pixels_[static_cast<std::size_t>((top + row) * ScreenWidth + left)];
-    int& extent = row_extent_[static_cast<std::size_t>(top + row)];
-    if (extent < left) {
-      // The row is background from the shape's left edge on (as in a band
-      // the writer has just blanked): no need to read what is there.
-      for (int word = 0; word < words; ++word) {
-        const std::uint64_t eight = (ink & mask[word]) | (paper & ~mask[word]);
-        std::memcpy(line + word * 8, &eight, sizeof eight);
-      }
-    } else {
-      for (int word = 0; word < words; ++word) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, line + word * 8, sizeof eight);
-        eight = (eight & ~mask[word]) | (ink & mask[word]);
-        std::memcpy(line + word * 8, &eight, sizeof eight);
-      }
-    }
-    extent = std::max(extent, origin.x_px + shape.right_dx[static_cast<std::size_t>(row)]);
-  }
+  // One look at the bands tells whether every row is background from the
+  // shape's left edge on, as it is where the writer has just blanked.
   const int right = origin.x_px + shape.rightmost_dx;
+  bool clean = true;
   for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
     int& band_extent = band_extent_[static_cast<std::size_t>(band)];
+    clean = clean && band_extent < left;
     band_extent = std::max(band_extent, right);
+  }
+  const ShapeRows rows{&pixels_[static_cast<std::size_t>(top * ScreenWidth + left)],
+                       &row_extent_[static_cast<std::size_t>(top)],
+                       shape,
+                       origin.x_px,
+                       left,
+                       every_byte(static_cast<std::uint8_t>(colour))};
+  // Letters are one or two words wide; a fixed width lets the rows unroll.
+  switch (shape.words_per_row) {
+    case 1: clean ? plot_rows<1, true>(rows) : plot_rows<1, false>(rows); break;
+    case 2: clean ? plot_rows<2, true>(rows) : plot_rows<2, false>(rows); break;
+    default: clean ? plot_rows<0, true>(rows) : plot_rows<0, false>(rows); break;
   }
   rows_changed(top, bottom);
 }

@@ -19,6 +19,22 @@ constexpr int ColumnWidth = 8;
 constexpr int RowHeight = 20;
 constexpr int LettersPerStyle = 26;
 
+// The full stop and comma share one mark and the hyphen has its own; both
+// are traced after the letters' glyph programs.
+constexpr int StopEntry = static_cast<int>(GlyphPrograms.size());
+constexpr int HyphenEntry = StopEntry + 1;
+static_assert(HyphenEntry + 1 == TracedProgramCount, "a traced slot for every glyph program and both marks");
+
+std::string_view program_of(int entry) {
+  if (entry == StopEntry) {
+    return "bd12r";
+  }
+  if (entry == HyphenEntry) {
+    return "bd6r6";
+  }
+  return GlyphPrograms[static_cast<std::size_t>(entry)];
+}
+
 // The decimal number at the start of a layout value (leading blanks skipped,
 // a sign allowed, a fraction allowed) in tenths; 0 when there is none. A value
 // has two characters, so a fraction has at most one digit and tenths hold
@@ -127,7 +143,7 @@ const TracedGlyph& VectorWriter::traced(int entry) {
   // The second stroke of a bold letter lies one pixel right, one down in style 1.
   const bool style_one = entry > LettersPerStyle && entry <= 2 * LettersPerStyle;
   glyph.bold_offset = style_one ? PixelOffset{0, 1} : PixelOffset{1, 0};
-  const std::string_view program = GlyphPrograms[static_cast<std::size_t>(entry)];
+  const std::string_view program = program_of(entry);
   glyph.translatable = is_translatable(program);
   if (!glyph.translatable) {
     return glyph;
@@ -161,7 +177,7 @@ void VectorWriter::draw_glyph(int entry) {
   const PixelPoint start = screen_.pen();
   const TracedGlyph& glyph = traced(entry);
   if (!can_trace(glyph, start)) {
-    run_in_colour(GlyphPrograms[static_cast<std::size_t>(entry)]);
+    run_in_colour(program_of(entry));
     return;
   }
   if (plain_colour_) {
@@ -220,15 +236,17 @@ void VectorWriter::draw_character(char ch) {
   const int x = pen_.x_px;
   const int y = pen_.y_px;
   // Whatever stood on the band from here to the right edge goes first.
+  // The pen goes back to where the character starts; the blanked band
+  // already holds the background there.
   screen_.draw_box(x, y, ScreenWidth, y + RowHeight, colour::background, true);
-  screen_.plot(x, y, colour::background);
+  screen_.set_pen({x, y});
   screen_.set_turtle_scale(1.0F);  // "s4": one pixel a unit
   if (ch == ' ') {
     screen_.set_pen({x + ColumnWidth, y});
   } else if (ch == '.' || ch == ',') {
-    run_in_colour("bd12r");
+    draw_glyph(StopEntry);
   } else if (ch == '-') {
-    run_in_colour("bd6r6");
+    draw_glyph(HyphenEntry);
   } else if (ch >= 'a' && ch <= 'z') {
     const int entry = LettersPerStyle * pen_.style + (ch - 'a' + 1);
     // Every letter is drawn twice, one pixel apart, for a bolder stroke.

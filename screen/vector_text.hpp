@@ -39,6 +39,9 @@ struct TracedGlyph {
   PixelOffset end;
 };
 
+// The glyph programs of the three letter styles, then the full stop and the hyphen.
+inline constexpr int TracedProgramCount = 81;
+
 class VectorWriter {
  public:
   explicit VectorWriter(Screen& screen);
@@ -68,7 +71,7 @@ class VectorWriter {
   VectorPen pen_;
   // The colour of pen_.colour_command when it is a plain colour command.
   std::optional<int> plain_colour_;
-  std::array<TracedGlyph, 79> traced_glyphs_{};
+  std::array<TracedGlyph, TracedProgramCount> traced_glyphs_{};
   // A private screen on which the glyph programs are traced, made on first use.
   std::unique_ptr<Platform> tracing_platform_;
   std::unique_ptr<Screen> tracing_screen_;
