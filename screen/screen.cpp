@@ -621,7 +621,16 @@ void Screen::recompute_band_extents(int top_px, int bottom_px) {
   }
 }
 
-void Screen::record_vector_text(VectorTextRecord record) { vector_texts_.push_back(std::move(record)); }
+void Screen::record_vector_text(VectorTextRecord record) {
+  // A text blanks its band from where it starts to the right edge, so the
+  // texts written before from there on along the same band are gone from
+  // the screen; keeping them would let a table flipped from tense to tense
+  // gather every table it ever showed.
+  std::erase_if(vector_texts_, [&record](const VectorTextRecord& earlier) {
+    return earlier.y_px == record.y_px && earlier.x_px >= record.x_px;
+  });
+  vector_texts_.push_back(std::move(record));
+}
 
 std::uint8_t Screen::pixel(int x_px, int y_px) const {
   assert(x_px >= 0 && y_px >= 0 && x_px < ScreenWidth && y_px < ScreenHeight && "pixel outside the screen");

@@ -144,7 +144,8 @@ class Screen {
   float turtle_scale() const { return turtle_scale_; }
   void set_turtle_scale(float scale) { turtle_scale_ = scale; }
 
-  // The vector text writer reports every non-empty text it draws.
+  // The vector text writer reports every non-empty text it draws; the list
+  // leaves out the texts a later one has blanked.
   void record_vector_text(VectorTextRecord record);
   const std::vector<VectorTextRecord>& vector_texts() const { return vector_texts_; }
 

@@ -171,16 +171,17 @@ TEST(FormBuilders, FormsFollowTheWorkingTablesAndTheLetterStyle) {
     amo.supine_stem = "amat";
     const std::vector<Form> forms = {
         periphrastic_perfect_form(amo, p.verbal_tables, Periphrastic::active, PerfectTense::perfect_indicative, 1, 6)};
-    draw_form_column(p, 60, 10, forms, "");
+    // The labels first: each blanks its band to the right edge.
     draw_person_labels(p, 2, 6);
+    draw_form_column(p, 60, 10, forms, "");
   });
   ASSERT_EQ(placed.size(), 13U);
-  EXPECT_EQ(placed[0], (Placed{60, 11, 3, 1, "amatur|i fuere"}));
   // Two blocks: rows 7 to 12, a free row, rows 14 to 19.
-  EXPECT_EQ(placed[1], (Placed{1, 7, 1, 0, "s i  "}));
-  EXPECT_EQ(placed[6], (Placed{1, 12, 1, 0, "p iii"}));
-  EXPECT_EQ(placed[7], (Placed{1, 14, 1, 0, "s i  "}));
-  EXPECT_EQ(placed[12], (Placed{1, 19, 1, 0, "p iii"}));
+  EXPECT_EQ(placed[0], (Placed{1, 7, 1, 0, "s i  "}));
+  EXPECT_EQ(placed[5], (Placed{1, 12, 1, 0, "p iii"}));
+  EXPECT_EQ(placed[6], (Placed{1, 14, 1, 0, "s i  "}));
+  EXPECT_EQ(placed[11], (Placed{1, 19, 1, 0, "p iii"}));
+  EXPECT_EQ(placed[12], (Placed{60, 11, 3, 1, "amatur|i fuere"}));
 }
 
 }  // namespace

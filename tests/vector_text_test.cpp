@@ -303,6 +303,35 @@ TEST(VectorText, SecondCallContinuesOnTheBandInTheNewColour) {
   EXPECT_EQ(canvas.lit(), whole.lit());
 }
 
+// Writing a table again over itself, as flipping from tense to tense does,
+// leaves the list of texts as it was after the first writing: a text that
+// blanked a band takes the earlier texts from its start on with it, while
+// those left of it or on other bands stay.
+TEST(VectorText, TextsBlankedByALaterOneLeaveTheList) {
+  Canvas canvas;
+  const auto write_table = [&canvas](std::string_view title) {
+    canvas.writer.write_vector_text("c02u03t06", title);
+    canvas.writer.write_vector_text("c01u07t07", "primera");
+    canvas.writer.write_vector_text("c03u07t25", "segunda");
+  };
+  write_table("Presente indicativo");
+  write_table("Futuro indicativo");
+  write_table("Presente indicativo");
+  const auto texts = [&canvas] {
+    std::vector<std::string> out;
+    for (const VectorTextRecord& record : canvas.screen.vector_texts()) {
+      out.push_back(std::to_string(record.x_px) + " " + std::to_string(record.y_px) + " " + record.text);
+    }
+    return out;
+  };
+  EXPECT_EQ(texts(), (std::vector<std::string>{"48 60 Presente indicativo", "56 140 primera", "200 140 segunda"}));
+  // Rewritten from further left, the band's earlier texts from there on go too.
+  canvas.writer.write_vector_text("c01u07t03", "x");
+  EXPECT_EQ(texts(), (std::vector<std::string>{"48 60 Presente indicativo", "24 140 x"}));
+  canvas.writer.write_vector_text("c01u07t20", "y");
+  EXPECT_EQ(texts(), (std::vector<std::string>{"48 60 Presente indicativo", "24 140 x", "160 140 y"}));
+}
+
 TEST(VectorText, ShorterTextOverALongerOneLeavesNothingBehind) {
   Canvas canvas;
   canvas.writer.write_vector_text("c03u02t06", "abcdef");
