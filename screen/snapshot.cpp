@@ -1,14 +1,16 @@
 // Snapshot files of the screen for headless runs.
 #include "screen/snapshot.hpp"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <utility>
 
 #include "screen/cp437.hpp"
@@ -62,13 +64,44 @@ std::string failure_reason() {
   return error != 0 ? std::strerror(error) : "write failed";
 }
 
-// The stream is closed before it is checked: a full disk shows only when
-// the last buffered bytes go out.
+// A snapshot file opened to be written from its start. A file already there
+// is written over in place and cut to its new length once written: cutting
+// it to nothing first makes the file system give back and take again every
+// block of it, which costs a folder of pictures taken again more than
+// drawing them.
+std::FILE* open_for_rewriting(const std::filesystem::path& file) {
+  const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor < 0) {
+    return nullptr;
+  }
+  std::FILE* out = ::fdopen(descriptor, "wb");
+  if (out == nullptr) {
+    ::close(descriptor);
+  }
+  return out;
+}
+
+// Flushes, cuts a regular file to what was written (a device has no length
+// to cut) and closes. The result is checked once closed: a full disk shows
+// only when the last buffered bytes go out.
+bool finish_rewriting(std::FILE* out) {
+  bool written = std::fflush(out) == 0;
+  struct stat status {};
+  if (written && ::fstat(::fileno(out), &status) == 0 && S_ISREG(status.st_mode)) {
+    const long length = std::ftell(out);
+    written = length >= 0 && ::ftruncate(::fileno(out), length) == 0;
+  }
+  const bool closed = std::fclose(out) == 0;
+  return written && closed;
+}
+
 bool write_text_file(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return !out.fail();
+  std::FILE* out = open_for_rewriting(file);
+  if (out == nullptr) {
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return finish_rewriting(out) && written;
 }
 
 // The libpng calls that can jump back through setjmp. Nothing here owns
@@ -122,16 +155,14 @@ bool write_png(const Screen& screen, const std::filesystem::path& file, int left
   for (std::size_t i = 0; i < colours.size(); ++i) {
     colours[i] = {screen.palette()[i].red, screen.palette()[i].green, screen.palette()[i].blue};
   }
-  std::FILE* out = std::fopen(file.c_str(), "wb");
+  std::FILE* out = open_for_rewriting(file);
   if (out == nullptr) {
     return false;
   }
   const std::uint8_t* first_row = &screen.pixels()[static_cast<std::size_t>(top_px * ScreenWidth + left_px)];
   const bool encoded = encode_png(out, colours.data(), first_row, width_px, height_px);
   // Closing flushes the last bytes: its result counts as much as the writes.
-  const bool flushed = std::fflush(out) == 0;
-  const bool closed = std::fclose(out) == 0;
-  return encoded && flushed && closed;
+  return finish_rewriting(out) && encoded;
 }
 
 std::optional<SnapshotFailure> write_snapshot(const Screen& screen, const std::filesystem::path& folder,

@@ -14,7 +14,8 @@ class Screen;
 std::string snapshot_text(const Screen& screen);
 // 37 lines of 100 two-digit hexadecimal foreground colours; "00" unwritten.
 std::string snapshot_colours(const Screen& screen);
-// One line per vector text since the last clear: "x y colour style text".
+// One line per vector text on the screen, "x y colour style text", in the
+// order written; a text a later one has blanked is left out.
 std::string snapshot_vectors(const Screen& screen);
 
 struct SnapshotFailure {

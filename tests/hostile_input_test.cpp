@@ -339,6 +339,32 @@ TEST(HostileInput, FolderOnStandardInput) {
 // A picture libpng cannot finish (the disk fills in the middle of it) fails
 // cleanly: nothing leaks past the jump out of libpng, as the sanitizer
 // build's leak check sees.
+// Pictures taken again into a folder that holds longer files of the same
+// names, even a link to a file elsewhere, replace them whole: nothing of the
+// old files stays behind their new end.
+TEST(HostileInput, SnapshotsTakenAgainReplaceLongerFiles) {
+  const WorkingFolder folder;
+  // The script ends before the program does: status 3.
+  std::ofstream("guion.txt") << "<SHOT s>2<SHOT t>";
+  fs::create_directory("nuevas");
+  std::ostringstream errors;
+  ASSERT_EQ(run_headless("guion.txt", "nuevas", errors), 3) << errors.str();
+  fs::create_directory("fotos");
+  const std::string old(200000, 'x');
+  for (const char* suffix : {".png", ".txt", ".col"}) {
+    std::ofstream("fotos/s" + std::string(suffix), std::ios::binary) << old;
+    std::ofstream("fotos/t" + std::string(suffix), std::ios::binary) << old;
+  }
+  std::ofstream("lejos.vec", std::ios::binary) << old;
+  fs::create_symlink("../lejos.vec", "fotos/s.vec");
+  ASSERT_EQ(run_headless("guion.txt", "fotos", errors), 3) << errors.str();
+  for (const char* name : {"s.png", "s.txt", "s.col", "t.png", "t.txt", "t.col", "t.vec"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(read_file(fs::path("fotos") / name), read_file(fs::path("nuevas") / name));
+  }
+  EXPECT_EQ(read_file("lejos.vec"), read_file("nuevas/s.vec"));
+}
+
 TEST(HostileInput, PictureCutShortByAFullDisk) {
   HeadlessPlatform platform{{}};
   Screen screen(platform);

@@ -3,7 +3,9 @@
 // palette and pixels read ready-made from a file.
 // Usage: png_floor --prepare SHOT.png RAW   (once, untimed: decodes a snapshot)
 //        png_floor RAW OUT.png
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -44,7 +46,11 @@ int write(const char* raw, const char* file) {
     return 1;
   }
   std::fclose(in);
-  std::FILE* out = std::fopen(file, "wb");
+  // Written over in place and cut to length, as the program writes its
+  // snapshots: cutting the old file to nothing first would time the file
+  // system giving back its blocks, not the picture.
+  const int descriptor = ::open(file, O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  std::FILE* out = descriptor >= 0 ? ::fdopen(descriptor, "wb") : nullptr;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
   if (out == nullptr || png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
@@ -65,7 +71,8 @@ int write(const char* raw, const char* file) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(out) == 0 ? 0 : 1;
+  const bool cut = std::fflush(out) == 0 && ::ftruncate(::fileno(out), std::ftell(out)) == 0;
+  return std::fclose(out) == 0 && cut ? 0 : 1;
 }
 
 }  // namespace
