@@ -6,6 +6,7 @@
 
 #include "inflection/text.hpp"
 #include "inflection/verb_paradigms.hpp"
+#include "tables/alternative_exchange.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
@@ -29,12 +30,25 @@ Form regular_present_form(std::string_view stem, int conjugation, const VerbalTa
   return ending_form(stem, row_of(row, conjugation));
 }
 
+// A whole irregular form of the second person singular passive (ferris,
+// ferreris) ends as the working tables end the regular ones, so that
+// choosing -re in the configuration gives ferre and ferrere beside amare.
+std::string with_working_passive_ending(std::string_view cell, const VerbalTables& tables, Tense tense, Voice voice,
+                                        int person) {
+  std::string form(cell);
+  if (form.ends_with("ris") && is_second_singular_passive_row(verb_ending_row(tense, voice, person))) {
+    form.replace(form.size() - 2, 2, second_singular_passive_tail(tables));
+  }
+  return form;
+}
+
 Form present_form_of(std::string_view stem, int conjugation, const IrregularParadigm* paradigm,
                      const VerbalTables& tables, Tense tense, Voice voice, int person) {
   if (paradigm != nullptr) {
     const std::string_view cell = paradigm_cell(*paradigm, tense, voice, person);
     if (!cell.empty()) {
-      return paradigm_form(compound_prefix(stem, *paradigm), cell);
+      return paradigm_form(compound_prefix(stem, *paradigm),
+                           with_working_passive_ending(cell, tables, tense, voice, person));
     }
   }
   return regular_present_form(stem, conjugation, tables, tense, voice, person);

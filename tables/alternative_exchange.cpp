@@ -1,6 +1,7 @@
 // Which cells each alternative-ending option exchanges.
 #include "tables/alternative_exchange.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <utility>
@@ -51,6 +52,17 @@ void toggle_second_singular_passive(VerbalTables& verbal, AlternativeEndings& al
 }
 
 }  // namespace
+
+bool is_second_singular_passive_row(int verb_ending_row) {
+  return std::find(second_singular_passive_rows.begin(), second_singular_passive_rows.end(), verb_ending_row) !=
+         second_singular_passive_rows.end();
+}
+
+std::string_view second_singular_passive_tail(const VerbalTables& verbal) {
+  // Every conjugation's cell ends alike; the first conjugation's stands for all.
+  const std::string& cell = row_of(row_of(verbal.verb_endings, second_singular_passive_rows.front()), 1);
+  return std::string_view(cell).substr(cell.size() < 2 ? 0 : cell.size() - 2);
+}
 
 void exchange_alternative_ending(int option, NominalTables& nominal, VerbalTables& verbal,
                                  AlternativeEndings& alternatives) {

@@ -3,6 +3,8 @@
 // of the working tables each option swaps.
 #pragma once
 
+#include <string_view>
+
 #include "tables/alternative_endings.hpp"
 #include "tables/nominal_tables.hpp"
 #include "tables/verbal_tables.hpp"
@@ -20,5 +22,13 @@ inline constexpr int LastAlternativeOption = 7;
 // is next analysed, verb forms when they are next built.
 void exchange_alternative_ending(int option, NominalTables& nominal, VerbalTables& verbal,
                                  AlternativeEndings& alternatives);
+
+// Whether option 6 exchanges the ending of this VerbEndings row: the second
+// person singular passive of the present system outside the imperatives.
+bool is_second_singular_passive_row(int verb_ending_row);
+
+// The two characters that end every cell of those rows in the working
+// tables: "is" (amaris), or "e " once option 6 has exchanged them (amare).
+std::string_view second_singular_passive_tail(const VerbalTables& verbal);
 
 }  // namespace vorsa

@@ -13,6 +13,8 @@
 #include "inflection/verb_analysis.hpp"
 #include "inflection/verb_forms.hpp"
 #include "inflection/verbal_nouns.hpp"
+#include "tables/alternative_endings.hpp"
+#include "tables/alternative_exchange.hpp"
 #include "tables/nominal_tables.hpp"
 #include "tables/verbal_tables.hpp"
 #include "tests/inflection/lists.hpp"
@@ -154,6 +156,43 @@ TEST(IrregularVerbs, FeroAndItsCompounds) {
       {"affero", ImpfSubj, Act, "afferrem, afferres, afferret, afferremus, afferretis, afferrent"},
       {"transfero", PresImp, Act, "-, transfer, -, -, transferte, -"},
   });
+}
+
+// With the second person singular passive in -re chosen (option 6), the
+// whole forms of fero and of eo's transitive compounds follow the regular
+// ones; the imperatives and the other persons stay as they are.
+TEST(IrregularVerbs, SecondSingularPassiveInReReachesTheWholeForms) {
+  VerbalTables verbal = make_verbal_tables();
+  NominalTables nominal = make_nominal_tables();
+  AlternativeEndings alternatives = make_alternative_endings();
+  exchange_alternative_ending(6, nominal, verbal, alternatives);
+  const struct {
+    std::string present;
+    Tense tense;
+    std::string forms;
+  } cases[] = {
+      {"fero", PresInd, "feror, ferre, fertur, ferimur, ferimini, feruntur"},
+      {"fero", ImpfInd, "ferebar, ferebare, ferebatur, ferebamur, ferebamini, ferebantur"},
+      {"fero", FutInd, "ferar, ferere, feretur, feremur, feremini, ferentur"},
+      {"fero", PresSubj, "ferar, ferare, feratur, feramur, feramini, ferantur"},
+      {"fero", ImpfSubj, "ferrer, ferrere, ferretur, ferremur, ferremini, ferrentur"},
+      {"fero", PresImp, "-, ferre, -, -, ferimini, -"},
+      {"aufero", PresInd, "auferor, auferre, aufertur, auferimur, auferimini, auferuntur"},
+      {"adeo", PresInd, "adeor, adire, aditur, adimur, adimini, adeuntur"},
+      {"ineo", ImpfSubj, "inirer, inirere, iniretur, iniremur, iniremini, inirentur"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.present);
+    const VerbState verb = make_verb({c.present, "", ""}, analyse_present(c.present, 0), verbal);
+    Texts forms;
+    for (int person = 1; person <= PersonCount; ++person) {
+      // The exchanged ending keeps the width of the one it replaces.
+      std::string form = present_system_form(verb, verbal, c.tense, Voice::passive, person).whole();
+      form.erase(form.find_last_not_of(' ') + 1);
+      forms.push_back(form);
+    }
+    EXPECT_EQ(forms, split_at_commas(c.forms));
+  }
 }
 
 TEST(IrregularVerbs, VoloNoloMaloHaveNoPassive) {
