@@ -97,18 +97,27 @@ cell_has_colour() {
   area_has_colour "$work/shot.png" "8x16+$((($2 - 1) * 8))+$((($1 - 1) * 16))" "$3"
 }
 
+# Waits up to 5 s for the cell at text row, column to show colour rrggbb,
+# so that a key answered late on a busy machine is not taken for one not
+# answered.
+wait_for_cell_colour() {
+  for _ in $(seq 25); do
+    cell_has_colour "$1" "$2" "$3" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
 title_colour=5d8561      # palette entry 2
 form_colour=85ae89       # palette entry 3
 highlight_colour=ffffff  # palette entry 15
-cell_has_colour 1 3 "$title_colour" || fail "the title bar is not in colour 2"
-cell_has_colour 18 33 "$highlight_colour" || fail "the main menu does not highlight option 4"
+wait_for_cell_colour 1 3 "$title_colour" || fail "the title bar is not in colour 2"
+wait_for_cell_colour 18 33 "$highlight_colour" || fail "the main menu does not highlight option 4"
 
 xdotool key --window "$window" 3
-sleep 0.5
-cell_has_colour 18 30 "$highlight_colour" || fail "3 did not open the nominal menu"
+wait_for_cell_colour 18 30 "$highlight_colour" || fail "3 did not open the nominal menu"
 xdotool key --window "$window" Escape
-sleep 0.5
-cell_has_colour 18 33 "$highlight_colour" || fail "ESC did not return to the main menu"
+wait_for_cell_colour 18 33 "$highlight_colour" || fail "ESC did not return to the main menu"
 
 # A letter the main menu does not use changes nothing, so it presents no
 # frame; the keys before it (3 and ESC) each presented theirs. Each key's
@@ -184,9 +193,13 @@ for key in 3 3 r o s a Return r o s a e Return 2; do
   xdotool key --window "$window" "$key"
   sleep 0.1
 done
-sleep 0.5
-import -window root "$work/display.png"
-convert "$work/display.png" -sample 800x600\! "$work/display-800.png"
+# The locative is the last line drawn: wait up to 5 s for it.
+for _ in $(seq 25); do
+  sleep 0.2
+  import -window root "$work/display.png"
+  convert "$work/display.png" -sample 800x600\! "$work/display-800.png"
+  area_has_colour "$work/display-800.png" 40x20+224+400 "$form_colour" && break
+done
 area_has_colour "$work/display-800.png" 8x16+16+0 "$title_colour" || fail "full screen: no title at the left of the bar"
 area_has_colour "$work/display-800.png" 8x16+744+0 "$title_colour" || fail "full screen: no title at the right of the bar"
 area_has_colour "$work/display-800.png" 40x20+48+40 "$form_colour" || fail "full screen: no heading of the table"
