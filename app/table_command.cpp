@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/table_forms.hpp"
 #include "app/table_output.hpp"
+#include "inflection/paradigm.hpp"
 #include "inflection/text.hpp"
 #include "screen/cp437.hpp"
 #include "tables/alternative_exchange.hpp"
@@ -68,27 +68,28 @@ constexpr std::array<Named<int>, 10> ConjugationNames = {{
     {"5", 5},
     {"cuarta", 5},
 }};
-constexpr std::array<Named<MoodTrait>, 4> MoodNames = {{
-    {"indicativo", MoodTrait::indicative},
-    {"subjuntivo", MoodTrait::subjunctive},
-    {"imperativo", MoodTrait::imperative},
-    {"nominal", MoodTrait::nominal},
+// "nominal" asks for the non-finite forms, which have no mood.
+constexpr std::array<Named<Mood>, 4> MoodNames = {{
+    {"indicativo", Mood::indicative},
+    {"subjuntivo", Mood::subjunctive},
+    {"imperativo", Mood::imperative},
+    {"nominal", Mood::none},
 }};
-constexpr std::array<Named<TenseTrait>, 9> TenseNames = {{
-    {"presente", TenseTrait::present},
-    {"imperfecto", TenseTrait::imperfect},
-    {"futuro", TenseTrait::future},
-    {"perfecto", TenseTrait::perfect},
-    {"pluscuamperfecto", TenseTrait::pluperfect},
-    {"pluscuamp.", TenseTrait::pluperfect},
-    {"futuro-perfecto", TenseTrait::future_perfect},
-    {"futuro perfecto", TenseTrait::future_perfect},
-    {"fut. perf.", TenseTrait::future_perfect},
+constexpr std::array<Named<FormTense>, 9> TenseNames = {{
+    {"presente", FormTense::present},
+    {"imperfecto", FormTense::imperfect},
+    {"futuro", FormTense::future},
+    {"perfecto", FormTense::perfect},
+    {"pluscuamperfecto", FormTense::pluperfect},
+    {"pluscuamp.", FormTense::pluperfect},
+    {"futuro-perfecto", FormTense::future_perfect},
+    {"futuro perfecto", FormTense::future_perfect},
+    {"fut. perf.", FormTense::future_perfect},
 }};
-constexpr std::array<Named<VoiceTrait>, 3> VoiceNames = {{
-    {"activa", VoiceTrait::active},
-    {"pasiva", VoiceTrait::passive},
-    {"deponente", VoiceTrait::deponent},
+constexpr std::array<Named<FormVoice>, 3> VoiceNames = {{
+    {"activa", FormVoice::active},
+    {"pasiva", FormVoice::passive},
+    {"deponente", FormVoice::deponent},
 }};
 
 template <typename Value, std::size_t Size>
@@ -131,7 +132,7 @@ struct Options {
   std::string gender_given;   // UTF-8, as given
   std::optional<bool> genitive_plural_ium;
   std::optional<int> conjugation;
-  FormTraits wanted;
+  FormFilter wanted;
   std::vector<int> alternatives;
   std::vector<std::string> data;  // UTF-8, as given
   std::string complaint;          // UTF-8; the first usage error found
@@ -220,7 +221,11 @@ bool set_choice(Options& options, const std::string& option, const std::string& 
   }
   if (option == "--modo") {
     const auto mood = value_named(MoodNames, value);
-    return mood ? (options.wanted.mood = *mood, true) : bad("indicativo, subjuntivo, imperativo ni nominal");
+    if (mood) {
+      options.wanted.mood = *mood;
+      options.wanted.nominal = *mood == Mood::none;
+    }
+    return mood ? true : bad("indicativo, subjuntivo, imperativo ni nominal");
   }
   if (option == "--tiempo") {
     const auto tense = value_named(TenseNames, value);
@@ -572,7 +577,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     if (const auto problem = check_gender_mark(reading.gender_mark, *declined.noun)) {
       return complain(errors, command, cp437_to_utf8(problem->message));
     }
-    paradigm = noun_paradigm(*declined.noun, nominal_tables, verbal_tables);
+    paradigm = noun_paradigm(*declined.noun, nominal_tables);
   } else {
     const VerbOutcomeOrComplaint conjugated =
         conjugate(reading.parts, reading.conjugation_answer, options, verbal_tables);
@@ -580,12 +585,12 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
       return complain(errors, command, conjugated.complaint);
     }
     paradigm = narrowed(verb_paradigm(*conjugated.verb, verbal_tables, nominal_tables), options.wanted);
-    if (!has_forms(paradigm)) {
+    if (paradigm.blocks.empty()) {
       return complain(errors, command,
                       cp437_shown(conjugated.verb->parts_line) + ": ninguna forma con ese modo, tiempo y voz");
     }
   }
-  print_paradigm(paradigm, options.format, out);
+  print_paradigm(paradigm, options.format, {nominal_tables, verbal_tables}, out);
   out.flush();
   if (!out) {
     errors << "vorsa: no se pudo escribir la tabla\n";

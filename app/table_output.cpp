@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screen/cp437.hpp"
+#include "shell/paradigm_text.hpp"
 
 namespace vorsa {
 
@@ -15,11 +17,20 @@ namespace {
 
 constexpr std::size_t ColumnGap = 2;
 
-std::string cell_text(const std::optional<TableCell>& table_cell) {
-  if (!table_cell) {
-    return "";
+std::string form_text(const Form& form) { return form.whole(); }
+
+// A cell as a table shows it: the form and the forms beside it, "-" for a
+// form Latin lacks; a head form of the non-finite forms with its tail.
+std::string cell_text(const Paradigm& paradigm, const std::optional<std::size_t>& index) {
+  if (!index) {
+    return "-";
   }
-  return table_cell->form.whole();
+  const ParadigmCell& cell = paradigm.cell(*index);
+  std::string text = form_text(cell.form) + cell.tail;
+  for (const Form& alternative : cell.alternatives) {
+    text += " / " + form_text(alternative);
+  }
+  return text;
 }
 
 // Pads every text but the last to its column's width, drops the blanks at
@@ -36,48 +47,52 @@ void write_columns(std::ostream& out, const std::vector<std::string>& texts, con
   out << cp437_to_utf8(line) << '\n';
 }
 
-void print_block_text(const TableBlock& block, std::ostream& out) {
-  if (!block.heading.empty()) {
-    out << cp437_to_utf8(block.heading) << '\n';
+void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, const PrintTables& tables,
+                      std::ostream& out) {
+  const std::string heading = block_heading(block, paradigm, tables.verbal);
+  if (!heading.empty()) {
+    out << cp437_to_utf8(heading) << '\n';
   }
-  std::size_t columns = block.column_labels.size();
-  for (const TableRow& row : block.rows) {
+  const std::vector<std::string> labels = column_labels(block, tables.verbal);
+  std::size_t columns = labels.size();
+  for (const ParadigmRow& row : block.rows) {
     columns = std::max(columns, row.cells.size());
   }
   // Width 0 is the row labels', then one a column.
   std::vector<std::size_t> widths(columns + 1, 0);
-  for (std::size_t c = 0; c < block.column_labels.size(); ++c) {
-    widths[c + 1] = block.column_labels[c].size();
+  for (std::size_t c = 0; c < labels.size(); ++c) {
+    widths[c + 1] = labels[c].size();
   }
-  for (const TableRow& row : block.rows) {
-    widths[0] = std::max(widths[0], row.label.size());
-    for (std::size_t c = 0; c < row.cells.size(); ++c) {
-      widths[c + 1] = std::max(widths[c + 1], cell_text(row.cells[c]).size());
+  std::vector<std::vector<std::string>> lines;
+  for (const ParadigmRow& row : block.rows) {
+    std::vector<std::string> texts{row_label(block, row, paradigm, tables.nominal, tables.verbal)};
+    for (const auto& index : row.cells) {
+      texts.push_back(row.blank ? "" : cell_text(paradigm, index));
     }
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+      widths[c] = std::max(widths[c], texts[c].size());
+    }
+    lines.push_back(std::move(texts));
   }
-  if (!block.column_labels.empty()) {
+  if (!labels.empty()) {
     std::vector<std::string> texts{""};
-    texts.insert(texts.end(), block.column_labels.begin(), block.column_labels.end());
+    texts.insert(texts.end(), labels.begin(), labels.end());
     write_columns(out, texts, widths);
   }
-  for (const TableRow& row : block.rows) {
-    std::vector<std::string> texts{row.label};
-    for (const auto& table_cell : row.cells) {
-      texts.push_back(cell_text(table_cell));
-    }
+  for (const std::vector<std::string>& texts : lines) {
     write_columns(out, texts, widths);
   }
 }
 
-void print_text(const Paradigm& paradigm, std::ostream& out) {
-  for (const std::string& line : paradigm.header) {
+void print_text(const Paradigm& paradigm, const PrintTables& tables, std::ostream& out) {
+  for (const std::string& line : heading_lines(paradigm, tables.nominal, tables.verbal)) {
     if (!line.empty()) {
       out << cp437_to_utf8(line) << '\n';
     }
   }
-  for (const TableBlock& block : paradigm.blocks) {
+  for (const ParadigmBlock& block : paradigm.blocks) {
     out << '\n';
-    print_block_text(block, out);
+    print_block_text(paradigm, block, tables, out);
   }
 }
 
@@ -100,41 +115,99 @@ std::string json_string(std::string_view cp437_text) {
   return quoted + "\"";
 }
 
-// Every cell of every block, in order.
+// A head form in the list of non-finite forms stands for its declension,
+// where each of its forms has its own key: only the keyed forms are printed.
+bool is_head_form(const FormId& id) {
+  switch (id.kind) {
+    case FormKind::participle:
+    case FormKind::gerund:
+    case FormKind::gerundive:
+    case FormKind::supine: return id.grammatical_case == Case::none;
+    default: break;
+  }
+  return false;
+}
+
+// Every form of every block once, in the blocks' order.
 template <typename Visit>
 void for_each_cell(const Paradigm& paradigm, const Visit& visit) {
-  for (const TableBlock& block : paradigm.blocks) {
-    for (const TableRow& row : block.rows) {
-      for (const auto& table_cell : row.cells) {
-        if (table_cell) {
-          visit(*table_cell);
+  std::vector<bool> visited(paradigm.cells.size(), false);
+  for (const ParadigmBlock& block : paradigm.blocks) {
+    for (const ParadigmRow& row : block.rows) {
+      for (const auto& index : row.cells) {
+        if (!index || visited[*index] || is_head_form(paradigm.cell(*index).id)) {
+          continue;
         }
+        visited[*index] = true;
+        visit(paradigm.cell(*index));
       }
     }
   }
 }
 
-void print_json(const Paradigm& paradigm, std::ostream& out) {
-  out << "{\n  \"entry\": [";
-  for (std::size_t i = 0; i < paradigm.entry.size(); ++i) {
-    out << (i == 0 ? "" : ", ") << (paradigm.entry[i] ? json_string(*paradigm.entry[i]) : "null");
+std::string json_form(const Form& form) {
+  return "{\"form\": " + json_string(form.whole()) + ", \"stem\": " + json_string(form.stem) +
+         ", \"ending\": " + json_string(form.ending) + "}";
+}
+
+// The description of the word under the names the JSON has always used.
+std::vector<std::pair<std::string, std::string>> analysis_of(const Paradigm& paradigm, const PrintTables& tables) {
+  const WordDescription& word = paradigm.word;
+  if (word.kind == WordKind::verb) {
+    return {
+        {"word", "verbo"},
+        {"conjugation", word.has_present ? conjugation_heading(word, tables.verbal) : ""},
+        {"voice", voices_label(word)},
+        {"present_stem", word.present_stem},
+        {"perfect_stem", word.perfect_stem},
+        {"supine_stem", word.supine_stem},
+        {"dictionary", word.dictionary_line},
+    };
+  }
+  std::string genders;
+  switch (word.adjective) {
+    case AdjectiveKind::two_columns: genders = "mf n"; break;
+    case AdjectiveKind::three_columns: genders = "m f n"; break;
+    case AdjectiveKind::none:
+      genders = word.gender == Gender::masculine  ? "m"
+                : word.gender == Gender::feminine ? "f"
+                : word.gender == Gender::neuter   ? "n"
+                                                  : "";
+      break;
+  }
+  return {{"word", word.kind == WordKind::adjective ? "adjetivo" : "sustantivo"},
+          {"kind", noun_kind_label(word, tables.nominal)},
+          {"declension", declension_line(word, tables.nominal)},
+          {"stem", stems_text(word)},
+          {"gender", genders}};
+}
+
+void print_json(const Paradigm& paradigm, const PrintTables& tables, std::ostream& out) {
+  out << "{\n  \"schema\": 2,\n  \"entry\": [";
+  for (std::size_t i = 0; i < paradigm.word.entry.size(); ++i) {
+    out << (i == 0 ? "" : ", ") << (paradigm.word.entry[i] ? json_string(*paradigm.word.entry[i]) : "null");
   }
   out << "],\n  \"analysis\": {";
-  for (std::size_t i = 0; i < paradigm.analysis.size(); ++i) {
-    out << (i == 0 ? "\n" : ",\n") << "    " << json_string(paradigm.analysis[i].first) << ": "
-        << json_string(paradigm.analysis[i].second);
+  const auto analysis = analysis_of(paradigm, tables);
+  for (std::size_t i = 0; i < analysis.size(); ++i) {
+    out << (i == 0 ? "\n" : ",\n") << "    " << json_string(analysis[i].first) << ": "
+        << json_string(analysis[i].second);
   }
   out << "\n  },\n  \"forms\": {";
   bool first = true;
-  for_each_cell(paradigm, [&](const TableCell& table_cell) {
-    out << (first ? "\n" : ",\n") << "    " << json_string(table_cell.key) << ": ";
+  for_each_cell(paradigm, [&](const ParadigmCell& cell) {
+    out << (first ? "\n" : ",\n") << "    " << json_string(key_text(cell.id)) << ": ";
     first = false;
-    if (table_cell.missing()) {
-      out << "null";
-      return;
+    std::string text = json_form(cell.form);
+    if (!cell.alternatives.empty()) {
+      text.pop_back();
+      text += ", \"alternatives\": [";
+      for (std::size_t i = 0; i < cell.alternatives.size(); ++i) {
+        text += (i == 0 ? "" : ", ") + json_form(cell.alternatives[i]);
+      }
+      text += "]}";
     }
-    out << "{\"form\": " << json_string(table_cell.form.whole()) << ", \"stem\": " << json_string(table_cell.form.stem)
-        << ", \"ending\": " << json_string(table_cell.form.ending) << "}";
+    out << text;
   });
   out << (first ? "}\n}\n" : "\n  }\n}\n");
 }
@@ -154,24 +227,29 @@ std::string csv_field(std::string_view cp437_text) {
   return quoted + "\"";
 }
 
+// One row a form; a form with alternatives has one row for each, under the
+// same key, after its own.
 void print_csv(const Paradigm& paradigm, std::ostream& out) {
   out << "clave,forma,tema,terminación\n";
-  for_each_cell(paradigm, [&](const TableCell& table_cell) {
-    if (table_cell.missing()) {
-      out << csv_field(table_cell.key) << ",-,,\n";
-      return;
+  const auto row = [&out](const std::string& key, const Form& form) {
+    out << csv_field(key) << ',' << csv_field(form.whole()) << ',' << csv_field(form.stem) << ','
+        << csv_field(form.ending) << '\n';
+  };
+  for_each_cell(paradigm, [&](const ParadigmCell& cell) {
+    const std::string key = key_text(cell.id);
+    row(key, cell.form);
+    for (const Form& alternative : cell.alternatives) {
+      row(key, alternative);
     }
-    out << csv_field(table_cell.key) << ',' << csv_field(table_cell.form.whole()) << ','
-        << csv_field(table_cell.form.stem) << ',' << csv_field(table_cell.form.ending) << '\n';
   });
 }
 
 }  // namespace
 
-void print_paradigm(const Paradigm& paradigm, TableFormat format, std::ostream& out) {
+void print_paradigm(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::ostream& out) {
   switch (format) {
-    case TableFormat::text: print_text(paradigm, out); break;
-    case TableFormat::json: print_json(paradigm, out); break;
+    case TableFormat::text: print_text(paradigm, tables, out); break;
+    case TableFormat::json: print_json(paradigm, tables, out); break;
     case TableFormat::csv: print_csv(paradigm, out); break;
   }
 }

@@ -4,12 +4,20 @@
 
 #include <ostream>
 
-#include "app/table_forms.hpp"
+#include "inflection/paradigm.hpp"
+#include "tables/nominal_tables.hpp"
+#include "tables/verbal_tables.hpp"
 
 namespace vorsa {
 
 enum class TableFormat { text, json, csv };
 
-void print_paradigm(const Paradigm& paradigm, TableFormat format, std::ostream& out);
+// The working tables whose labels name the rows and columns.
+struct PrintTables {
+  const NominalTables& nominal;
+  const VerbalTables& verbal;
+};
+
+void print_paradigm(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::ostream& out);
 
 }  // namespace vorsa

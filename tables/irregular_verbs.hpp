@@ -13,7 +13,7 @@
 namespace vorsa {
 
 // The paradigms of the table below, in its order; `regular` is no row.
-enum class Paradigm {
+enum class ParadigmName {
   regular,
   sum,
   prosum,
@@ -62,7 +62,7 @@ inline constexpr int count = 7;
 // a compound's prefix (ab|es, trans|fers); "-" a form Latin does not have;
 // an empty cell the regular form, the stem and the ending of `conjugation`.
 struct IrregularParadigm {
-  Paradigm id = Paradigm::regular;
+  ParadigmName id = ParadigmName::regular;
   bool irregular = false;      // named "verbo irregular"; false: a regular verb with a few forms of its own
   int conjugation = 0;         // the endings of its empty cells; 0: every cell is given
   std::string_view base_stem;  // the present stem of the simple verb; a compound's prefix stands before it
@@ -93,8 +93,8 @@ inline constexpr std::array<std::string_view, supine_row::count> RegularSupine =
 // sum and its compounds: only the future participle and its infinitives.
 inline constexpr std::array<std::string_view, supine_row::count> FutureOnly = {"-", "-", "", "-", "", "", "-"};
 
-inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm::count) - 1> IrregularParadigms = {{
-    {Paradigm::sum, true, 0, "", PassiveForms::none,
+inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(ParadigmName::count) - 1> IrregularParadigms = {{
+    {ParadigmName::sum, true, 0, "", PassiveForms::none,
      {{{"sum",    "es",     "est",    "sumus",    "estis",    "sunt"   }, NoForms,   // present indicative
        {"eram",   "eras",   "erat",   "eramus",   "eratis",   "erant"  }, NoForms,   // imperfect indicative
        {"ero",    "eris",   "erit",   "erimus",   "eritis",   "erunt"  }, NoForms,   // future indicative
@@ -104,7 +104,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        {"-",      "esto",   "esto",   "-",        "estote",   "sunto"  }, NoForms}}, // future imperative
      {"esse", "-", "-", "-", "-"}, "", FutureOnly, 4, {}},
 
-    {Paradigm::prosum, true, 0, "", PassiveForms::none,
+    {ParadigmName::prosum, true, 0, "", PassiveForms::none,
      {{{"prosum",    "prodes",    "prodest",    "prosumus",    "prodestis",    "prosunt"   }, NoForms,
        {"proderam",  "proderas",  "proderat",   "proderamus",  "proderatis",   "proderant" }, NoForms,
        {"prodero",   "proderis",  "proderit",   "proderimus",  "proderitis",   "proderunt" }, NoForms,
@@ -114,7 +114,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        {"-",         "prodesto",  "prodesto",   "-",           "prodestote",   "prosunto"  }, NoForms}},
      {"prodesse", "-", "-", "-", "-"}, "", FutureOnly, 4, {}},
 
-    {Paradigm::possum, true, 0, "", PassiveForms::none,
+    {ParadigmName::possum, true, 0, "", PassiveForms::none,
      {{{"possum",  "potes",   "potest",  "possumus",  "potestis",  "possunt" }, NoForms,
        {"poteram", "poteras", "poterat", "poteramus", "poteratis", "poterant"}, NoForms,
        {"potero",  "poteris", "poterit", "poterimus", "poteritis", "poterunt"}, NoForms,
@@ -124,7 +124,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        NoForms, NoForms}},
      {"posse", "-", "-", "-", "-"}, "", NoSupine, 2, {}},
 
-    {Paradigm::eo, true, 0, "", PassiveForms::impersonal,
+    {ParadigmName::eo, true, 0, "", PassiveForms::impersonal,
      {{{"eo",    "is",    "it",     "imus",    "itis",    "eunt" }, {"-", "-", "itur",   "-", "-", "-"},
        {"ibam",  "ibas",  "ibat",   "ibamus",  "ibatis",  "ibant"}, {"-", "-", "ibatur", "-", "-", "-"},
        {"ibo",   "ibis",  "ibit",   "ibimus",  "ibitis",  "ibunt"}, {"-", "-", "ibitur", "-", "-", "-"},
@@ -135,7 +135,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
      {"ire", "iri", "eundum", "iens", "eundum"}, "euntis",
      {"", "-", "", "", "", "", ""}, 2, {}},
 
-    {Paradigm::eo_transitive, true, 0, "", PassiveForms::full,
+    {ParadigmName::eo_transitive, true, 0, "", PassiveForms::full,
      {{{"eo",    "is",    "it",     "imus",    "itis",    "eunt" }, {"eor",   "iris",    "itur",   "imur",   "imini",   "euntur"},
        {"ibam",  "ibas",  "ibat",   "ibamus",  "ibatis",  "ibant"}, {"ibar",  "ibaris",  "ibatur", "ibamur", "ibamini", "ibantur"},
        {"ibo",   "ibis",  "ibit",   "ibimus",  "ibitis",  "ibunt"}, {"ibor",  "iberis",  "ibitur", "ibimur", "ibimini", "ibuntur"},
@@ -145,7 +145,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        {"-",     "ito",   "ito",    "-",       "itote",   "eunto"}, {"-",     "itor",    "itor",   "-",      "-",       "euntor"}}},
      {"ire", "iri", "eundum", "iens", "eundus"}, "euntis", RegularSupine, 2, {}},
 
-    {Paradigm::fero, true, 3, "fer", PassiveForms::full,
+    {ParadigmName::fero, true, 3, "fer", PassiveForms::full,
      {{{"",       "fers",    "fert",    "",         "fertis",    ""        }, {"",       "ferris",   "fertur",   "",         "",          ""         },
        Regular, Regular,
        Regular, Regular,
@@ -155,7 +155,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        {"-",      "ferto",   "ferto",   "-",        "fertote",   ""        }, {"-",      "fertor",   "fertor",   "-",        "-",         ""         }}},
      {"ferre", "ferri", "", "", ""}, "", RegularSupine, 2, {}},
 
-    {Paradigm::volo, true, 0, "", PassiveForms::none,
+    {ParadigmName::volo, true, 0, "", PassiveForms::none,
      {{{"volo",    "vis",     "vult",    "volumus",   "vultis",    "volunt"  }, NoForms,
        {"volebam", "volebas", "volebat", "volebamus", "volebatis", "volebant"}, NoForms,
        {"volam",   "voles",   "volet",   "volemus",   "voletis",   "volent"  }, NoForms,
@@ -165,7 +165,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        NoForms, NoForms}},
      {"velle", "-", "-", "volens", "-"}, "", NoSupine, 2, {}},
 
-    {Paradigm::nolo, true, 0, "", PassiveForms::none,
+    {ParadigmName::nolo, true, 0, "", PassiveForms::none,
      {{{"nolo",    "non vis", "non vult", "nolumus",   "non vultis", "nolunt"  }, NoForms,
        {"nolebam", "nolebas", "nolebat",  "nolebamus", "nolebatis",  "nolebant"}, NoForms,
        {"nolam",   "noles",   "nolet",    "nolemus",   "noletis",    "nolent"  }, NoForms,
@@ -175,7 +175,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        {"-",       "nolito",  "nolito",   "-",         "nolitote",   "nolunto" }, NoForms}},
      {"nolle", "-", "-", "nolens", "-"}, "", NoSupine, 2, {}},
 
-    {Paradigm::malo, true, 0, "", PassiveForms::none,
+    {ParadigmName::malo, true, 0, "", PassiveForms::none,
      {{{"malo",    "mavis",   "mavult",  "malumus",   "mavultis",  "malunt"  }, NoForms,
        {"malebam", "malebas", "malebat", "malebamus", "malebatis", "malebant"}, NoForms,
        {"malam",   "males",   "malet",   "malemus",   "maletis",   "malent"  }, NoForms,
@@ -187,7 +187,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
 
     // fio is the passive of facio: it has no passive of its own, but its
     // perfect is the participle's factus sum.
-    {Paradigm::fio, true, 0, "", PassiveForms::full,
+    {ParadigmName::fio, true, 0, "", PassiveForms::full,
      {{{"fio",    "fis",    "fit",    "fimus",    "fitis",    "fiunt"  }, NoForms,
        {"fiebam", "fiebas", "fiebat", "fiebamus", "fiebatis", "fiebant"}, NoForms,
        {"fiam",   "fies",   "fiet",   "fiemus",   "fietis",   "fient"  }, NoForms,
@@ -197,7 +197,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        NoForms, NoForms}},
      {"fieri", "-", "-", "-", "-"}, "", {"-", "", "-", "", "-", "-", ""}, 2, {}},
 
-    {Paradigm::inquam, true, 0, "", PassiveForms::none,
+    {ParadigmName::inquam, true, 0, "", PassiveForms::none,
      {{{"inquam", "inquis",  "inquit",    "inquimus", "-",  "inquiunt"}, NoForms,
        {"-",      "-",       "inquiebat", "-",        "-",  "-"       }, NoForms,
        {"-",      "inquies", "inquiet",   "-",        "-",  "-"       }, NoForms,
@@ -207,7 +207,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        {"-",      "inquito", "-",         "-",        "-",  "-"       }, NoForms}},
      NoNominal, "", NoSupine, 2, {}},
 
-    {Paradigm::aio, true, 0, "", PassiveForms::none,
+    {ParadigmName::aio, true, 0, "", PassiveForms::none,
      {{{"aio",    "ais",     "ait",     "-",         "-",         "aiunt"  }, NoForms,
        {"aiebam", "aiebas",  "aiebat",  "aiebamus",  "aiebatis",  "aiebant"}, NoForms,
        NoForms, NoForms,
@@ -217,7 +217,7 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        NoForms, NoForms}},
      NoNominal, "", NoSupine, 2, {}},
 
-    {Paradigm::facio, false, 4, "fac", PassiveForms::full,
+    {ParadigmName::facio, false, 4, "fac", PassiveForms::full,
      {{Regular, {"fio",    "fis",    "fit",    "fimus",    "fitis",    "fiunt"  },
        Regular, {"fiebam", "fiebas", "fiebat", "fiebamus", "fiebatis", "fiebant"},
        Regular, {"fiam",   "fies",   "fiet",   "fiemus",   "fietis",   "fient"  },
@@ -227,30 +227,30 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        Regular, NoForms}},
      {"", "fieri", "", "", ""}, "", RegularSupine, 2, {}},
 
-    {Paradigm::dico, false, 3, "dic", PassiveForms::full,
+    {ParadigmName::dico, false, 3, "dic", PassiveForms::full,
      {{Regular, Regular, Regular, Regular, Regular, Regular, Regular, Regular, Regular, Regular,
        {"",  "dic", "",  "",  "",  ""}, Regular,
        Regular, Regular}},
      RegularNominal, "", RegularSupine, 2, {}},
 
-    {Paradigm::duco, false, 3, "duc", PassiveForms::full,
+    {ParadigmName::duco, false, 3, "duc", PassiveForms::full,
      {{Regular, Regular, Regular, Regular, Regular, Regular, Regular, Regular, Regular, Regular,
        {"",  "duc", "",  "",  "",  ""}, Regular,
        Regular, Regular}},
      RegularNominal, "", RegularSupine, 2, {}},
 
     // The perfects with present meaning have no present system at all.
-    {Paradigm::odi, true, 0, "", PassiveForms::none,
+    {ParadigmName::odi, true, 0, "", PassiveForms::none,
      {{NoForms, NoForms, NoForms, NoForms, NoForms, NoForms, NoForms,
        NoForms, NoForms, NoForms, NoForms, NoForms, NoForms, NoForms}},
      NoNominal, "", FutureOnly, 4, {}},
 
-    {Paradigm::memini, true, 0, "", PassiveForms::none,
+    {ParadigmName::memini, true, 0, "", PassiveForms::none,
      {{NoForms, NoForms, NoForms, NoForms, NoForms, NoForms, NoForms,
        NoForms, NoForms, NoForms, NoForms, NoForms, NoForms, NoForms}},
      NoNominal, "", NoSupine, 2, {"memento", "mementote"}},
 
-    {Paradigm::coepi, true, 0, "", PassiveForms::full,
+    {ParadigmName::coepi, true, 0, "", PassiveForms::full,
      {{NoForms, NoForms, NoForms, NoForms, NoForms, NoForms, NoForms,
        NoForms, NoForms, NoForms, NoForms, NoForms, NoForms, NoForms}},
      NoNominal, "", {"-", "", "", "", "", "", "-"}, 2, {}},
@@ -265,7 +265,7 @@ constexpr bool paradigms_in_order() {
   }
   return true;
 }
-static_assert(paradigms_in_order(), "each paradigm stands at the row of its name in Paradigm");
+static_assert(paradigms_in_order(), "each paradigm stands at the row of its name in ParadigmName");
 
 // A paradigm that gives every cell has no regular form to fall back on.
 constexpr bool whole_paradigms_have_no_empty_cell() {
@@ -293,7 +293,7 @@ static_assert(whole_paradigms_have_no_empty_cell(), "a paradigm without a conjug
 }  // namespace irregular_data
 
 // The paradigm of a name.
-constexpr const IrregularParadigm& irregular_paradigm(Paradigm id) {
+constexpr const IrregularParadigm& irregular_paradigm(ParadigmName id) {
   return irregular_data::IrregularParadigms.at(static_cast<std::size_t>(id) - 1);
 }
 
@@ -302,7 +302,7 @@ constexpr const IrregularParadigm& irregular_paradigm(Paradigm id) {
 // parts the student need not type.
 struct IrregularVerb {
   std::string_view present;  // as typed; empty for odi, memini, coepi
-  Paradigm paradigm = Paradigm::regular;
+  ParadigmName paradigm = ParadigmName::regular;
   std::string_view prefix;         // before the paradigm's forms
   std::string_view perfect;        // empty: none
   std::string_view other_perfect;  // another perfect a grammar gives, accepted as typed
@@ -316,75 +316,75 @@ struct IrregularVerb {
 // clang-format off
 inline constexpr std::array<IrregularVerb, 61> IrregularVerbs = {{
     // present      paradigm                  prefix    perfect       other         supine        shared
-    {"sum",        Paradigm::sum,            "",       "fui",        "",           "futurus", "", 0},
-    {"absum",      Paradigm::sum,            "ab",     "afui",       "abfui",      "afuturus", "", 0},
-    {"adsum",      Paradigm::sum,            "ad",     "adfui",      "affui",      "adfuturus", "", 0},
-    {"desum",      Paradigm::sum,            "de",     "defui",      "",           "defuturus", "", 0},
-    {"insum",      Paradigm::sum,            "in",     "infui",      "",           "", "", 0},
-    {"intersum",   Paradigm::sum,            "inter",  "interfui",   "",           "interfuturus", "", 0},
-    {"obsum",      Paradigm::sum,            "ob",     "obfui",      "offui",      "obfuturus", "", 0},
-    {"praesum",    Paradigm::sum,            "prae",   "praefui",    "",           "praefuturus", "", 0},
-    {"prosum",     Paradigm::prosum,         "",       "profui",     "",           "profuturus", "", 0},
-    {"subsum",     Paradigm::sum,            "sub",    "",           "",           "", "", 0},
-    {"supersum",   Paradigm::sum,            "super",  "superfui",   "",           "superfuturus", "", 0},
-    {"possum",     Paradigm::possum,         "",       "potui",      "",           "", "", 0},
-    {"eo",         Paradigm::eo,             "",       "ivi",        "ii",         "itum", "", 0},
-    {"abeo",       Paradigm::eo,             "ab",     "abii",       "abivi",      "abitum", "", 0},
-    {"adeo",       Paradigm::eo_transitive,  "ad",     "adii",       "adivi",      "aditum", "", 0},
-    {"anteeo",     Paradigm::eo,             "ante",   "anteii",     "",           "", "", 0},
-    {"circumeo",   Paradigm::eo_transitive,  "circum", "circumii",   "circumivi",  "circumitum", "", 0},
-    {"coeo",       Paradigm::eo,             "co",     "coii",       "",           "coitum", "", 0},
-    {"exeo",       Paradigm::eo,             "ex",     "exii",       "exivi",      "exitum", "", 0},
-    {"ineo",       Paradigm::eo_transitive,  "in",     "inii",       "inivi",      "initum", "", 0},
-    {"intereo",    Paradigm::eo,             "inter",  "interii",    "",           "interitum", "", 0},
-    {"introeo",    Paradigm::eo,             "intro",  "introii",    "",           "introitum", "", 0},
-    {"obeo",       Paradigm::eo_transitive,  "ob",     "obii",       "",           "obitum", "", 0},
-    {"pereo",      Paradigm::eo,             "per",    "perii",      "",           "peritum", "", 0},
-    {"praeeo",     Paradigm::eo,             "prae",   "praeii",     "praeivi",    "praeitum", "", 0},
-    {"praetereo",  Paradigm::eo_transitive,  "praeter","praeterii",  "praeterivi", "praeteritum", "", 0},
-    {"prodeo",     Paradigm::eo,             "prod",   "prodii",     "",           "proditum", "", 0},
-    {"redeo",      Paradigm::eo,             "red",    "redii",      "",           "reditum", "", 0},
-    {"subeo",      Paradigm::eo_transitive,  "sub",    "subii",      "",           "subitum", "", 0},
-    {"transeo",    Paradigm::eo_transitive,  "trans",  "transii",    "transivi",   "transitum", "", 0},
-    {"veneo",      Paradigm::eo,             "ven",    "venii",      "",           "", "", 0},
-    {"fero",       Paradigm::fero,           "",       "tuli",       "",           "latum", "", 0},
-    {"affero",     Paradigm::fero,           "af",     "attuli",     "",           "allatum", "", 0},
-    {"antefero",   Paradigm::fero,           "ante",   "antetuli",   "",           "antelatum", "", 0},
-    {"aufero",     Paradigm::fero,           "au",     "abstuli",    "",           "ablatum", "", 0},
-    {"circumfero", Paradigm::fero,           "circum", "circumtuli", "",           "circumlatum", "", 0},
-    {"confero",    Paradigm::fero,           "con",    "contuli",    "",           "collatum", "", 0},
-    {"defero",     Paradigm::fero,           "de",     "detuli",     "",           "delatum", "", 0},
-    {"differo",    Paradigm::fero,           "dif",    "distuli",    "",           "dilatum", "", 0},
-    {"effero",     Paradigm::fero,           "ef",     "extuli",     "",           "elatum",
+    {"sum",        ParadigmName::sum,            "",       "fui",        "",           "futurus", "", 0},
+    {"absum",      ParadigmName::sum,            "ab",     "afui",       "abfui",      "afuturus", "", 0},
+    {"adsum",      ParadigmName::sum,            "ad",     "adfui",      "affui",      "adfuturus", "", 0},
+    {"desum",      ParadigmName::sum,            "de",     "defui",      "",           "defuturus", "", 0},
+    {"insum",      ParadigmName::sum,            "in",     "infui",      "",           "", "", 0},
+    {"intersum",   ParadigmName::sum,            "inter",  "interfui",   "",           "interfuturus", "", 0},
+    {"obsum",      ParadigmName::sum,            "ob",     "obfui",      "offui",      "obfuturus", "", 0},
+    {"praesum",    ParadigmName::sum,            "prae",   "praefui",    "",           "praefuturus", "", 0},
+    {"prosum",     ParadigmName::prosum,         "",       "profui",     "",           "profuturus", "", 0},
+    {"subsum",     ParadigmName::sum,            "sub",    "",           "",           "", "", 0},
+    {"supersum",   ParadigmName::sum,            "super",  "superfui",   "",           "superfuturus", "", 0},
+    {"possum",     ParadigmName::possum,         "",       "potui",      "",           "", "", 0},
+    {"eo",         ParadigmName::eo,             "",       "ivi",        "ii",         "itum", "", 0},
+    {"abeo",       ParadigmName::eo,             "ab",     "abii",       "abivi",      "abitum", "", 0},
+    {"adeo",       ParadigmName::eo_transitive,  "ad",     "adii",       "adivi",      "aditum", "", 0},
+    {"anteeo",     ParadigmName::eo,             "ante",   "anteii",     "",           "", "", 0},
+    {"circumeo",   ParadigmName::eo_transitive,  "circum", "circumii",   "circumivi",  "circumitum", "", 0},
+    {"coeo",       ParadigmName::eo,             "co",     "coii",       "",           "coitum", "", 0},
+    {"exeo",       ParadigmName::eo,             "ex",     "exii",       "exivi",      "exitum", "", 0},
+    {"ineo",       ParadigmName::eo_transitive,  "in",     "inii",       "inivi",      "initum", "", 0},
+    {"intereo",    ParadigmName::eo,             "inter",  "interii",    "",           "interitum", "", 0},
+    {"introeo",    ParadigmName::eo,             "intro",  "introii",    "",           "introitum", "", 0},
+    {"obeo",       ParadigmName::eo_transitive,  "ob",     "obii",       "",           "obitum", "", 0},
+    {"pereo",      ParadigmName::eo,             "per",    "perii",      "",           "peritum", "", 0},
+    {"praeeo",     ParadigmName::eo,             "prae",   "praeii",     "praeivi",    "praeitum", "", 0},
+    {"praetereo",  ParadigmName::eo_transitive,  "praeter","praeterii",  "praeterivi", "praeteritum", "", 0},
+    {"prodeo",     ParadigmName::eo,             "prod",   "prodii",     "",           "proditum", "", 0},
+    {"redeo",      ParadigmName::eo,             "red",    "redii",      "",           "reditum", "", 0},
+    {"subeo",      ParadigmName::eo_transitive,  "sub",    "subii",      "",           "subitum", "", 0},
+    {"transeo",    ParadigmName::eo_transitive,  "trans",  "transii",    "transivi",   "transitum", "", 0},
+    {"veneo",      ParadigmName::eo,             "ven",    "venii",      "",           "", "", 0},
+    {"fero",       ParadigmName::fero,           "",       "tuli",       "",           "latum", "", 0},
+    {"affero",     ParadigmName::fero,           "af",     "attuli",     "",           "allatum", "", 0},
+    {"antefero",   ParadigmName::fero,           "ante",   "antetuli",   "",           "antelatum", "", 0},
+    {"aufero",     ParadigmName::fero,           "au",     "abstuli",    "",           "ablatum", "", 0},
+    {"circumfero", ParadigmName::fero,           "circum", "circumtuli", "",           "circumlatum", "", 0},
+    {"confero",    ParadigmName::fero,           "con",    "contuli",    "",           "collatum", "", 0},
+    {"defero",     ParadigmName::fero,           "de",     "detuli",     "",           "delatum", "", 0},
+    {"differo",    ParadigmName::fero,           "dif",    "distuli",    "",           "dilatum", "", 0},
+    {"effero",     ParadigmName::fero,           "ef",     "extuli",     "",           "elatum",
      "effero  efferas  efferare  (1\xA6)", 1},
-    {"infero",     Paradigm::fero,           "in",     "intuli",     "",           "illatum", "", 0},
-    {"offero",     Paradigm::fero,           "of",     "obtuli",     "",           "oblatum", "", 0},
-    {"perfero",    Paradigm::fero,           "per",    "pertuli",    "",           "perlatum", "", 0},
-    {"praefero",   Paradigm::fero,           "prae",   "praetuli",   "",           "praelatum", "", 0},
-    {"profero",    Paradigm::fero,           "pro",    "protuli",    "",           "prolatum", "", 0},
-    {"refero",     Paradigm::fero,           "re",     "rettuli",    "retuli",     "relatum", "", 0},
-    {"suffero",    Paradigm::fero,           "suf",    "sustuli",    "",           "sublatum", "", 0},
-    {"transfero",  Paradigm::fero,           "trans",  "transtuli",  "",           "translatum", "", 0},
-    {"volo",       Paradigm::volo,           "",       "volui",      "",           "",
+    {"infero",     ParadigmName::fero,           "in",     "intuli",     "",           "illatum", "", 0},
+    {"offero",     ParadigmName::fero,           "of",     "obtuli",     "",           "oblatum", "", 0},
+    {"perfero",    ParadigmName::fero,           "per",    "pertuli",    "",           "perlatum", "", 0},
+    {"praefero",   ParadigmName::fero,           "prae",   "praetuli",   "",           "praelatum", "", 0},
+    {"profero",    ParadigmName::fero,           "pro",    "protuli",    "",           "prolatum", "", 0},
+    {"refero",     ParadigmName::fero,           "re",     "rettuli",    "retuli",     "relatum", "", 0},
+    {"suffero",    ParadigmName::fero,           "suf",    "sustuli",    "",           "sublatum", "", 0},
+    {"transfero",  ParadigmName::fero,           "trans",  "transtuli",  "",           "translatum", "", 0},
+    {"volo",       ParadigmName::volo,           "",       "volui",      "",           "",
      "volo  volas  volare  (1\xA6)", 1},
-    {"nolo",       Paradigm::nolo,           "",       "nolui",      "",           "", "", 0},
-    {"malo",       Paradigm::malo,           "",       "malui",      "",           "", "", 0},
-    {"fio",        Paradigm::fio,            "",       "",           "",           "factus", "", 0},
-    {"calefio",    Paradigm::fio,            "cale",   "",           "",           "calefactus", "", 0},
-    {"liquefio",   Paradigm::fio,            "lique",  "",           "",           "liquefactus", "", 0},
-    {"patefio",    Paradigm::fio,            "pate",   "",           "",           "patefactus", "", 0},
-    {"tepefio",    Paradigm::fio,            "tepe",   "",           "",           "tepefactus", "", 0},
-    {"inquam",     Paradigm::inquam,         "",       "",           "",           "", "", 0},
-    {"aio",        Paradigm::aio,            "",       "",           "",           "", "", 0},
-    {"",           Paradigm::odi,            "",       "odi",        "",           "osurus", "", 0},
-    {"",           Paradigm::memini,         "",       "memini",     "",           "", "", 0},
-    {"",           Paradigm::coepi,          "",       "coepi",      "",           "coeptum", "", 0},
+    {"nolo",       ParadigmName::nolo,           "",       "nolui",      "",           "", "", 0},
+    {"malo",       ParadigmName::malo,           "",       "malui",      "",           "", "", 0},
+    {"fio",        ParadigmName::fio,            "",       "",           "",           "factus", "", 0},
+    {"calefio",    ParadigmName::fio,            "cale",   "",           "",           "calefactus", "", 0},
+    {"liquefio",   ParadigmName::fio,            "lique",  "",           "",           "liquefactus", "", 0},
+    {"patefio",    ParadigmName::fio,            "pate",   "",           "",           "patefactus", "", 0},
+    {"tepefio",    ParadigmName::fio,            "tepe",   "",           "",           "tepefactus", "", 0},
+    {"inquam",     ParadigmName::inquam,         "",       "",           "",           "", "", 0},
+    {"aio",        ParadigmName::aio,            "",       "",           "",           "", "", 0},
+    {"",           ParadigmName::odi,            "",       "odi",        "",           "osurus", "", 0},
+    {"",           ParadigmName::memini,         "",       "memini",     "",           "", "", 0},
+    {"",           ParadigmName::coepi,          "",       "coepi",      "",           "coeptum", "", 0},
 }};
 // clang-format on
 
 constexpr bool every_verb_has_a_paradigm() {
   for (const IrregularVerb& verb : IrregularVerbs) {
-    if (verb.paradigm == Paradigm::regular || (verb.present.empty() && verb.perfect.empty())) {
+    if (verb.paradigm == ParadigmName::regular || (verb.present.empty() && verb.perfect.empty())) {
       return false;
     }
   }
@@ -399,13 +399,13 @@ static_assert(every_verb_has_a_paradigm(), "a row left empty: the size of Irregu
 struct StemParadigm {
   std::string_view stem_end;
   int conjugation = 0;
-  Paradigm paradigm = Paradigm::regular;
+  ParadigmName paradigm = ParadigmName::regular;
 };
 
 inline constexpr std::array<StemParadigm, 3> StemParadigms = {{
-    {"dic", 3, Paradigm::dico},
-    {"duc", 3, Paradigm::duco},
-    {"fac", 4, Paradigm::facio},
+    {"dic", 3, ParadigmName::dico},
+    {"duc", 3, ParadigmName::duco},
+    {"fac", 4, ParadigmName::facio},
 }};
 
 // Forms a grammar gives beside the one a cell shows: edo "como" with the

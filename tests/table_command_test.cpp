@@ -26,7 +26,7 @@ CommandRun run_json(const std::string& line) {
 struct FormCase {
   std::string line;
   std::string key;
-  std::string form;  // "-" for a form Latin does not have
+  std::string form;  // "-" for a form Latin does not have: no key prints it
 };
 
 void expect_forms(const std::vector<FormCase>& cases) {
@@ -35,6 +35,10 @@ void expect_forms(const std::vector<FormCase>& cases) {
     const CommandRun run = run_json(c.line);
     ASSERT_EQ(run.status, 0) << run.errors;
     const auto forms = printed_forms(run);
+    if (c.form == "-") {
+      EXPECT_FALSE(forms.contains(c.key));
+      continue;
+    }
     ASSERT_TRUE(forms.contains(c.key));
     EXPECT_EQ(forms.at(c.key), c.form);
   }

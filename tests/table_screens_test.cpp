@@ -203,19 +203,20 @@ void read_periphrastics(const testing::Shot& shot, const VerbKind& kind, const s
 }
 
 // The nominal forms: labels in writer column 6, forms in colour 3 in
-// column 44 or 70 of the same row.
+// column 44 or 70 of the same row. The head forms of the declinable ones
+// ("amans -ntis") stand for their declensions, read on their own screens.
 void read_nominal_forms(const testing::Shot& shot, FormMap& forms) {
   const std::map<std::string, std::string> keys = {
       {"Infinitivo presente activo", "inf.pres.act"},
       {"Infinitivo presente pasivo", "inf.pres.pass"},
-      {"Gerundio", "gerund"},
-      {"Participio presente activo", "ptc.pres"},
-      {"Adjetivo verbal", "gerundive"},
+      {"Gerundio", ""},
+      {"Participio presente activo", ""},
+      {"Adjetivo verbal", ""},
       {"Infinitivo perfecto", "inf.perf.act"},
-      {"Supino", "supine"},
-      {"Participio perfecto pasivo", "ptc.perf"},
-      {"Participio perfecto activo", "ptc.perf"},
-      {"Participio futuro activo", "ptc.fut"},
+      {"Supino", ""},
+      {"Participio perfecto pasivo", ""},
+      {"Participio perfecto activo", ""},
+      {"Participio futuro activo", ""},
       {"Infinitivo perfecto pasivo", "inf.perf.pass"},
       {"Infinitivo perfecto activo", "inf.perf.act"},
       {"Infinitivo futuro activo", "inf.fut.act"},
@@ -233,7 +234,9 @@ void read_nominal_forms(const testing::Shot& shot, FormMap& forms) {
       form = screen.at(row, 70);
     }
     ASSERT_TRUE(form && form->colour == 3) << label->text;
-    put(forms, keys.at(label->text), form->text);
+    if (!keys.at(label->text).empty()) {
+      put(forms, keys.at(label->text), form->text);
+    }
   }
 }
 
@@ -243,6 +246,10 @@ void expect_same_forms(const FormMap& printed, const FormMap& drawn) {
   EXPECT_FALSE(drawn.empty());
   for (const auto& [key, form] : drawn) {
     const auto found = printed.find(key);
+    if (form == "-") {
+      EXPECT_EQ(found, printed.end()) << key << " is drawn as - but printed";
+      continue;
+    }
     if (found == printed.end()) {
       ADD_FAILURE() << key << " is drawn as " << form << " but not printed";
       continue;

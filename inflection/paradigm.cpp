@@ -1,0 +1,907 @@
+// The paradigm of a noun or a verb built with the form operations of the
+// analysis, each form filed under its identity, and the keys of those
+// identities.
+#include "inflection/paradigm.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <utility>
+
+#include "inflection/noun_analysis.hpp"
+#include "inflection/verb_analysis.hpp"
+#include "inflection/verb_forms.hpp"
+#include "inflection/verb_paradigms.hpp"
+#include "inflection/verbal_nouns.hpp"
+#include "tables/one_based.hpp"
+
+namespace vorsa {
+
+namespace {
+
+// ---- Keys ------------------------------------------------------------------
+
+template <typename Value>
+struct Named {
+  std::string_view key;
+  Value value;
+};
+
+constexpr std::array<Named<Case>, 7> CaseKeys = {{
+    {"nom", Case::nominative},
+    {"voc", Case::vocative},
+    {"acc", Case::accusative},
+    {"gen", Case::genitive},
+    {"dat", Case::dative},
+    {"abl", Case::ablative},
+    {"loc", Case::locative},
+}};
+// The supine's forms are named by their endings, as grammars name them.
+constexpr std::array<Named<Case>, 3> SupineKeys = {{
+    {"um", Case::accusative},
+    {"ui", Case::dative},
+    {"u", Case::ablative},
+}};
+constexpr std::array<Named<Number>, 2> NumberKeys = {{{"sg", Number::singular}, {"pl", Number::plural}}};
+constexpr std::array<Named<Gender>, 4> GenderKeys = {{
+    {"m", Gender::masculine},
+    {"f", Gender::feminine},
+    {"n", Gender::neuter},
+    {"mf", Gender::masculine_feminine},
+}};
+constexpr std::array<Named<Person>, 3> PersonKeys = {
+    {{"1", Person::first}, {"2", Person::second}, {"3", Person::third}}};
+constexpr std::array<Named<FormTense>, 6> TenseKeys = {{
+    {"pres", FormTense::present},
+    {"impf", FormTense::imperfect},
+    {"fut", FormTense::future},
+    {"perf", FormTense::perfect},
+    {"plupf", FormTense::pluperfect},
+    {"futpf", FormTense::future_perfect},
+}};
+constexpr std::array<Named<Mood>, 3> MoodKeys = {{
+    {"ind", Mood::indicative},
+    {"subj", Mood::subjunctive},
+    {"imp", Mood::imperative},
+}};
+constexpr std::array<Named<FormVoice>, 3> VoiceKeys = {{
+    {"act", FormVoice::active},
+    {"pass", FormVoice::passive},
+    {"dep", FormVoice::deponent},
+}};
+
+template <typename Value, std::size_t Size>
+std::string_view key_of(const std::array<Named<Value>, Size>& names, Value value) {
+  for (const Named<Value>& named : names) {
+    if (named.value == value) {
+      return named.key;
+    }
+  }
+  return "";
+}
+
+template <typename Value, std::size_t Size>
+std::optional<Value> value_of(const std::array<Named<Value>, Size>& names, std::string_view key) {
+  for (const Named<Value>& named : names) {
+    if (named.key == key) {
+      return named.value;
+    }
+  }
+  return std::nullopt;
+}
+
+void append(std::string& key, std::string_view part) {
+  if (part.empty()) {
+    return;
+  }
+  if (!key.empty()) {
+    key += '.';
+  }
+  key += part;
+}
+
+std::string person_number_key(Person person, Number number) {
+  return std::string(key_of(PersonKeys, person)) + std::string(key_of(NumberKeys, number));
+}
+
+// Case, number and gender, each where it applies: "gen.sg.f", "nom.pl".
+void append_declined(std::string& key, const FormId& id) {
+  append(key, key_of(CaseKeys, id.grammatical_case));
+  append(key, key_of(NumberKeys, id.number));
+  append(key, key_of(GenderKeys, id.gender));
+}
+
+void append_finite(std::string& key, const FormId& id) {
+  append(key, key_of(TenseKeys, id.tense));
+  append(key, key_of(MoodKeys, id.mood));
+  append(key, key_of(VoiceKeys, id.voice));
+  append(key, person_number_key(id.person, id.number));
+  append(key, key_of(GenderKeys, id.gender));
+}
+
+std::vector<std::string_view> split_key(std::string_view key) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  while (start <= key.size()) {
+    const std::size_t end = std::min(key.find('.', start), key.size());
+    parts.push_back(key.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+// Reads parts [next, end) as case, number and gender, each optional but in
+// that order; false when a part is left over.
+bool read_declined(const std::vector<std::string_view>& parts, std::size_t next, FormId& id, bool supine = false) {
+  if (next < parts.size()) {
+    const auto grammatical_case = supine ? value_of(SupineKeys, parts[next]) : value_of(CaseKeys, parts[next]);
+    if (grammatical_case) {
+      id.grammatical_case = *grammatical_case;
+      ++next;
+    }
+  }
+  if (next < parts.size()) {
+    if (const auto number = value_of(NumberKeys, parts[next])) {
+      id.number = *number;
+      ++next;
+    }
+  }
+  if (next < parts.size()) {
+    if (const auto gender = value_of(GenderKeys, parts[next])) {
+      id.gender = *gender;
+      ++next;
+    }
+  }
+  return next == parts.size();
+}
+
+bool read_finite(const std::vector<std::string_view>& parts, std::size_t next, FormId& id) {
+  if (parts.size() < next + 4 || parts.size() > next + 5) {
+    return false;
+  }
+  const auto tense = value_of(TenseKeys, parts[next]);
+  const auto mood = value_of(MoodKeys, parts[next + 1]);
+  const auto voice = value_of(VoiceKeys, parts[next + 2]);
+  const std::string_view person_number = parts[next + 3];
+  if (!tense || !mood || !voice || person_number.size() != 3) {
+    return false;
+  }
+  const auto person = value_of(PersonKeys, person_number.substr(0, 1));
+  const auto number = value_of(NumberKeys, person_number.substr(1));
+  if (!person || !number) {
+    return false;
+  }
+  id.tense = *tense;
+  id.mood = *mood;
+  id.voice = *voice;
+  id.person = *person;
+  id.number = *number;
+  if (parts.size() == next + 5) {
+    const auto gender = value_of(GenderKeys, parts[next + 4]);
+    if (!gender) {
+      return false;
+    }
+    id.gender = *gender;
+  }
+  return true;
+}
+
+// ---- Building ----------------------------------------------------------------
+
+// Tense and mood of the present system's tenses, by Tense 1 to 7.
+struct TenseAndMood {
+  FormTense tense;
+  Mood mood;
+};
+constexpr std::array<TenseAndMood, 8> PresentSystemIds = {{
+    {FormTense::none, Mood::none},
+    {FormTense::present, Mood::indicative},
+    {FormTense::imperfect, Mood::indicative},
+    {FormTense::future, Mood::indicative},
+    {FormTense::present, Mood::subjunctive},
+    {FormTense::imperfect, Mood::subjunctive},
+    {FormTense::present, Mood::imperative},
+    {FormTense::future, Mood::imperative},
+}};
+// By PerfectTense 1 to 5.
+constexpr std::array<TenseAndMood, 6> PerfectSystemIds = {{
+    {FormTense::none, Mood::none},
+    {FormTense::perfect, Mood::indicative},
+    {FormTense::pluperfect, Mood::indicative},
+    {FormTense::future_perfect, Mood::indicative},
+    {FormTense::perfect, Mood::subjunctive},
+    {FormTense::pluperfect, Mood::subjunctive},
+}};
+
+const TenseAndMood& ids_of(Tense tense) { return row_of(PresentSystemIds, static_cast<int>(tense)); }
+const TenseAndMood& ids_of(PerfectTense tense) { return row_of(PerfectSystemIds, static_cast<int>(tense)); }
+
+// The tenses of each mood, as the tables group them.
+struct MoodGroup {
+  Mood mood;
+  int first = 0;  // the first tense of the group
+  int count = 0;
+};
+constexpr std::array<MoodGroup, 3> PresentSystemMoods = {{
+    {Mood::indicative, 1, 3},
+    {Mood::subjunctive, 4, 2},
+    {Mood::imperative, 6, 2},
+}};
+constexpr std::array<MoodGroup, 2> PerfectSystemMoods = {{{Mood::indicative, 1, 3}, {Mood::subjunctive, 4, 2}}};
+constexpr int SumTenses = 5;  // the tenses of sum in the tables, and of "fu"
+
+// Person and number of persons 1 to 6.
+FormId person_id(int person) {
+  FormId id;
+  id.person = static_cast<Person>((person - 1) % 3 + 1);
+  id.number = person <= 3 ? Number::singular : Number::plural;
+  return id;
+}
+
+// By case slot 1 to 12.
+constexpr std::array<Case, 6> SlotCases = {Case::nominative, Case::vocative, Case::accusative,
+                                           Case::genitive,   Case::dative,   Case::ablative};
+FormId case_id(int case_position) {
+  FormId id;
+  id.grammatical_case = SlotCases.at(static_cast<std::size_t>((case_position - 1) % 6));
+  id.number = case_position <= case_slot::abl_sg ? Number::singular : Number::plural;
+  return id;
+}
+
+FormId gender_id(Gender gender) {
+  FormId id;
+  id.gender = gender;
+  return id;
+}
+
+// A form without the blanks that pad a column: they are not part of the
+// word (a participle ending "us " before nothing).
+Form trimmed(Form form) {
+  form.ending.erase(form.ending.find_last_not_of(' ') + 1);
+  if (form.ending.empty()) {
+    form.stem.erase(form.stem.find_last_not_of(' ') + 1);
+  }
+  return form;
+}
+
+// Builds a paradigm block by block; a cell is made only for a form Latin has.
+class Builder {
+ public:
+  explicit Builder(Paradigm& paradigm) : paradigm_(paradigm) {}
+
+  ParadigmBlock& block(BlockKind kind, Mood mood = Mood::none, FormVoice voice = FormVoice::none) {
+    paradigm_.blocks.push_back({kind, mood, voice, {}, {}, {}, {}});
+    return paradigm_.blocks.back();
+  }
+
+  std::optional<std::size_t> cell(const FormId& id, const Form& form, std::vector<Form> alternatives = {},
+                                  std::string tail = {}) {
+    if (form == missing_form() || form.whole().empty()) {
+      return std::nullopt;
+    }
+    std::vector<Form> kept;
+    for (Form& alternative : alternatives) {
+      kept.push_back(trimmed(std::move(alternative)));
+    }
+    paradigm_.cells.push_back({id, trimmed(form), std::move(kept), std::move(tail)});
+    return paradigm_.cells.size() - 1;
+  }
+
+  static void blank_row(ParadigmBlock& block) {
+    if (!block.rows.empty() && !block.rows.back().blank) {
+      block.rows.push_back({{}, {}, true});
+    }
+  }
+
+ private:
+  Paradigm& paradigm_;
+};
+
+// ---- Declension ----------------------------------------------------------------
+
+// The gender columns: one for a noun, masculine-feminine and neuter for an
+// adjective of one or two terminations, all three for one of three.
+std::vector<Gender> gender_columns(const NounState& noun) {
+  if (noun.gender == "2") {
+    return {Gender::masculine_feminine, Gender::neuter};
+  }
+  if (noun.gender == "3") {
+    return {Gender::masculine, Gender::feminine, Gender::neuter};
+  }
+  return {Gender::none};
+}
+
+// The identity of a case form of `kind`: a gerund has only its case, the
+// supine its case by ending, a participle its tense.
+FormId declined_id(FormKind kind, FormTense tense, const FormId& row, Gender gender) {
+  FormId id;
+  id.kind = kind;
+  id.grammatical_case = row.grammatical_case;
+  if (kind == FormKind::gerund || kind == FormKind::supine) {
+    return id;
+  }
+  id.number = row.number;
+  id.gender = gender;
+  if (kind == FormKind::participle) {
+    id.tense = tense;
+  }
+  return id;
+}
+
+void add_declension(Builder& builder, ParadigmBlock& block, const NounState& noun, const NominalTables& tables,
+                    FormKind kind, FormTense tense) {
+  const DeclensionShape shape = declension_shape(noun, tables);
+  const std::vector<Gender> genders = gender_columns(noun);
+  for (const Gender gender : genders) {
+    block.columns.push_back(gender_id(gender));
+  }
+  for (int row = shape.first_case; row <= shape.last_case; ++row) {
+    ParadigmRow table_row{case_id(row), {}, false};
+    bool any = false;
+    for (std::size_t column = 0; column < genders.size(); ++column) {
+      const Form& form = noun.forms[column + 1][static_cast<std::size_t>(row)];
+      const auto index = builder.cell(declined_id(kind, tense, table_row.label, genders[column]), form,
+                                      case_alternatives(noun, static_cast<int>(column) + 1, row, tables));
+      any = any || index.has_value();
+      table_row.cells.push_back(index);
+    }
+    if (any) {
+      block.rows.push_back(std::move(table_row));
+    }
+    if (row == case_slot::abl_sg && shape.last_case == case_slot::abl_pl) {
+      Builder::blank_row(block);
+    }
+  }
+  if (shape.locative) {
+    Builder::blank_row(block);
+    FormId label;
+    label.grammatical_case = Case::locative;
+    label.number = Number::singular;
+    FormId id = label;
+    id.kind = kind;
+    block.rows.push_back({label, {builder.cell(id, *shape.locative)}, false});
+  }
+}
+
+Gender gender_of(const NounState& noun) {
+  if (noun.gender == "m") {
+    return Gender::masculine;
+  }
+  if (noun.gender == "f") {
+    return Gender::feminine;
+  }
+  if (noun.gender == "n") {
+    return Gender::neuter;
+  }
+  return Gender::none;
+}
+
+std::string without_trailing_blanks(std::string text) {
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
+// ---- Conjugation -----------------------------------------------------------------
+
+VerbVoices voices_of(const VerbState& verb) {
+  if (verb.voice == 2) {
+    return VerbVoices::deponent;
+  }
+  if (verb.voice == 1 && verb.perfect_form.empty() && !verb.supine_form.empty()) {
+    return VerbVoices::semi_deponent;
+  }
+  if (const IrregularParadigm* paradigm = paradigm_of(verb)) {
+    if (paradigm->passive == PassiveForms::none) {
+      return VerbVoices::active_only;
+    }
+    if (paradigm->passive == PassiveForms::impersonal) {
+      return VerbVoices::impersonal_passive;
+    }
+  }
+  return VerbVoices::active_and_passive;
+}
+
+// A deponent, and a semi-deponent in its perfect, has the participle's
+// forms with an active meaning.
+FormVoice participle_voice(const VerbState& verb) {
+  const bool semi_deponent = verb.voice == 1 && verb.perfect_form.empty();
+  return verb.voice == 2 || semi_deponent ? FormVoice::deponent : FormVoice::passive;
+}
+
+FormId finite_id(FormKind kind, const TenseAndMood& tense, FormVoice voice, int person, Gender gender = Gender::none) {
+  FormId id = person_id(person);
+  id.kind = kind;
+  id.tense = tense.tense;
+  id.mood = tense.mood;
+  id.voice = voice;
+  id.gender = gender;
+  return id;
+}
+
+FormId tense_column(const TenseAndMood& tense) {
+  FormId id;
+  id.tense = tense.tense;
+  id.mood = tense.mood;
+  return id;
+}
+
+void add_present_system(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
+  const std::vector<std::pair<Voice, FormVoice>> voices =
+      verb.voice == 1 ? std::vector<std::pair<Voice, FormVoice>>{{Voice::active, FormVoice::active},
+                                                                 {Voice::passive, FormVoice::passive}}
+                      : std::vector<std::pair<Voice, FormVoice>>{{Voice::passive, FormVoice::deponent}};
+  for (const MoodGroup& mood : PresentSystemMoods) {
+    for (const auto& [voice, form_voice] : voices) {
+      ParadigmBlock& block = builder.block(BlockKind::present_system, mood.mood, form_voice);
+      for (int k = 0; k < mood.count; ++k) {
+        block.columns.push_back(tense_column(ids_of(static_cast<Tense>(mood.first + k))));
+      }
+      for (int person = 1; person <= PersonCount; ++person) {
+        ParadigmRow row{person_id(person), {}, false};
+        for (int k = 0; k < mood.count; ++k) {
+          const auto tense = static_cast<Tense>(mood.first + k);
+          row.cells.push_back(builder.cell(finite_id(FormKind::finite, ids_of(tense), form_voice, person),
+                                           present_system_form(verb, tables, tense, voice, person),
+                                           present_system_alternatives(verb, tense, voice, person)));
+        }
+        block.rows.push_back(std::move(row));
+      }
+    }
+  }
+}
+
+void add_perfect_active(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
+  for (const MoodGroup& mood : PerfectSystemMoods) {
+    ParadigmBlock& block = builder.block(BlockKind::perfect_active, mood.mood, FormVoice::active);
+    for (int k = 0; k < mood.count; ++k) {
+      block.columns.push_back(tense_column(ids_of(static_cast<PerfectTense>(mood.first + k))));
+    }
+    for (int person = 1; person <= PersonCount; ++person) {
+      ParadigmRow row{person_id(person), {}, false};
+      for (int k = 0; k < mood.count; ++k) {
+        const auto tense = static_cast<PerfectTense>(mood.first + k);
+        row.cells.push_back(builder.cell(finite_id(FormKind::finite, ids_of(tense), FormVoice::active, person),
+                                         perfect_active_form(verb, tables, tense, person)));
+      }
+      block.rows.push_back(std::move(row));
+    }
+  }
+}
+
+constexpr std::array<Gender, 3> ParticipleGenders = {Gender::masculine, Gender::feminine, Gender::neuter};
+
+// Rows of one tense by person, a column per gender, after a blank row
+// between tenses; `form_of(gender 1 to 3, person)` builds each form.
+template <typename FormOf>
+void add_gender_rows(Builder& builder, ParadigmBlock& block, FormKind kind, const TenseAndMood& tense, FormVoice voice,
+                     const FormOf& form_of) {
+  Builder::blank_row(block);
+  for (int person = 1; person <= PersonCount; ++person) {
+    ParadigmRow row{finite_id(FormKind::finite, tense, FormVoice::none, person), {}, false};
+    for (int gender = 1; gender <= 3; ++gender) {
+      row.cells.push_back(builder.cell(
+          finite_id(kind, tense, voice, person, ParticipleGenders.at(static_cast<std::size_t>(gender - 1))),
+          form_of(gender, person)));
+    }
+    block.rows.push_back(std::move(row));
+  }
+}
+
+void add_gender_columns(ParadigmBlock& block) {
+  for (const Gender gender : ParticipleGenders) {
+    block.columns.push_back(gender_id(gender));
+  }
+}
+
+void add_perfect_on_participle(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
+  const FormVoice voice = participle_voice(verb);
+  for (const MoodGroup& mood : PerfectSystemMoods) {
+    ParadigmBlock& block = builder.block(BlockKind::perfect_on_participle, mood.mood, voice);
+    add_gender_columns(block);
+    for (int k = 0; k < mood.count; ++k) {
+      const auto tense = static_cast<PerfectTense>(mood.first + k);
+      add_gender_rows(builder, block, FormKind::finite, ids_of(tense), voice, [&](int gender, int person) {
+        return perfect_passive_form(verb, tables, tense, gender, person);
+      });
+    }
+  }
+}
+
+void add_periphrastic(Builder& builder, const VerbState& verb, const VerbalTables& tables, Periphrastic kind) {
+  const bool active = kind == Periphrastic::active;
+  const FormVoice voice = active ? FormVoice::active : FormVoice::passive;
+  ParadigmBlock& block =
+      builder.block(active ? BlockKind::periphrastic_active : BlockKind::periphrastic_passive, Mood::none, voice);
+  add_gender_columns(block);
+  for (int t = 1; t <= SumTenses; ++t) {
+    const auto tense = static_cast<Tense>(t);
+    add_gender_rows(builder, block, FormKind::periphrastic, ids_of(tense), voice, [&](int gender, int person) {
+      return periphrastic_form(verb, tables, kind, tense, gender, person);
+    });
+  }
+  for (int t = 1; t <= SumTenses; ++t) {
+    const auto tense = static_cast<PerfectTense>(t);
+    add_gender_rows(builder, block, FormKind::periphrastic, ids_of(tense), voice, [&](int gender, int person) {
+      return periphrastic_perfect_form(verb, tables, kind, tense, gender, person);
+    });
+  }
+}
+
+struct VerbalNounId {
+  FormKind kind;
+  FormTense tense;
+};
+
+VerbalNounId id_of(VerbalNoun item) {
+  switch (item) {
+    case VerbalNoun::gerund: return {FormKind::gerund, FormTense::none};
+    case VerbalNoun::present_participle: return {FormKind::participle, FormTense::present};
+    case VerbalNoun::gerundive: return {FormKind::gerundive, FormTense::none};
+    case VerbalNoun::supine: return {FormKind::supine, FormTense::none};
+    case VerbalNoun::perfect_participle: return {FormKind::participle, FormTense::perfect};
+    case VerbalNoun::future_participle: return {FormKind::participle, FormTense::future};
+  }
+  return {FormKind::declined, FormTense::none};
+}
+
+FormId nominal_id(FormKind kind, FormTense tense, FormVoice voice = FormVoice::none) {
+  FormId id;
+  id.kind = kind;
+  id.tense = tense;
+  id.voice = voice;
+  return id;
+}
+
+// A suffix of the non-finite forms' list without what only points to the
+// rest of the word: "us -a -um" is the form's "us", "um..." its "um".
+std::string form_part(std::string_view suffix) {
+  const std::size_t end = std::min(suffix.find(" -"), suffix.find("..."));
+  return std::string(suffix.substr(0, end));
+}
+
+// The list of non-finite forms: the infinitives, then the head form of each
+// declinable one (its declension follows in a block of its own). A
+// deponent's infinitive with the passive ending is its active one, and a
+// semi-deponent's perfect participle is active.
+void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
+  const NominalForms forms = nominal_forms(verb, tables);
+  FormVoice first_voice = FormVoice::active;
+  FormVoice second_voice = FormVoice::passive;
+  ParadigmBlock& block = builder.block(BlockKind::nominal_forms);
+  const auto add = [&](const FormId& id, const Form& form, const std::vector<Form>& alternatives = {},
+                       std::string tail = {}) {
+    const auto index = builder.cell(id, form, alternatives, std::move(tail));
+    if (index) {
+      block.rows.push_back({id, {index}, false});
+    }
+  };
+  const auto present = [&](int ending_row) { return present_nominal_form(verb, tables, ending_row); };
+  // What the list writes after a present-stem form: its whole text less the form.
+  const auto present_tail = [&](int ending_row) {
+    const std::string listed =
+        forms.present.at(static_cast<std::size_t>(ending_row - nominal_row::present_infinitive_active)).whole();
+    return listed.substr(std::min(listed.size(), present(ending_row).whole().size()));
+  };
+
+  if (!verb.present_form.empty()) {
+    if (verb.voice == 2) {
+      std::swap(first_voice, second_voice);
+    }
+    add(nominal_id(FormKind::infinitive, FormTense::present, first_voice),
+        present(nominal_row::present_infinitive_active), forms.present_alternatives[0]);
+    add(nominal_id(FormKind::infinitive, FormTense::present, second_voice),
+        present(nominal_row::present_infinitive_passive), forms.present_alternatives[1]);
+    add(nominal_id(FormKind::gerund, FormTense::none), present(nominal_row::gerund), {},
+        present_tail(nominal_row::gerund));
+    add(nominal_id(FormKind::participle, FormTense::present, FormVoice::active),
+        present(nominal_row::present_participle), {}, present_tail(nominal_row::present_participle));
+    add(nominal_id(FormKind::gerundive, FormTense::none), present(nominal_row::gerundive), {},
+        present_tail(nominal_row::gerundive));
+  }
+  if (!verb.perfect_form.empty()) {
+    Builder::blank_row(block);
+    add(nominal_id(FormKind::infinitive, FormTense::perfect, FormVoice::active), forms.perfect_infinitive);
+  }
+  if (!verb.supine_form.empty()) {
+    Builder::blank_row(block);
+    if (verb.voice == 1 && verb.perfect_form.empty()) {
+      std::swap(first_voice, second_voice);
+    }
+    const auto supine = [&](int row) {
+      const Form& form = forms.supine.at(static_cast<std::size_t>(row - 1));
+      return form == missing_form() ? form : Form{form.stem, form_part(form.ending)};
+    };
+    const auto alternatives = [&](int row) { return forms.supine_alternatives.at(static_cast<std::size_t>(row - 1)); };
+    const auto supine_tail = [&](int row) {
+      const std::string& suffix = row_of(tables.perfect_nominal_forms, row).suffix;
+      return suffix.substr(form_part(suffix).size());
+    };
+    add(nominal_id(FormKind::supine, FormTense::none), supine(supine_row::supine), {}, supine_tail(supine_row::supine));
+    add(nominal_id(FormKind::participle, FormTense::perfect, second_voice), supine(supine_row::perfect_participle), {},
+        supine_tail(supine_row::perfect_participle));
+    add(nominal_id(FormKind::participle, FormTense::future, FormVoice::active), supine(supine_row::future_participle),
+        {}, supine_tail(supine_row::future_participle));
+    add(nominal_id(FormKind::infinitive, FormTense::perfect, second_voice), supine(supine_row::perfect_infinitive),
+        alternatives(supine_row::perfect_infinitive));
+    add(nominal_id(FormKind::infinitive, FormTense::future, FormVoice::active), supine(supine_row::future_infinitive),
+        alternatives(supine_row::future_infinitive));
+    add(nominal_id(FormKind::infinitive, FormTense::future_perfect, FormVoice::active),
+        supine(supine_row::future_perfect_infinitive), alternatives(supine_row::future_perfect_infinitive));
+    add(nominal_id(FormKind::infinitive, FormTense::future, FormVoice::passive),
+        supine(supine_row::future_passive_infinitive), alternatives(supine_row::future_passive_infinitive));
+  }
+  while (!block.rows.empty() && block.rows.back().blank) {
+    block.rows.pop_back();
+  }
+}
+
+void add_verbal_noun_declensions(Builder& builder, const VerbState& verb, const VerbalTables& verbal_tables,
+                                 const NominalTables& nominal_tables) {
+  for (const VerbalNoun item : declinable_verbal_nouns(verb)) {
+    const NounState noun = decline_verbal_noun(verb, item, verbal_tables, nominal_tables);
+    const VerbalNounId id = id_of(item);
+    ParadigmBlock& block = builder.block(BlockKind::verbal_noun_declension);
+    block.verbal_noun = nominal_id(id.kind, id.tense);
+    block.verbal_noun_entry = without_trailing_blanks(noun.entry_text);
+    add_declension(builder, block, noun, nominal_tables, id.kind, id.tense);
+  }
+}
+
+std::optional<std::string> part_or_nothing(const std::string& part) {
+  return part.empty() ? std::nullopt : std::optional<std::string>(part);
+}
+
+// ---- Narrowing -------------------------------------------------------------------
+
+bool is_non_finite(FormKind kind) { return kind != FormKind::finite && kind != FormKind::periphrastic; }
+
+bool matches(const FormId& id, const FormFilter& wanted) {
+  if (wanted.nominal && !is_non_finite(id.kind)) {
+    return false;
+  }
+  if (wanted.mood != Mood::none && wanted.mood != id.mood) {
+    return false;
+  }
+  // The declensions of the non-finite forms answer neither tense nor voice.
+  const bool declined = id.grammatical_case != Case::none;
+  if (wanted.tense != FormTense::none && (declined || wanted.tense != id.tense)) {
+    return false;
+  }
+  return wanted.voice == FormVoice::none || (!declined && wanted.voice == id.voice);
+}
+
+}  // namespace
+
+std::string key_text(const FormId& id) {
+  std::string key;
+  switch (id.kind) {
+    case FormKind::declined: append_declined(key, id); break;
+    case FormKind::periphrastic:
+      key = "periph";
+      append_finite(key, id);
+      break;
+    case FormKind::finite: append_finite(key, id); break;
+    case FormKind::infinitive:
+      key = "inf";
+      append(key, key_of(TenseKeys, id.tense));
+      append(key, key_of(VoiceKeys, id.voice));
+      break;
+    case FormKind::participle:
+      key = "ptc";
+      append(key, key_of(TenseKeys, id.tense));
+      append(key, key_of(VoiceKeys, id.voice));
+      append_declined(key, id);
+      break;
+    case FormKind::gerund:
+      key = "gerund";
+      append_declined(key, id);
+      break;
+    case FormKind::gerundive:
+      key = "gerundive";
+      append_declined(key, id);
+      break;
+    case FormKind::supine:
+      key = "supine";
+      append(key, key_of(SupineKeys, id.grammatical_case));
+      break;
+  }
+  return key;
+}
+
+std::optional<FormId> parse_key(std::string_view key) {
+  const std::vector<std::string_view> parts = split_key(key);
+  FormId id;
+  const std::string_view first = parts.front();
+  const auto valid = [&](bool read) { return read && key_text(id) == key ? std::optional<FormId>(id) : std::nullopt; };
+  if (first == "periph") {
+    id.kind = FormKind::periphrastic;
+    return valid(read_finite(parts, 1, id));
+  }
+  if (first == "inf") {
+    id.kind = FormKind::infinitive;
+    if (parts.size() != 3) {
+      return std::nullopt;
+    }
+    const auto tense = value_of(TenseKeys, parts[1]);
+    const auto voice = value_of(VoiceKeys, parts[2]);
+    if (!tense || !voice) {
+      return std::nullopt;
+    }
+    id.tense = *tense;
+    id.voice = *voice;
+    return valid(true);
+  }
+  if (first == "ptc") {
+    id.kind = FormKind::participle;
+    if (parts.size() < 2) {
+      return std::nullopt;
+    }
+    const auto tense = value_of(TenseKeys, parts[1]);
+    if (!tense) {
+      return std::nullopt;
+    }
+    id.tense = *tense;
+    std::size_t next = 2;
+    if (next < parts.size()) {
+      if (const auto voice = value_of(VoiceKeys, parts[next])) {
+        id.voice = *voice;
+        ++next;
+      }
+    }
+    return valid(read_declined(parts, next, id));
+  }
+  if (first == "gerund" || first == "gerundive" || first == "supine") {
+    id.kind = first == "gerund" ? FormKind::gerund : first == "gerundive" ? FormKind::gerundive : FormKind::supine;
+    return valid(read_declined(parts, 1, id, id.kind == FormKind::supine));
+  }
+  if (value_of(TenseKeys, first)) {
+    id.kind = FormKind::finite;
+    return valid(read_finite(parts, 0, id));
+  }
+  id.kind = FormKind::declined;
+  // A declined form always has its case and number.
+  return valid(parts.size() >= 2 && read_declined(parts, 0, id) && id.grammatical_case != Case::none &&
+               id.number != Number::none);
+}
+
+const ParadigmCell* Paradigm::find(const FormId& id) const {
+  for (const ParadigmCell& candidate : cells) {
+    if (candidate.id == id) {
+      return &candidate;
+    }
+  }
+  return nullptr;
+}
+
+Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables) {
+  Paradigm paradigm;
+  WordDescription& word = paradigm.word;
+  const DeclensionShape shape = declension_shape(noun, tables);
+  word.kind = noun.gender == "2" || noun.gender == "3" ? WordKind::adjective : WordKind::noun;
+  for (const std::string* datum : {&noun.datum1, &noun.datum2, &noun.datum3}) {
+    if (!datum->empty()) {
+      word.entry.emplace_back(*datum);
+    }
+  }
+  word.entry_line = without_trailing_blanks(noun.entry_text);
+  word.stem_class = class_code::stem_class_of(noun.class_code);
+  word.gender = gender_of(noun);
+  word.adjective = noun.gender == "2"   ? AdjectiveKind::two_columns
+                   : noun.gender == "3" ? AdjectiveKind::three_columns
+                                        : AdjectiveKind::none;
+  word.noun_type = shape.noun_type;
+  // Adjectives of three terminations in -us -a -um have two stems; those of
+  // the third declension (acer acris acre) have the one of their i-stem.
+  word.second_and_first = noun.gender == "3" && word.stem_class != stem_class::i_stem;
+  word.stems.push_back(noun.forms[1][case_slot::stem].whole());
+  if (word.second_and_first) {
+    word.stems.push_back(noun.forms[2][case_slot::stem].whole());
+  }
+  Builder builder(paradigm);
+  ParadigmBlock& block = builder.block(BlockKind::declension);
+  add_declension(builder, block, noun, tables, FormKind::declined, FormTense::none);
+  return paradigm;
+}
+
+Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables) {
+  Paradigm paradigm;
+  WordDescription& word = paradigm.word;
+  word.kind = WordKind::verb;
+  word.entry = {part_or_nothing(verb.present_form), part_or_nothing(verb.perfect_form),
+                part_or_nothing(verb.supine_form)};
+  word.entry_line = without_trailing_blanks(verb.parts_line);
+  word.has_present = !verb.present_form.empty();
+  word.has_perfect = !verb.perfect_form.empty();
+  word.has_supine = !verb.supine_form.empty();
+  word.conjugation = word.has_present ? verb.conjugation : 0;
+  const IrregularParadigm* irregular = paradigm_of(verb);
+  word.irregular = word.has_present && irregular != nullptr && irregular->irregular;
+  word.voices = voices_of(verb);
+  word.present_stem = verb.present_stem;
+  word.perfect_stem = verb.perfect_stem;
+  word.supine_stem = verb.supine_stem;
+  if (word.has_present) {
+    word.dictionary_line = dictionary_line(verb, verbal_tables);
+  }
+
+  Builder builder(paradigm);
+  if (word.has_present) {
+    add_present_system(builder, verb, verbal_tables);
+  }
+  if (word.has_perfect) {
+    add_perfect_active(builder, verb, verbal_tables);
+  }
+  if (word.has_supine) {
+    add_perfect_on_participle(builder, verb, verbal_tables);
+    add_periphrastic(builder, verb, verbal_tables, Periphrastic::active);
+  }
+  if (!verb.present_stem.empty()) {
+    add_periphrastic(builder, verb, verbal_tables, Periphrastic::passive);
+  }
+  if (!verb.parts_line.empty()) {
+    add_nominal_forms(builder, verb, verbal_tables);
+    add_verbal_noun_declensions(builder, verb, verbal_tables, nominal_tables);
+  }
+  // A block whose every form Latin lacks (sum's passive periphrastic) is no table.
+  std::erase_if(paradigm.blocks, [](const ParadigmBlock& block) {
+    return std::none_of(block.rows.begin(), block.rows.end(), [](const ParadigmRow& row) {
+      return std::any_of(row.cells.begin(), row.cells.end(), [](const auto& cell) { return cell.has_value(); });
+    });
+  });
+  return paradigm;
+}
+
+Paradigm narrowed(const Paradigm& paradigm, const FormFilter& wanted) {
+  Paradigm kept_paradigm;
+  kept_paradigm.word = paradigm.word;
+  Builder builder(kept_paradigm);
+  for (const ParadigmBlock& block : paradigm.blocks) {
+    std::vector<bool> column_kept(block.columns.size() + 1, false);
+    for (const ParadigmRow& row : block.rows) {
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        if (row.cells[c] && matches(paradigm.cell(*row.cells[c]).id, wanted)) {
+          column_kept.resize(std::max(column_kept.size(), c + 1), false);
+          column_kept[c] = true;
+        }
+      }
+    }
+    ParadigmBlock kept{block.kind, block.mood, block.voice, block.verbal_noun, block.verbal_noun_entry, {}, {}};
+    for (std::size_t c = 0; c < block.columns.size(); ++c) {
+      if (column_kept[c]) {
+        kept.columns.push_back(block.columns[c]);
+      }
+    }
+    for (const ParadigmRow& row : block.rows) {
+      if (row.blank) {
+        Builder::blank_row(kept);
+        continue;
+      }
+      ParadigmRow kept_row{row.label, {}, false};
+      bool any = false;
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        if (!column_kept[c]) {
+          continue;
+        }
+        std::optional<std::size_t> index;
+        if (row.cells[c] && matches(paradigm.cell(*row.cells[c]).id, wanted)) {
+          const ParadigmCell& cell = paradigm.cell(*row.cells[c]);
+          index = builder.cell(cell.id, cell.form, cell.alternatives);
+          any = true;
+        }
+        kept_row.cells.push_back(index);
+      }
+      if (any) {
+        kept.rows.push_back(std::move(kept_row));
+      }
+    }
+    while (!kept.rows.empty() && kept.rows.back().blank) {
+      kept.rows.pop_back();
+    }
+    if (!kept.rows.empty()) {
+      kept_paradigm.blocks.push_back(std::move(kept));
+    }
+  }
+  return kept_paradigm;
+}
+
+}  // namespace vorsa

@@ -1,0 +1,165 @@
+// Every form of a word as one value, built from the whole word: each form
+// with its identity, its stem and ending apart and the forms a grammar gives
+// beside it, grouped in the blocks that every table of the word is drawn and
+// printed from, and the word's description as data. No label here: the
+// front ends name identities in their own words.
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "inflection/records.hpp"
+#include "tables/nominal_tables.hpp"
+#include "tables/verbal_tables.hpp"
+
+namespace vorsa {
+
+// The parts of a form's identity; none where a part does not apply.
+enum class Case : std::uint8_t { none, nominative, vocative, accusative, genitive, dative, ablative, locative };
+enum class Number : std::uint8_t { none, singular, plural };
+// masculine_feminine: the shared column of an adjective of two terminations.
+enum class Gender : std::uint8_t { none, masculine, feminine, neuter, masculine_feminine };
+enum class Person : std::uint8_t { none, first, second, third };
+enum class FormTense : std::uint8_t { none, present, imperfect, future, perfect, pluperfect, future_perfect };
+enum class Mood : std::uint8_t { none, indicative, subjunctive, imperative };
+// A deponent's forms have the passive's endings and an active meaning.
+enum class FormVoice : std::uint8_t { none, active, passive, deponent };
+enum class FormKind : std::uint8_t {
+  declined,      // a case form of a noun or adjective
+  finite,        // person, number, tense, mood, voice; gender on the participle (amatus sum)
+  periphrastic,  // the participle with sum: amaturus sum, amandus sum
+  infinitive,    // tense and voice
+  participle,    // tense and its declension
+  gerund,        // case
+  gerundive,     // its declension
+  supine,        // accusative (amatum), dative (amatui) or ablative (amatu)
+};
+
+struct FormId {
+  FormKind kind = FormKind::declined;
+  FormTense tense = FormTense::none;
+  Mood mood = Mood::none;
+  FormVoice voice = FormVoice::none;
+  Person person = Person::none;
+  Number number = Number::none;
+  Case grammatical_case = Case::none;
+  Gender gender = Gender::none;
+
+  auto operator<=>(const FormId&) const = default;
+};
+
+// The key of a form for files and programs: "pres.ind.act.1sg", "gen.sg.f",
+// "perf.ind.pass.1sg.m", "periph.pres.ind.act.1sg.m", "inf.perf.act",
+// "ptc.perf.acc.pl.m", "gerund.gen", "gerundive.nom.sg.n", "supine.um".
+std::string key_text(const FormId& id);
+// The identity of a key; nullopt for a text no identity has.
+std::optional<FormId> parse_key(std::string_view key);
+
+// One form of the word. Latin lacks the forms the paradigm has no cell for.
+struct ParadigmCell {
+  FormId id;
+  Form form;                       // stem and ending, without the blanks of a column
+  std::vector<Form> alternatives;  // the other forms a grammar gives for it (domus: domo beside domui)
+  // In the list of non-finite forms, what a dictionary writes after a head
+  // form: the genitive or the other genders (" -ntis", " -a -um"), "..." for
+  // the cases its declension gives; empty for every other cell.
+  std::string tail;
+};
+
+// The tables of a word, in the order the front ends show them.
+enum class BlockKind : std::uint8_t {
+  declension,             // a noun's or adjective's cases
+  present_system,         // one mood in one voice: its tenses by person
+  perfect_active,         // one mood: its tenses on the perfect stem
+  perfect_on_participle,  // one mood: its tenses by person and gender (amatus sum)
+  periphrastic_active,    // the five tenses of sum and the five of fui, by person and gender
+  periphrastic_passive,
+  nominal_forms,           // infinitives, participles, gerund, gerundive, supine: one form a row
+  verbal_noun_declension,  // the declension of one declinable non-finite form
+};
+
+// A row of a block: its cells' indices into Paradigm::cells, one a column,
+// nullopt for a column the row has no form in; a blank row parts groups.
+struct ParadigmRow {
+  FormId label;  // what the cells of the row share: case and number, or tense, person and number
+  std::vector<std::optional<std::size_t>> cells;
+  bool blank = false;
+};
+
+struct ParadigmBlock {
+  BlockKind kind = BlockKind::declension;
+  Mood mood = Mood::none;
+  FormVoice voice = FormVoice::none;
+  FormId verbal_noun;             // of a verbal_noun_declension: the kind (and tense) of the form declined
+  std::string verbal_noun_entry;  // its dictionary line, "amandi, -o"
+  std::vector<FormId> columns;    // what each column's cells share: a tense, a gender
+  std::vector<ParadigmRow> rows;
+};
+
+enum class WordKind : std::uint8_t { noun, adjective, verb };
+enum class AdjectiveKind : std::uint8_t { none, two_columns, three_columns };
+// The voices a verb has in its present system.
+enum class VerbVoices : std::uint8_t { active_and_passive, deponent, semi_deponent, active_only, impersonal_passive };
+
+// What the word is, for the headings of every front end.
+struct WordDescription {
+  WordKind kind = WordKind::noun;
+  std::vector<std::optional<std::string>> entry;  // the data, whole; nullopt for a part not given
+  std::string entry_line;                         // the entry as a heading writes it: "rosa  rosae"
+  // Nouns and adjectives.
+  int stem_class = 0;            // a row of StemClasses
+  Gender gender = Gender::none;  // a noun's
+  AdjectiveKind adjective = AdjectiveKind::none;
+  std::size_t noun_type = 0;       // the NounTypeLabels entry; 0 for no label
+  bool second_and_first = false;   // an adjective in -us -a -um (or -er -ra -rum): two stems
+  std::vector<std::string> stems;  // with their stem vowel: "rosa", "bon" "bona"
+  // Verbs.
+  int conjugation = 0;  // 1 to 5 as VerbState counts; 0 without a present
+  bool irregular = false;
+  VerbVoices voices = VerbVoices::active_and_passive;
+  bool has_present = false;
+  bool has_perfect = false;
+  bool has_supine = false;
+  std::string present_stem;
+  std::string perfect_stem;
+  std::string supine_stem;
+  std::string dictionary_line;  // "amo amas amare"
+};
+
+struct Paradigm {
+  WordDescription word;
+  std::vector<ParadigmCell> cells;  // in the order of the blocks
+  std::vector<ParadigmBlock> blocks;
+
+  // The cell of an identity; nullptr for a form Latin lacks.
+  const ParadigmCell* find(const FormId& id) const;
+  const ParadigmCell& cell(std::size_t index) const { return cells.at(index); }
+};
+
+// The declension of a noun or adjective: the cases it has, a column per
+// gender of an adjective, the locative where it has one.
+Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables);
+
+// Every form of a verb: the present system in each mood and voice, the
+// perfect on its stem and on the participle, the periphrastics, the
+// non-finite forms and the declension of each declinable one.
+Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables);
+
+// What a front end may ask for to narrow a verb's paradigm; none asks nothing.
+struct FormFilter {
+  Mood mood = Mood::none;
+  bool nominal = false;  // only the non-finite forms
+  FormTense tense = FormTense::none;
+  FormVoice voice = FormVoice::none;
+};
+
+// Only the cells that have every part asked for; rows, columns and blocks
+// left without forms are dropped.
+Paradigm narrowed(const Paradigm& paradigm, const FormFilter& wanted);
+
+}  // namespace vorsa

@@ -1,0 +1,285 @@
+// Headings and labels of the paradigm blocks, from the working tables.
+#include "shell/paradigm_text.hpp"
+
+#include <string_view>
+
+#include "inflection/text.hpp"
+#include "tables/irregular_verbs.hpp"
+#include "tables/one_based.hpp"
+
+namespace vorsa {
+
+namespace {
+
+std::string without_trailing_blanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+}
+
+constexpr std::array<Case, 6> SlotCases = {Case::nominative, Case::vocative, Case::accusative,
+                                           Case::genitive,   Case::dative,   Case::ablative};
+
+// The case slot (1 to 12) of a case and number.
+int case_slot_of(const FormId& id) {
+  int slot = 0;
+  for (std::size_t i = 0; i < SlotCases.size(); ++i) {
+    if (SlotCases[i] == id.grammatical_case) {
+      slot = static_cast<int>(i) + 1;
+    }
+  }
+  return id.number == Number::plural ? slot + 6 : slot;
+}
+
+// Tense and mood back to the tables' Tense (1 to 7) or PerfectTense (8 to 12
+// as tense labels); 0 for none.
+int tense_label_row(const FormId& id) {
+  const bool subjunctive = id.mood == Mood::subjunctive;
+  const bool imperative = id.mood == Mood::imperative;
+  switch (id.tense) {
+    case FormTense::present:
+      return tense_label(imperative    ? Tense::present_imperative
+                         : subjunctive ? Tense::present_subjunctive
+                                       : Tense::present_indicative);
+    case FormTense::imperfect:
+      return tense_label(subjunctive ? Tense::imperfect_subjunctive : Tense::imperfect_indicative);
+    case FormTense::future: return tense_label(imperative ? Tense::future_imperative : Tense::future_indicative);
+    case FormTense::perfect:
+      return tense_label(subjunctive ? PerfectTense::perfect_subjunctive : PerfectTense::perfect_indicative);
+    case FormTense::pluperfect:
+      return tense_label(subjunctive ? PerfectTense::pluperfect_subjunctive : PerfectTense::pluperfect_indicative);
+    case FormTense::future_perfect: return tense_label(PerfectTense::future_perfect_indicative);
+    case FormTense::none: break;
+  }
+  return 0;
+}
+
+int mood_row(Mood mood) {
+  switch (mood) {
+    case Mood::indicative: return 1;
+    case Mood::subjunctive: return 2;
+    case Mood::imperative: return 3;
+    case Mood::none: break;
+  }
+  return 0;
+}
+
+std::string_view voice_name(FormVoice voice) {
+  switch (voice) {
+    case FormVoice::active: return "activa";
+    case FormVoice::passive: return "pasiva";
+    case FormVoice::deponent: return "deponente";
+    case FormVoice::none: break;
+  }
+  return "";
+}
+
+// The adjective's ending of a voice in a label: "Infinitivo presente activo".
+std::string_view voice_word(FormVoice voice) { return voice == FormVoice::active ? " activo" : " pasivo"; }
+
+// The label of a row of the non-finite forms' list.
+std::string nominal_form_label(const FormId& id, const WordDescription& word, const VerbalTables& tables) {
+  const auto present = [&](int row) { return row_of(tables.present_nominal_forms, row).label; };
+  const auto perfect = [&](int row) { return row_of(tables.perfect_nominal_forms, row).label; };
+  // A deponent's and a semi-deponent's forms with the passive's endings
+  // are named active.
+  const FormVoice voice = id.voice == FormVoice::deponent ? FormVoice::active : id.voice;
+  switch (id.kind) {
+    case FormKind::infinitive:
+      switch (id.tense) {
+        case FormTense::present: return present(1) + std::string(voice_word(voice));
+        case FormTense::perfect:
+          // The perfect's own, on the perfect stem, needs no voice beside it.
+          if (word.has_perfect && voice == FormVoice::active) {
+            return "Infinitivo perfecto";
+          }
+          return perfect(supine_row::perfect_infinitive) + std::string(voice_word(voice));
+        case FormTense::future:
+          return voice == FormVoice::active ? perfect(supine_row::future_infinitive)
+                                            : perfect(supine_row::future_passive_infinitive);
+        case FormTense::future_perfect: return perfect(supine_row::future_perfect_infinitive);
+        default: break;
+      }
+      break;
+    case FormKind::gerund: return present(3);
+    case FormKind::gerundive: return present(5);
+    case FormKind::supine: return perfect(supine_row::supine);
+    case FormKind::participle:
+      switch (id.tense) {
+        case FormTense::present: return present(4);
+        case FormTense::perfect: return perfect(supine_row::perfect_participle) + std::string(voice_word(voice));
+        case FormTense::future: return perfect(supine_row::future_participle);
+        default: break;
+      }
+      break;
+    default: break;
+  }
+  return "";
+}
+
+// The name of a declinable non-finite form, as its list names it.
+std::string verbal_noun_name(const FormId& head, const VerbalTables& tables) {
+  const auto present = [&](int row) { return row_of(tables.present_nominal_forms, row).label; };
+  const auto perfect = [&](int row) { return row_of(tables.perfect_nominal_forms, row).label; };
+  switch (head.kind) {
+    case FormKind::gerund: return present(3);
+    case FormKind::gerundive: return present(5);
+    case FormKind::supine: return perfect(supine_row::supine);
+    case FormKind::participle:
+      return head.tense == FormTense::present   ? present(4)
+             : head.tense == FormTense::perfect ? perfect(supine_row::perfect_participle)
+                                                : perfect(supine_row::future_participle);
+    default: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string declension_line(const WordDescription& word, const NominalTables& tables) {
+  if (word.second_and_first) {
+    return "Declinaciones segunda y primera";
+  }
+  if (word.stem_class < stem_class::first || word.stem_class > stem_class::e_stem) {
+    return "";
+  }
+  return row_of(tables.stem_classes, word.stem_class).name + " declinacion";
+}
+
+std::string stems_text(const WordDescription& word) {
+  std::string text;
+  for (const std::string& stem : word.stems) {
+    text += (text.empty() ? "" : "  ") + stem + "-";
+  }
+  return text;
+}
+
+std::string stem_label(const WordDescription& word) {
+  return (word.stems.size() > 1 ? "Temas  " : "Tema  ") + stems_text(word);
+}
+
+std::string noun_kind_label(const WordDescription& word, const NominalTables& tables) {
+  return without_trailing_blanks(tables.noun_type_labels.at(word.noun_type));
+}
+
+std::string conjugation_heading(const WordDescription& word, const VerbalTables& tables) {
+  if (word.irregular) {
+    return "verbo irregular";
+  }
+  return tables.conjugation_names.at(static_cast<std::size_t>(word.conjugation));
+}
+
+std::string verb_summary_line(const WordDescription& word, const VerbalTables& tables) {
+  if (word.irregular) {
+    std::string line = "Tema de presente. Verbo irregular  formas activas";
+    if (word.voices != VerbVoices::active_only) {
+      line += " y pasivas";  // for eo only the impersonal itur
+    }
+    return line;
+  }
+  return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(word.conjugation)) +
+         "  formas " + (word.voices == VerbVoices::deponent ? "pasivas" : "activas y pasivas");
+}
+
+std::string voices_label(const WordDescription& word) {
+  switch (word.voices) {
+    case VerbVoices::deponent: return "deponente";
+    case VerbVoices::semi_deponent: return "semideponente";
+    case VerbVoices::active_and_passive:
+    case VerbVoices::active_only:
+    case VerbVoices::impersonal_passive: break;
+  }
+  return word.has_present || word.has_perfect ? "activa y pasiva" : "";
+}
+
+std::vector<std::string> heading_lines(const Paradigm& paradigm, const NominalTables& nominal_tables,
+                                       const VerbalTables& verbal_tables) {
+  const WordDescription& word = paradigm.word;
+  if (word.kind == WordKind::verb) {
+    std::vector<std::string> lines{word.entry_line};
+    if (word.has_present) {
+      lines.push_back(verb_summary_line(word, verbal_tables));
+    }
+    return lines;
+  }
+  return {word.entry_line, noun_kind_label(word, nominal_tables), declension_line(word, nominal_tables),
+          stem_label(word)};
+}
+
+std::string block_heading(const ParadigmBlock& block, const Paradigm& paradigm, const VerbalTables& tables) {
+  (void)paradigm;
+  const std::string mood = mood_row(block.mood) == 0 ? "" : row_of(tables.mood_labels, mood_row(block.mood));
+  switch (block.kind) {
+    case BlockKind::declension: return "";
+    case BlockKind::present_system:
+      return "Tema de presente: " + mood + ", voz " + std::string(voice_name(block.voice));
+    case BlockKind::perfect_active: return "Tema de perfecto activo: " + mood;
+    case BlockKind::perfect_on_participle:
+      return std::string(block.voice == FormVoice::deponent ? "Perfecto activo" : "Perfecto pasivo") + ": " + mood;
+    case BlockKind::periphrastic_active: return "Perifrasis activas";
+    case BlockKind::periphrastic_passive: return "Perifrasis pasivas";
+    case BlockKind::nominal_forms: return "Formas nominales";
+    case BlockKind::verbal_noun_declension:
+      return verbal_noun_name(block.verbal_noun, tables) + ": " + block.verbal_noun_entry;
+  }
+  return "";
+}
+
+std::string tense_label_of(const FormId& id, const VerbalTables& tables) {
+  const int row = tense_label_row(id);
+  return row == 0 ? "" : row_of(tables.tense_labels, row);
+}
+
+std::string person_label_of(const FormId& id, const VerbalTables& tables) {
+  const int person = static_cast<int>(id.person) + (id.number == Number::plural ? 3 : 0);
+  return person < 1 || person > PersonCount ? "" : without_trailing_blanks(row_of(tables.person_labels, person));
+}
+
+std::string gender_label_of(Gender gender, const VerbalTables& tables) {
+  const auto label = [&tables](int row) { return without_trailing_blanks(row_of(tables.gender_labels, row)); };
+  switch (gender) {
+    case Gender::masculine: return label(1);
+    case Gender::feminine: return label(2);
+    case Gender::neuter: return label(3);
+    case Gender::masculine_feminine: return label(1) + "-" + lower_case(label(2));
+    case Gender::none: break;
+  }
+  return "";
+}
+
+std::vector<std::string> column_labels(const ParadigmBlock& block, const VerbalTables& tables) {
+  std::vector<std::string> labels;
+  for (const FormId& column : block.columns) {
+    if (column.tense != FormTense::none) {
+      labels.push_back(tense_label_of(column, tables));
+    } else if (column.gender != Gender::none) {
+      labels.push_back(gender_label_of(column.gender, tables));
+    }
+  }
+  return labels;
+}
+
+std::string row_label(const ParadigmBlock& block, const ParadigmRow& row, const Paradigm& paradigm,
+                      const NominalTables& nominal_tables, const VerbalTables& verbal_tables) {
+  if (row.blank) {
+    return "";
+  }
+  const FormId& id = row.label;
+  switch (block.kind) {
+    case BlockKind::declension:
+    case BlockKind::verbal_noun_declension:
+      if (id.grammatical_case == Case::locative) {
+        return "locativo sing.";
+      }
+      return without_trailing_blanks(row_of(nominal_tables.case_labels, case_slot_of(id)));
+    case BlockKind::present_system:
+    case BlockKind::perfect_active: return person_label_of(id, verbal_tables);
+    case BlockKind::perfect_on_participle:
+    case BlockKind::periphrastic_active:
+    case BlockKind::periphrastic_passive:
+      return tense_label_of(id, verbal_tables) + "  " + person_label_of(id, verbal_tables);
+    case BlockKind::nominal_forms: return nominal_form_label(id, paradigm.word, verbal_tables);
+  }
+  return "";
+}
+
+}  // namespace vorsa

@@ -1,0 +1,47 @@
+// The Spanish words of a paradigm, for the table screens and the command
+// line alike: the word's heading lines, each block's heading, its columns'
+// and rows' labels. Code page 437, from the working tables' labels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "inflection/paradigm.hpp"
+#include "tables/nominal_tables.hpp"
+#include "tables/verbal_tables.hpp"
+
+namespace vorsa {
+
+// The declension line of a noun or adjective: "primera declinacion",
+// "Declinaciones segunda y primera" for an adjective in -us -a -um.
+std::string declension_line(const WordDescription& word, const NominalTables& tables);
+// "Tema  rosa-", "Temas  bon-  bona-".
+std::string stem_label(const WordDescription& word);
+std::string stems_text(const WordDescription& word);  // "rosa-", "bon-  bona-"
+// "Sustantivo femenino", "Adjetivo masc. fem. neut."; empty for no kind.
+std::string noun_kind_label(const WordDescription& word, const NominalTables& tables);
+
+// The name of a verb's conjugation as a heading gives it: its own, or
+// "verbo irregular".
+std::string conjugation_heading(const WordDescription& word, const VerbalTables& tables);
+// "Tema de presente. Conj. primera  formas activas y pasivas".
+std::string verb_summary_line(const WordDescription& word, const VerbalTables& tables);
+// "activa y pasiva", "deponente", "semideponente", "activa".
+std::string voices_label(const WordDescription& word);
+
+// The lines above the blocks of a whole table.
+std::vector<std::string> heading_lines(const Paradigm& paradigm, const NominalTables& nominal_tables,
+                                       const VerbalTables& verbal_tables);
+
+std::string block_heading(const ParadigmBlock& block, const Paradigm& paradigm, const VerbalTables& tables);
+std::vector<std::string> column_labels(const ParadigmBlock& block, const VerbalTables& tables);
+std::string row_label(const ParadigmBlock& block, const ParadigmRow& row, const Paradigm& paradigm,
+                      const NominalTables& nominal_tables, const VerbalTables& verbal_tables);
+
+// The label of a tense and mood ("Pres. ind.", "Plusc. subj.") and of a
+// person and number ("s i", "p iii"), as the table columns give them.
+std::string tense_label_of(const FormId& id, const VerbalTables& tables);
+std::string person_label_of(const FormId& id, const VerbalTables& tables);
+std::string gender_label_of(Gender gender, const VerbalTables& tables);
+
+}  // namespace vorsa
