@@ -14,6 +14,7 @@
 #include "inflection/paradigm.hpp"
 #include "inflection/text.hpp"
 #include "screen/cp437.hpp"
+#include "shell/entry_checks.hpp"
 #include "tables/alternative_exchange.hpp"
 
 namespace vorsa {
@@ -317,7 +318,7 @@ Options parse_options(TableCommand command, const std::vector<std::string>& argu
 // blank on, a tab widened with blanks to the next multiple of eight.
 std::string as_typed(std::string_view utf8_text) {
   std::string typed;
-  for (const char character : utf8_to_cp437(utf8_text)) {
+  for (const char character : typed_utf8_to_cp437(utf8_text)) {
     if (character == '\t') {
       typed.append(8 - typed.size() % 8, ' ');
     } else if (static_cast<unsigned char>(character) >= 0x20) {
@@ -344,11 +345,16 @@ struct NounOutcomeOrComplaint {
   std::string complaint;
 };
 
-std::string noun_choices(const NounAnalysis& analysis) {
+// The choices offered (numbers of analysis.choices()), with the options
+// that give each.
+std::string noun_choices(const NounAnalysis& analysis, const std::vector<int>& offered) {
   std::string text;
   const auto choices = analysis.choices();
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
+    if (std::find(offered.begin(), offered.end(), number) == offered.end()) {
+      continue;
+    }
     std::string answer;
     if (analysis.question == NounQuestion::gender) {
       answer = number == 1 ? "--genero m" : "--genero f";
@@ -358,7 +364,7 @@ std::string noun_choices(const NounAnalysis& analysis) {
       answer = "--genero " + std::string(Genders.at(static_cast<std::size_t>(gender))) + " --genitivo-plural " +
                (number > IumOffset ? "ium" : "um");
     }
-    text += (i == 0 ? "" : " | ") + cp437_shown(choices[i]) + " (" + answer + ")";
+    text += (text.empty() ? "" : " | ") + cp437_shown(choices[i]) + " (" + answer + ")";
   }
   return text;
 }
@@ -375,7 +381,10 @@ std::optional<int> gender_of_mark(GenderMark mark) {
   return std::nullopt;
 }
 
-NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, const NominalTables& tables) {
+// `mark` is the entry's gender mark: where the options do not answer, it
+// leaves only the choices of its gender, as the entry screen offers them.
+NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, GenderMark mark,
+                               const NominalTables& tables) {
   NounAnswers answers;
   // Each question is asked once: the genitive plural settles the gender.
   for (int question = 0; question < 3; ++question) {
@@ -387,8 +396,16 @@ NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, c
       return {std::nullopt, "No me suena: " + joined_data({analysis.noun.datum1, analysis.noun.datum2})};
     }
     const std::string word = cp437_shown(analysis.noun.entry_text);
+    MarkedQuestion marked = apply_gender_mark(mark, analysis);
+    if (marked.problem) {
+      return {std::nullopt, cp437_to_utf8(marked.problem->message)};
+    }
+    if (options.gender && analysis.question == NounQuestion::gender_and_genitive_plural) {
+      // --genero leaves the -um and -ium choices of its gender.
+      std::erase_if(marked.offered, [&](int number) { return (number - 1) % IumOffset + 1 != *options.gender; });
+    }
     if (analysis.question == NounQuestion::gender) {
-      const std::string question = "¿Qué género tiene este nombre? " + noun_choices(analysis);
+      const std::string question = "¿Qué género tiene este nombre? " + noun_choices(analysis, marked.offered);
       if (!options.gender) {
         return {std::nullopt, word + ": falta --genero. " + question};
       }
@@ -398,9 +415,16 @@ NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, c
       }
       answers.gender = *options.gender;
     } else {
-      const std::string question = cp437_shown(analysis.noun.entry_text + "  es un") + ": " + noun_choices(analysis);
-      if (!options.gender || !options.genitive_plural_ium) {
+      const std::string question =
+          cp437_shown(analysis.noun.entry_text + "  es un") + ": " + noun_choices(analysis, marked.offered);
+      if (!options.gender && !options.genitive_plural_ium) {
         return {std::nullopt, word + ": faltan --genero y --genitivo-plural. " + question};
+      }
+      if (!options.genitive_plural_ium) {
+        return {std::nullopt, word + ": falta --genitivo-plural. " + question};
+      }
+      if (!options.gender) {
+        return {std::nullopt, word + ": falta --genero. " + question};
       }
       answers.genitive_plural = *options.gender + (*options.genitive_plural_ium ? IumOffset : 0);
     }
@@ -439,6 +463,18 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
                                 " no es una de las posibilidades. " + choices};
     }
     present = analyse_present(parts.present, answer);
+  }
+  // Parts that are not the irregular verb's, as the entry screen refuses
+  // them: the perfect first, then the supine, each quoted alone.
+  if (present.voice != 0) {
+    const PrincipalParts up_to_perfect{parts.present, parts.perfect, ""};
+    auto problem = irregular_contradiction(up_to_perfect, present, parts.perfect, tables);
+    if (!problem) {
+      problem = irregular_contradiction(parts, present, parts.supine, tables);
+    }
+    if (problem) {
+      return {std::nullopt, cp437_to_utf8(problem->message)};
+    }
   }
   return {make_verb(parts, present, tables), ""};
 }
@@ -520,6 +556,11 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
   for (std::string& datum : data) {
     if (datum == "-") {
       datum.clear();
+    } else if (const auto problem = check_datum_letters(datum)) {
+      reading.complaint = cp437_to_utf8(problem->message);
+      return reading;
+    } else {
+      datum = lower_case(datum);
     }
   }
   const bool deponent = analyse_present(data[0], 0).voice == 2;
@@ -570,7 +611,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
       answered.gender = gender_of_mark(reading.gender_mark);
       answered.gender_given = "(la marca de género del enunciado)";
     }
-    const NounOutcomeOrComplaint declined = decline(reading.noun, answered, nominal_tables);
+    const NounOutcomeOrComplaint declined = decline(reading.noun, answered, reading.gender_mark, nominal_tables);
     if (!declined.noun) {
       return complain(errors, command, declined.complaint);
     }

@@ -17,19 +17,24 @@ namespace vorsa {
 
 namespace {
 
-// The acute vowels of code page 437: á é í ó ú and É.
-struct AcuteVowel {
+// The accented vowels of code page 437, typed as Latin texts mark length,
+// stress or diaeresis (poëta, aër): a vowel with an acute, grave,
+// circumflex or diaeresis is the plain vowel. Those the code page lacks
+// (macron, breve) are folded before a key reaches the entry.
+struct AccentedVowel {
   unsigned char cp437;
   char plain;
 };
-constexpr std::array<AcuteVowel, 6> AcuteVowels = {{
-    {0xA0, 'a'},
-    {0x82, 'e'},
-    {0xA1, 'i'},
-    {0xA2, 'o'},
-    {0xA3, 'u'},
-    {0x90, 'E'},
+// clang-format off
+constexpr std::array<AccentedVowel, 25> AccentedVowels = {{
+    {0xA0, 'a'}, {0x85, 'a'}, {0x83, 'a'}, {0x84, 'a'}, {0x8E, 'A'},  // á à â ä Ä
+    {0x82, 'e'}, {0x8A, 'e'}, {0x88, 'e'}, {0x89, 'e'}, {0x90, 'E'},  // é è ê ë É
+    {0xA1, 'i'}, {0x8D, 'i'}, {0x8C, 'i'}, {0x8B, 'i'},               // í ì î ï
+    {0xA2, 'o'}, {0x95, 'o'}, {0x93, 'o'}, {0x94, 'o'}, {0x99, 'O'},  // ó ò ô ö Ö
+    {0xA3, 'u'}, {0x97, 'u'}, {0x96, 'u'}, {0x81, 'u'}, {0x9A, 'U'},  // ú ù û ü Ü
+    {0x98, 'y'},                                                      // ÿ
 }};
+// clang-format on
 
 std::string quoted(std::string_view text) { return "\xAE" + std::string(text) + "\xAF"; }
 
@@ -356,11 +361,13 @@ std::optional<EntryProblem> check_principal_part(int datum, std::string_view for
 
 }  // namespace
 
+std::optional<EntryProblem> check_datum_letters(std::string_view datum) { return check_letters(datum); }
+
 char entry_character(char typed) {
   if (is_letter(typed) || typed == ' ' || typed == ',' || typed == '.' || typed == '-') {
     return typed;
   }
-  for (const AcuteVowel& vowel : AcuteVowels) {
+  for (const AccentedVowel& vowel : AccentedVowels) {
     if (static_cast<unsigned char>(typed) == vowel.cp437) {
       return vowel.plain;
     }
@@ -473,7 +480,11 @@ std::optional<EntryProblem> check_gender_mark(GenderMark mark, const NounState& 
 VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
   VerbReading reading = so_far;
   reading.problem.reset();
+  // A verb's parts are read in small letters, FERO as fero, as a noun's are.
   std::vector<std::string> words = words_of(typed);
+  for (std::string& word : words) {
+    word = lower_case(word);
+  }
   std::size_t next_word = 0;
   const bool present_line = reading.next_datum == PresentDatum;
   const auto fail = [&reading](EntryProblem found) {

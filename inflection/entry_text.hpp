@@ -25,6 +25,10 @@ struct EntryProblem {
   std::string message;
 };
 
+// A datum given whole, not through a typed line (a part on the command
+// line): letters only.
+std::optional<EntryProblem> check_datum_letters(std::string_view datum);
+
 enum class GenderMark { none, masculine, feminine, neuter, common };
 
 // A noun entry as far as its lines have been read.

@@ -46,4 +46,21 @@ std::string utf8_to_cp437(std::string_view utf8_text) {
   return out;
 }
 
+std::string typed_utf8_to_cp437(std::string_view utf8_text) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < utf8_text.size()) {
+    const char32_t code = decode_utf8(utf8_text, pos);
+    // Control characters stay as they are: line entry widens a tab and
+    // drops the rest.
+    if (code < 0x20 || code == 0x7F) {
+      out.push_back(static_cast<char>(code));
+      continue;
+    }
+    const auto byte = typed_key_byte(code);
+    out.push_back(byte ? static_cast<char>(*byte) : '?');
+  }
+  return out;
+}
+
 }  // namespace vorsa

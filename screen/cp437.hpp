@@ -164,5 +164,10 @@ consteval auto operator""_cp() {
 std::string cp437_to_utf8(std::string_view cp437_text);
 // Characters without a CP437 byte are dropped.
 std::string utf8_to_cp437(std::string_view utf8_text);
+// Text typed at an edge of the program (a command-line datum), each
+// character as a key gives it (typed_key_byte: ō is o); a character no key
+// gives becomes "?", which no Latin entry holds, so that the entry refuses it
+// as it refuses every other such character. Control characters are kept.
+std::string typed_utf8_to_cp437(std::string_view utf8_text);
 
 }  // namespace vorsa

@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "app/startup.hpp"
+#include "app/table_command.hpp"
 #include "nominal/noun_entry.hpp"
+#include "screen/browser_keys.hpp"
 #include "screen/cp437.hpp"
 #include "tests/harness.hpp"
 #include "verbal/principal_parts.hpp"
@@ -340,20 +342,65 @@ TEST(DictionaryEntry, KeysOfLatinEntries) {
     char typed;
     char kept;
   } cases[] = {
-      {'a', 'a'},  {'Z', 'Z'}, {'j', 'j'},    {'v', 'v'},    {',', ','},    {'.', '.'},
-      {'-', '-'},  {' ', ' '}, {'\xA0', 'a'}, {'\x82', 'e'}, {'\x90', 'E'}, {'\xA3', 'u'},
-      {'\xA4', 0}, {'1', 0},   {'!', 0},      {'\x81', 0},   {';', 0},      {'\'', 0},
+      {'a', 'a'},    {'Z', 'Z'},    {'j', 'j'},    {'v', 'v'},    {',', ','},    {'.', '.'},    {'-', '-'},
+      {' ', ' '},    {'\xA0', 'a'}, {'\x82', 'e'}, {'\x90', 'E'}, {'\xA3', 'u'}, {'\x81', 'u'}, {'\x89', 'e'},
+      {'\x85', 'a'}, {'\xA4', 0},   {'1', 0},      {'!', 0},      {';', 0},      {'\'', 0},     {'?', 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(entry_character(c.typed), c.kept) << "byte " << static_cast<int>(static_cast<unsigned char>(c.typed));
   }
-  // What the window and the scripts deliver for vowels the code page lacks.
-  EXPECT_EQ(typed_key_byte(U'ā'), 'a');
-  EXPECT_EQ(typed_key_byte(U'Ŭ'), 'U');
-  EXPECT_EQ(typed_key_byte(U'ȳ'), 'y');
-  EXPECT_EQ(typed_key_byte(U'Á'), 'A');
-  EXPECT_EQ(typed_key_byte(U'ñ'), 0xA4);
-  EXPECT_EQ(typed_key_byte(U'ω'), std::nullopt);
+}
+
+std::string utf8_of(char32_t code) {
+  if (code < 0x80) {
+    return std::string(1, static_cast<char>(code));
+  }
+  if (code < 0x800) {
+    return {static_cast<char>(0xC0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3F))};
+  }
+  return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (code & 0x3F))};
+}
+
+// One fold for every way in: a key of the window or of a script, a key of
+// the page, a datum on the command line. Each character gives the same
+// letter of the entry, or is refused by all of them.
+TEST(DictionaryEntry, EveryWayInFoldsTheSameCharacters) {
+  const struct {
+    char32_t typed;
+    char kept;  // 0: refused
+  } cases[] = {
+      {U'\u0101', 'a'}, {U'\u0103', 'a'}, {U'\u00E1', 'a'}, {U'\u00E0', 'a'}, {U'\u00E4', 'a'},  // ā ă á à ä
+      {U'\u0113', 'e'}, {U'\u00EB', 'e'}, {U'\u012B', 'i'}, {U'\u00EF', 'i'}, {U'\u014D', 'o'},  // ē ë ī ï ō
+      {U'\u00F6', 'o'}, {U'\u016B', 'u'}, {U'\u00FC', 'u'}, {U'\u0100', 'A'}, {U'\u00C1', 'A'},  // ö ū ü Ā Á
+      {U'\u014C', 'O'}, {U'\u00D3', 'O'}, {U'\u0233', 'y'}, {U'R', 'R'},      {U'q', 'q'},
+      {U'\u00F1', 0},   {U'\u03C9', 0},   {U'\u0153', 0},   {U'7', 0},        {U'@', 0},  // ñ ω œ
+  };
+  for (const auto& c : cases) {
+    const std::string character = utf8_of(c.typed);
+    SCOPED_TRACE(character);
+    // The window's and the scripts' keys.
+    const auto window_byte = typed_key_byte(c.typed);
+    EXPECT_EQ(window_byte ? entry_character(static_cast<char>(*window_byte)) : '\0', c.kept);
+    // The page's keys.
+    const BrowserKey page = translate_browser_key({character});
+    const bool page_key = page.action == BrowserKeyAction::program_key && page.key_text.size() == 1;
+    EXPECT_EQ(page_key ? entry_character(page.key_text[0]) : '\0', c.kept);
+    // The command line's data: "r" + the character + "sa", declined or
+    // refused with the entry's message.
+    const EntryReading reading = read_entry_data(TableCommand::declinar, {"r" + character + "sa", "rosae"});
+    if (c.kept == 0) {
+      EXPECT_NE(reading.complaint.find("no es un dato latino"), std::string::npos) << reading.complaint;
+    } else {
+      EXPECT_EQ(reading.complaint, "");
+      EXPECT_EQ(reading.noun.datum1, std::string("r") + c.kept + "sa");
+    }
+  }
+  // Capitals fold for verbs as for nouns.
+  const EntryReading verb = read_entry_data(TableCommand::conjugar, {"FERO", "TULI", "LATUM"});
+  EXPECT_EQ(verb.parts.present, "fero");
+  EXPECT_EQ(verb.parts.perfect, "tuli");
+  EXPECT_EQ(verb.parts.supine, "latum");
 }
 
 }  // namespace

@@ -74,8 +74,9 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
       // Blanks around a datum part data: they are not part of it.
       {"amo <ENTER>1<ENTER><ENTER>", "amo", "", "", 1, 1, "am", "", "", "amo   ", "primera  formas activas y pasivas",
        "activo"},
-      {"SEQUOR<ENTER>2<ENTER><ENTER>", "SEQUOR", "", "", 1, 3, "SEQUO", "", "", "SEQUOR   ",
-       "tercera  formas activas y pasivas", "activo"},
+      // Capitals are read as small letters: SEQUOR is the deponent sequor.
+      {"SEQUOR<ENTER>2<ENTER><ENTER>", "sequor", "", "", 2, 3, "sequ", "", "", "sequor   ", "tercera  formas pasivas",
+       "activo"},
       {"r<ENTER>1<ENTER>", "r", "", "", 2, 1, "", "", "", "r   ", "primera  formas pasivas", "activo"},
       {"<ENTER><ENTER><ENTER>", "", "", "", 0, 0, "", "", "", "", "  formas pasivas", "activo"},
   };

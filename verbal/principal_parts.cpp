@@ -10,6 +10,7 @@
 #include "inflection/entry_text.hpp"
 #include "inflection/verb_analysis.hpp"
 #include "screen/cp437.hpp"
+#include "shell/entry_checks.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 
@@ -136,13 +137,10 @@ void say(Screen& screen, std::string_view message) { say_and_wait(screen, Messag
 // present names ("fero" with "tollo"): they never reach the verb.
 std::optional<EntryProblem> contradiction_of(const Program& program, const PrincipalParts& parts,
                                              const PresentAnalysis& present, std::string_view typed) {
-  if (present.voice == 0 || check_irregular_parts(parts, present) != PartsCheck::contradict_irregular_verb) {
+  if (present.voice == 0) {
     return std::nullopt;
   }
-  const VerbState own = make_verb({parts.present, "", ""}, present, program.verbal_tables);
-  return EntryProblem{"\xAE" + std::string(typed) +
-                      "\xAF no cuadra con el verbo irregular: " + dictionary_line(own, program.verbal_tables) + ", " +
-                      own.perfect_form + (own.supine_form.empty() ? "" : ", " + own.supine_form) + "."};
+  return irregular_contradiction(parts, present, typed, program.verbal_tables);
 }
 
 }  // namespace
