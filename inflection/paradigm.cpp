@@ -274,16 +274,18 @@ class Builder {
     return paradigm_.blocks.back();
   }
 
-  std::optional<std::size_t> cell(const FormId& id, const Form& form, std::vector<Form> alternatives = {},
+  std::optional<std::size_t> cell(const FormId& id, Form form, std::vector<Form> alternatives = {},
                                   std::string tail = {}) {
-    if (form == missing_form() || form.whole().empty()) {
+    if (form.stem.empty() && form.ending.empty()) {
       return std::nullopt;
     }
-    std::vector<Form> kept;
-    for (Form& alternative : alternatives) {
-      kept.push_back(trimmed(std::move(alternative)));
+    if (form == missing_form()) {
+      return std::nullopt;
     }
-    paradigm_.cells.push_back({id, trimmed(form), std::move(kept), std::move(tail)});
+    for (Form& alternative : alternatives) {
+      alternative = trimmed(std::move(alternative));
+    }
+    paradigm_.cells.push_back({id, trimmed(std::move(form)), std::move(alternatives), std::move(tail)});
     return paradigm_.cells.size() - 1;
   }
 
@@ -824,6 +826,9 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
     word.dictionary_line = dictionary_line(verb, verbal_tables);
   }
 
+  // Room for every form of a verb with all its parts, so that no cell moves.
+  constexpr std::size_t MostVerbCells = 800;
+  paradigm.cells.reserve(MostVerbCells);
   Builder builder(paradigm);
   if (word.has_present) {
     add_present_system(builder, verb, verbal_tables);
