@@ -11,7 +11,7 @@
 
 #include "app/command_line.hpp"
 #include "app/startup.hpp"
-#include "app/table_command.hpp"
+#include "terminal/table_command.hpp"
 #include "screen/platform.hpp"
 #include "screen/window_module.hpp"
 

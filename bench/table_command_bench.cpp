@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/table_command.hpp"
+#include "terminal/table_command.hpp"
 
 extern char** environ;
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/startup.hpp"
-#include "app/table_command.hpp"
+#include "terminal/table_command.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/browser_keys.hpp"
 #include "screen/cp437.hpp"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/table_command.hpp"
+#include "terminal/table_command.hpp"
 #include "tests/json_reader.hpp"
 
 namespace vorsa::testing {

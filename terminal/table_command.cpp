@@ -1,7 +1,7 @@
 // The table commands' options and data, the questions of the entry screens
 // answered from the options, and the paradigm printed. Uses only the Latin
 // (inflection/ and tables/) and the code-page conversion: no screen.
-#include "app/table_command.hpp"
+#include "terminal/table_command.hpp"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/table_output.hpp"
+#include "terminal/table_output.hpp"
 #include "inflection/paradigm.hpp"
 #include "inflection/text.hpp"
 #include "screen/cp437.hpp"

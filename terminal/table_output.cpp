@@ -1,6 +1,6 @@
 // Text, JSON and CSV printing of a paradigm. Widths are counted in code page
 // 437 characters, one a letter, before the texts are turned into UTF-8.
-#include "app/table_output.hpp"
+#include "terminal/table_output.hpp"
 
 #include <algorithm>
 #include <string>
