@@ -194,8 +194,9 @@ constexpr std::string_view ConjugarHelp =
     "las formas con participio llevan el género: perf.ind.pass.1sg.m,\n"
     "periph.pres.ind.act.1sg.m. Tiempos pres impf fut perf plupf futpf; modos ind\n"
     "subj imp; voces act pass dep. Formas nominales: inf.pres.act inf.perf.act\n"
-    "inf.fut.act ... gerund gerundive ptc.pres ptc.perf ptc.fut supine, y sus\n"
-    "casos: gerund.gen, supine.u, ptc.fut.nom.sg.m.\n"
+    "inf.fut.act ...; el gerundio, los participios, el adjetivo verbal y el\n"
+    "supino por sus casos: gerund.gen, ptc.pres.nom.sg.mf, gerundive.dat.pl.f,\n"
+    "supine.um, supine.u.\n"
     "Estado de salida: 0 bien, 2 un error en las opciones o en los datos.\n";
 
 bool set_choice(Options& options, const std::string& option, const std::string& value) {
