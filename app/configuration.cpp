@@ -126,8 +126,8 @@ void set_letter_style(Settings& settings, int style) { settings.font_code = "f0"
 
 // Writes the choices to the settings file, or gives their text to the store,
 // when they differ from what it holds; a file or store that cannot keep them
-// is reported and the run goes on, trying again the next time the screen is
-// left.
+// is reported once a visit of the screen and the run goes on, trying again
+// at the next change and when the screen is left.
 void keep_choices(Program& program) {
   SettingsKeeping& keeping = program.settings_keeping;
   if (keeping.file.empty() && !keeping.store) {
@@ -140,11 +140,13 @@ void keep_choices(Program& program) {
   const std::optional<std::string> complaint =
       keeping.store ? keeping.store(format_settings(choices)) : write_settings_file(keeping.file, choices);
   if (complaint) {
-    if (keeping.errors != nullptr) {
+    if (keeping.errors != nullptr && *complaint != keeping.last_complaint) {
       *keeping.errors << "vorsa: " << *complaint << "\n";
     }
+    keeping.last_complaint = *complaint;
     return;
   }
+  keeping.last_complaint.clear();
   keeping.choices_on_file = choices;
 }
 
@@ -204,6 +206,7 @@ void use_stored_settings(Program& program, const std::string& stored_text, Setti
 }
 
 void show_configuration(Program& program) {
+  program.settings_keeping.last_complaint.clear();
   for (;;) {
     int style = letter_style_of(program.settings);
     draw_configuration(program, style);
@@ -211,8 +214,10 @@ void show_configuration(Program& program) {
     if (option == letter_style_option) {
       style = (style + 1) % letter_styles;
       set_letter_style(program.settings, style);
+      keep_choices(program);
     } else if (option >= 1 && option < letter_style_option) {
       toggle_ending(program, option);
+      keep_choices(program);
     } else if (option == 0) {
       program.screen.clear();
       keep_choices(program);
