@@ -440,6 +440,8 @@ TEST(HeadlessCommand, AChoiceIsKeptWhenTheWindowIsClosedOnTheScreen) {
       {"5788<CLOSE>", with_alternatives({7}, 1)},
       {"511<CLOSE>", ConfigurationChoices{}},
       {"56<ENTER>52<CLOSE>", with_alternatives({2, 6})},
+      {"5129<DOWN><ENTER><CLOSE>", ConfigurationChoices{}},
+      {"5129<ESC><CLOSE>", with_alternatives({1, 2})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
