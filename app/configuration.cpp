@@ -1,5 +1,6 @@
 // The configuration screen: seven endings toggled with their alternatives by
-// exchanging cells of the working tables, and the letter style of the tables.
+// exchanging cells of the working tables, the letter style of the tables, and
+// the way back to the initial choices.
 #include "app/configuration.hpp"
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "app/settings_text.hpp"
 #include "app/shell_screens.hpp"
 #include "screen/cp437.hpp"
+#include "screen/layout.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/alternative_endings_data.hpp"
@@ -39,9 +41,24 @@ constexpr int perfect_third_plural = perfect_ending_row(PerfectTense::perfect_in
 constexpr int alternative_perfect = 6;
 constexpr int passive_in_use = 7;
 
-// The option that cycles the letter style, after the seven endings.
+// The option that cycles the letter style, after the seven endings, and the
+// one that puts every choice back as it is at the first start.
 constexpr int letter_style_option = 8;
+constexpr int initial_values_option = 9;
 constexpr int letter_styles = 3;
+
+// The letter styles by number, each named under the option and shown in a
+// word drawn in it.
+constexpr auto capitals_name = "0 mayúsculas"_cp;
+constexpr auto rustic_name = "1 capital rústica"_cp;
+constexpr auto uncial_name = "2 uncial"_cp;
+constexpr std::array<std::string_view, letter_styles> letter_style_names = {capitals_name, rustic_name, uncial_name};
+constexpr std::string_view letter_style_sample = "littera";
+// Grid columns of the names, and the writer row of the words, which falls
+// on the two empty grid rows under the names.
+constexpr std::array<int, letter_styles> letter_style_columns = {19, 45, 71};
+constexpr int letter_style_names_row = 26;
+constexpr int letter_style_sample_writer_row = 21;
 
 // The AlternativeEndings entry that each ending option changes, by option
 // 1 to 7: the entry differs from its start-up text exactly while the
@@ -103,11 +120,43 @@ void draw_configuration(Program& program, int style) {
   screen.locate(24, in_use_column - 1);
   screen.write_integer(style, After::next_zone);
   screen.write("0 1 2");
+  // Each style's name, the one in use in colour 4, above a word drawn in it.
+  for (int shown = 0; shown < letter_styles; ++shown) {
+    const auto index = static_cast<std::size_t>(shown);
+    screen.set_text_colour(shown == style ? colour::emphasis : colour::text);
+    write_at(screen, letter_style_names_row, letter_style_columns[index], letter_style_names[index]);
+  }
 
   screen.set_text_colour(colour::text);
-  write_at(screen, 26, label_column, "Para cambiar una terminación, teclea su número."_cp);
-  write_at(screen, 27, label_column, "Para salir, pulsa ENTER");
-  write_at(screen, 28, label_column, "Los cambios no tendrán efecto hasta que se decline una palabra nueva."_cp);
+  write_at(screen, 30, label_column, "9. Volver a los valores iniciales");
+  write_at(screen, 32, label_column, "Para cambiar una terminación, teclea su número."_cp);
+  write_at(screen, 33, label_column, "Para salir, pulsa ENTER");
+  write_at(screen, 34, label_column, "Los cambios no tendrán efecto hasta que se decline una palabra nueva."_cp);
+
+  // Drawn last and from left to right: each letter blanks its band from
+  // itself to the right edge.
+  for (int shown = 0; shown < letter_styles; ++shown) {
+    const int grid_column = letter_style_columns[static_cast<std::size_t>(shown)];
+    program.writer.write_vector_text(
+        Layout().colour(colour::stem).row(letter_style_sample_writer_row).column(grid_column - 1).style(shown),
+        letter_style_sample);
+  }
+}
+
+// Asks before putting every choice back as at the first start; true when
+// the student says yes. ESC, like the first answer, keeps the choices.
+static_assert(ConfigurationChoices{}.letter_style == 2, "the question names the initial letter style");
+bool confirm_initial_values(Program& program) {
+  draw_title_bar(program);
+  Screen& screen = program.screen;
+  write_at(screen, 9, label_column, "Las siete terminaciones volverán a ser las más frecuentes, y el tipo de"_cp);
+  write_at(screen, 10, label_column, "letra, el 2 (uncial)."_cp);
+  MenuItems& items = program.menu_items;
+  items[0] = "¿Volver a los valores iniciales?"_cp.str();
+  items[1] = "No, dejarlo todo como está"_cp.str();
+  items[2] = "Sí, volver a los valores iniciales"_cp.str();
+  int selection = 1;
+  return option_menu(program, 2, selection, 42) == 2;
 }
 
 // Exchanges the ending of option 1 to 7 with its alternative.
@@ -126,8 +175,8 @@ void set_letter_style(Settings& settings, int style) { settings.font_code = "f0"
 
 // Writes the choices to the settings file, or gives their text to the store,
 // when they differ from what it holds; a file or store that cannot keep them
-// is reported and the run goes on, trying again the next time the screen is
-// left.
+// is reported once a visit of the screen and the run goes on, trying again
+// at the next change and when the screen is left.
 void keep_choices(Program& program) {
   SettingsKeeping& keeping = program.settings_keeping;
   if (keeping.file.empty() && !keeping.store) {
@@ -140,11 +189,13 @@ void keep_choices(Program& program) {
   const std::optional<std::string> complaint =
       keeping.store ? keeping.store(format_settings(choices)) : write_settings_file(keeping.file, choices);
   if (complaint) {
-    if (keeping.errors != nullptr) {
+    if (keeping.errors != nullptr && *complaint != keeping.last_complaint) {
       *keeping.errors << "vorsa: " << *complaint << "\n";
     }
+    keeping.last_complaint = *complaint;
     return;
   }
+  keeping.last_complaint.clear();
   keeping.choices_on_file = choices;
 }
 
@@ -204,6 +255,7 @@ void use_stored_settings(Program& program, const std::string& stored_text, Setti
 }
 
 void show_configuration(Program& program) {
+  program.settings_keeping.last_complaint.clear();
   for (;;) {
     int style = letter_style_of(program.settings);
     draw_configuration(program, style);
@@ -211,8 +263,15 @@ void show_configuration(Program& program) {
     if (option == letter_style_option) {
       style = (style + 1) % letter_styles;
       set_letter_style(program.settings, style);
+      keep_choices(program);
     } else if (option >= 1 && option < letter_style_option) {
       toggle_ending(program, option);
+      keep_choices(program);
+    } else if (option == initial_values_option) {
+      if (confirm_initial_values(program)) {
+        apply_choices(program, ConfigurationChoices{});
+        keep_choices(program);
+      }
     } else if (option == 0) {
       program.screen.clear();
       keep_choices(program);

@@ -32,8 +32,8 @@ struct Settings {
 using SettingsStore = std::function<std::optional<std::string>(const std::string& settings_text)>;
 
 // Where the configuration screen's choices outlast the run: the file they
-// were read from at start-up, or the store, written again when the screen
-// is left.
+// were read from at start-up, or the store, written again at every change
+// of a choice, so that closing the window on the screen loses nothing.
 struct SettingsKeeping {
   std::filesystem::path file;  // empty, and no store: the choices last for this run only
   SettingsStore store;
@@ -41,6 +41,10 @@ struct SettingsKeeping {
   // was last written to it: the file is written only when the choices differ.
   ConfigurationChoices choices_on_file;
   std::ostream* errors = nullptr;  // where a file that cannot be written is reported
+  // The complaint last reported during this visit of the configuration
+  // screen, so that a place that cannot keep the choices is reported once
+  // a visit, not at every change; empty after a write.
+  std::string last_complaint;
 };
 
 // Index 0 the heading, 1 to count the options of the next option menu.

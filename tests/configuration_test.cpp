@@ -1,6 +1,8 @@
 // The configuration screen: what it shows, each option as a toggle on the
 // working tables, the letter-style cycle, the keys that leave, and what the
 // next word analysed or verb screen drawn makes of the changes.
+#include "app/configuration.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,7 +50,8 @@ TEST(Configuration, FirstVisitFromTheMainMenuShowsTheEndingsInUse) {
   EXPECT_EQ(shot.colour(5, 38), "03");
   EXPECT_EQ(shot.cells(12, 57, 8), "Ahora es");
   EXPECT_EQ(shot.cells(12, 71, 9), "Puede ser");
-  EXPECT_EQ(shot.cells(27, 15, 23), "Para salir, pulsa ENTER");
+  EXPECT_EQ(shot.cells(33, 15, 23), "Para salir, pulsa ENTER");
+  EXPECT_EQ(shot.cells(30, 15, 33), "9. Volver a los valores iniciales");
 
   struct Line {
     int row;
@@ -77,8 +80,39 @@ TEST(Configuration, FirstVisitFromTheMainMenuShowsTheEndingsInUse) {
   }
   // The style is written as an integer: a blank at column 56, then the digit.
   EXPECT_EQ(shot.cells(24, 56, 2), " 2");
-  for (const int empty_row : {6, 9, 11, 13, 19, 22, 23, 25}) {
+  for (const int empty_row : {6, 9, 11, 13, 19, 22, 23, 25, 27, 28, 29, 31}) {
     EXPECT_EQ(shot.cells(empty_row, 1, 100), std::string(100, ' ')) << "row " << empty_row;
+  }
+}
+
+// Under option 8, each letter style's name and a word drawn in it, on the
+// empty rows below the names; the name of the style in use in colour 4.
+TEST(Configuration, NamesEachLetterStyleAboveAWordDrawnInIt) {
+  const auto run = run_script("5<SHOT style2>8<SHOT style0>8<SHOT style1>");
+  struct Name {
+    int column;
+    int cells;
+    std::string text;
+  };
+  const std::vector<Name> names = {{19, 12, "0 mayúsculas"}, {45, 17, "1 capital rústica"}, {71, 8, "2 uncial"}};
+  for (const auto& [shot_name, in_use] : {std::pair{"style0", 0}, {"style1", 1}, {"style2", 2}}) {
+    SCOPED_TRACE(shot_name);
+    const Shot& shot = run.shots.at(shot_name);
+    for (int style = 0; style < 3; ++style) {
+      const Name& name = names[static_cast<std::size_t>(style)];
+      EXPECT_EQ(shot.cells(26, name.column, name.cells), name.text);
+      EXPECT_EQ(shot.colour(26, name.column), style == in_use ? "04" : "01") << name.text;
+    }
+    const auto drawn = testing::read_vectors(shot.vectors);
+    ASSERT_EQ(drawn.size(), 3U);
+    for (int style = 0; style < 3; ++style) {
+      const testing::VectorText& word = drawn[static_cast<std::size_t>(style)];
+      EXPECT_EQ(word.text, "littera");
+      EXPECT_EQ(word.style, style);
+      EXPECT_EQ(word.colour, 3);
+      EXPECT_EQ(word.x_px, 8 * (names[static_cast<std::size_t>(style)].column - 1));
+      EXPECT_EQ(word.y_px, 420);  // below the names' row, clear of the row of option 9
+    }
   }
 }
 
@@ -230,11 +264,41 @@ TEST(Configuration, EveryKeyButADigitLeavesAndClearsTheScreen) {
   }
 }
 
-TEST(Configuration, NineRedrawsTheScreenUnchanged) {
-  const auto run = run_on_program("<SHOT before>9<SHOT after>", [](Program& program) { show_configuration(program); });
-  EXPECT_EQ(run.status, 3);  // still waiting on the screen when the keys ran out
-  EXPECT_EQ(run.shots.at("after").text, run.shots.at("before").text);
-  EXPECT_EQ(run.shots.at("after").colours, run.shots.at("before").colours);
+// Option 9 asks first; only "Sí" puts the endings and the letter style back
+// as at the first start, and the screen comes back either way.
+TEST(Configuration, NineGoesBackToTheInitialValuesOnlyWhenConfirmed) {
+  ConfigurationChoices changed;
+  changed.letter_style = 0;
+  for (const int option : {1, 6, 7}) {
+    changed.alternative[static_cast<std::size_t>(option)] = true;
+  }
+  struct Case {
+    std::string answer;
+    bool back_to_initial;
+  };
+  const std::vector<Case> cases = {
+      {"2", true},        {"<DOWN><ENTER>", true}, {"1", false},
+      {"<ENTER>", false}, {"<ESC>", false},        {"<UP><UP><ENTER>", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ConfigurationChoices after;
+    const auto run = run_on_program(
+        "1678<SHOT changed>9<SHOT question>" + c.answer + "<SHOT answered><ENTER>",
+        [](Program& program) { show_configuration(program); },
+        [&](Program& program) { after = choices_in_use(program); });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(after, c.back_to_initial ? ConfigurationChoices{} : changed);
+    const Shot& question = run.shots.at("question");
+    EXPECT_EQ(question.cells(15, 33, 32), "¿Volver a los valores iniciales?");
+    EXPECT_EQ(question.cells(17, 32, 26), "No, dejarlo todo como está");
+    EXPECT_EQ(question.cells(18, 32, 34), "Sí, volver a los valores iniciales");
+    const Shot& answered = run.shots.at("answered");
+    EXPECT_EQ(answered.cells(5, 38, 25), "C O N F I G U R A C I O N");
+    if (!c.back_to_initial) {
+      EXPECT_EQ(answered.text, run.shots.at("changed").text);
+    }
+  }
 }
 
 // A noun's forms are built when it is analysed: the option changes the next

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/settings_file.hpp"
 #include "app/shell_screens.hpp"
 #include "screen/cp437.hpp"
 #include "tests/harness.hpp"
@@ -229,6 +230,7 @@ TEST(Instructions, HelpFileNamesTheOptionsAsTheMenusShowThem) {
       "¿Qué género tiene este nombre?"_cp.str(),
       "Tipo de letra"_cp.str(),
       "Ahora es"_cp.str(),
+      "Volver a los valores iniciales"_cp.str(),
   };
   for (const std::string& name : names) {
     EXPECT_NE(help.find(name), std::string::npos) << cp437_to_utf8(name);
@@ -257,6 +259,26 @@ TEST(Instructions, HelpFilePagesShowWithoutScrolling) {
     EXPECT_EQ(shot.cells(1, 1, 14), "  Vorsa v.1.27");
     EXPECT_FALSE(row_is_empty(shot, 5));
     EXPECT_TRUE(row_is_empty(shot, 37));
+  }
+}
+
+// The first page tells a newcomer the keys of the window and where the
+// configuration is kept, by the same rule the program finds the file with;
+// no page says that nothing is kept.
+TEST(Instructions, FirstPageNamesTheWindowKeysAndWhereTheSettingsAreKept) {
+  const std::string help = built_help();
+  const WorkingFolder folder;
+  folder.write_help(help);
+  const auto run = run_on_program("<SHOT first>x", run_viewer);
+  const std::string& first = run.shots.at("first").text;
+  const std::string xdg_file =
+      "$XDG_CONFIG_HOME" + default_settings_file("/xdg", nullptr).string().substr(std::string("/xdg").size());
+  const std::string home_file = default_settings_file(nullptr, "~").string();
+  for (const std::string& named : {std::string("F11"), std::string("Alt+Enter"), xdg_file, home_file}) {
+    EXPECT_NE(first.find(named), std::string::npos) << named;
+  }
+  for (const std::string untrue : {"no se guarda nada", "todo vuelve a ser como al principio"}) {
+    EXPECT_EQ(help.find(untrue), std::string::npos) << untrue;
   }
 }
 

@@ -427,5 +427,51 @@ TEST(HeadlessCommand, KeepsTheSettingsInTheFileItIsGiven) {
   EXPECT_EQ(rows[23].substr(55, 2), " 0");
 }
 
+// Every change is written as it is made: closing the window on the
+// configuration screen loses none of them.
+TEST(HeadlessCommand, AChoiceIsKeptWhenTheWindowIsClosedOnTheScreen) {
+  struct Case {
+    std::string keys;
+    std::optional<ConfigurationChoices> kept;  // none: no file is made
+  };
+  const std::vector<Case> cases = {
+      {"5<CLOSE>", std::nullopt},
+      {"51<CLOSE>", with_alternatives({1})},
+      {"5788<CLOSE>", with_alternatives({7}, 1)},
+      {"511<CLOSE>", ConfigurationChoices{}},
+      {"56<ENTER>52<CLOSE>", with_alternatives({2, 6})},
+      {"5129<DOWN><ENTER><CLOSE>", ConfigurationChoices{}},
+      {"5129<ESC><CLOSE>", with_alternatives({1, 2})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const WorkingFolder working;
+    const fs::path file = fs::current_path() / "ajustes.conf";
+    write_bytes("script", c.keys);
+    std::ostringstream errors;
+    EXPECT_EQ(run_headless("script", ".", errors, file), 0);
+    EXPECT_EQ(errors.str(), "");
+    if (!c.kept) {
+      EXPECT_FALSE(fs::exists(file));
+      continue;
+    }
+    ASSERT_TRUE(fs::exists(file));
+    const SettingsFileReading reading = read_settings_file(file);
+    EXPECT_EQ(reading.complaint, "");
+    EXPECT_EQ(reading.choices, *c.kept);
+  }
+}
+
+TEST(SettingsFile, APlaceThatCannotKeepTheChoicesIsReportedOnce) {
+  const WorkingFolder working;
+  const fs::path file = fs::current_path() / "ajustes.conf";
+  fs::create_directory(file);
+  const StartUp start = start_on(file, "12345678<ENTER>");
+  EXPECT_EQ(start.status, 0);
+  // One line for the folder read at start-up, one for all eight writes.
+  EXPECT_EQ(std::count(start.errors.begin(), start.errors.end(), '\n'), 2) << start.errors;
+  EXPECT_TRUE(fs::is_directory(file));
+}
+
 }  // namespace
 }  // namespace vorsa

@@ -1,6 +1,6 @@
 // Settings kept as a text by a store instead of a file, as the page keeps
 // them in its storage: the choices survive a restart, the store is written
-// only on a change, and damaged or refused texts are reported in one line.
+// at each change, and damaged or refused texts are reported in one line.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -61,12 +61,12 @@ TEST(StoredSettings, ChoicesSurviveARestartAndAreStoredOnlyWhenChanged) {
   chosen.alternative[1] = true;
   chosen.letter_style = 0;
   EXPECT_EQ(run_configuration("18<ENTER>", memory, errors), chosen);
-  EXPECT_EQ(memory.writes, 1);
+  EXPECT_EQ(memory.writes, 2);  // one a change, none when leaving
   EXPECT_EQ(memory.text, format_settings(chosen));
 
   // A restart takes them back; leaving again unchanged stores nothing.
   EXPECT_EQ(run_configuration("<ENTER>", memory, errors), chosen);
-  EXPECT_EQ(memory.writes, 1);
+  EXPECT_EQ(memory.writes, 2);
   EXPECT_EQ(errors.str(), "");
 }
 
@@ -79,16 +79,17 @@ TEST(StoredSettings, DamagedTextGivesTheDefaultsAndARefusingStoreIsToldEveryTime
   EXPECT_EQ(errors.str().rfind("vorsa: the stored settings, line 9: ", 0), 0U) << errors.str();
   EXPECT_EQ(errors.str().find('\n'), errors.str().size() - 1) << "one line: " << errors.str();
 
-  // A refused change is offered again the next time the screen is left.
+  // A refused change is offered again at the next change and each time the
+  // screen is left, and told once a visit.
   std::ostringstream refused;
   memory.text.clear();
   memory.refusal = "the page's storage is full";
-  run_on_program("1<ENTER><ENTER>", [&](Program& program) {
+  run_on_program("18<ENTER><ENTER>", [&](Program& program) {
     use_stored_settings(program, memory.text, memory.store(), refused);
     show_configuration(program);
     show_configuration(program);
   });
-  EXPECT_EQ(memory.writes, 2);
+  EXPECT_EQ(memory.writes, 4);
   EXPECT_EQ(refused.str(), "vorsa: the page's storage is full\nvorsa: the page's storage is full\n");
 }
 

@@ -144,7 +144,7 @@ used=$((after - before))
 echo "window test: CPU ticks while waiting 10 s: $used (limit below $limit at $hertz per second)"
 [ "$used" -lt "$limit" ] || fail "the waiting program used $used ticks of CPU"
 
-# Leaving the configuration screen after a change writes the settings file.
+# A change on the configuration screen writes the settings file.
 for key in 5 8 Return; do
   xdotool key --window "$window" "$key"
   sleep 0.3
@@ -153,7 +153,7 @@ for _ in $(seq 50); do
   grep -qx "estilo_letra = 0" "$settings" && break
   sleep 0.1
 done
-grep -qx "estilo_letra = 0" "$settings" || fail "leaving the configuration screen did not write $settings"
+grep -qx "estilo_letra = 0" "$settings" || fail "a change on the configuration screen did not write $settings"
 
 # A letter typed through the keyboard's text input reaches line entry, a
 # vowel with a macron as the plain vowel: "ā" gives "a" at the first datum
