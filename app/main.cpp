@@ -119,6 +119,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // The table commands print and end before anything could open a display.
   if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
+    // Nothing here prints through C's streams: the table goes out in a few
+    // large writes, not one call into them for every piece of it.
+    std::ios_base::sync_with_stdio(false);
     return vorsa::run_table_command(arguments, std::cout, std::cerr);
   }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
