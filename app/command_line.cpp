@@ -171,7 +171,7 @@ bool folder_is_writable(const std::filesystem::path& folder) {
 }  // namespace
 
 int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors,
-                 const std::filesystem::path& settings_file) {
+                 const std::filesystem::path& settings_file, const SnapshotWriter& write) {
   std::string script;
   if (const auto complaint = read_script(script_path, script)) {
     errors << "vorsa: " << *complaint << "\n";
@@ -199,7 +199,7 @@ int run_headless(const std::string& script_path, const std::string& out_folder, 
   // The first snapshot that cannot be written ends the run.
   std::optional<SnapshotFailure> shot_failure;
   platform.on_shot([&](const Screen& screen, const std::string& name) {
-    shot_failure = write_snapshot(screen, folder, name);
+    shot_failure = write(screen, folder, name);
     if (shot_failure) {
       throw ProgramExit{ShotFailedStatus};
     }

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "screen/snapshot.hpp"
 
 namespace vorsa {
 
@@ -30,11 +33,16 @@ std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg
 void print_help(std::ostream& out);
 void print_version(std::ostream& out);
 
+// Writes one snapshot, as write_snapshot does; the program passes one that
+// loads the snapshot module at its first call.
+using SnapshotWriter =
+    std::function<std::optional<SnapshotFailure>(const Screen&, const std::filesystem::path&, const std::string&)>;
+
 // Runs the whole program on the headless backend from a key script; returns
 // the exit status (0 through the exit option, 3 when the keys ran out, 2 for
 // a script or output folder it cannot use, with a message on errors). With
 // a settings file, the configuration screen's choices are kept in it.
 int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors,
-                 const std::filesystem::path& settings_file = {});
+                 const std::filesystem::path& settings_file = {}, const SnapshotWriter& write = write_snapshot);
 
 }  // namespace vorsa

@@ -1,11 +1,13 @@
 // The vorsa executable: full screen or a window through the window module,
-// a scripted headless run, or a table printed on the command line.
+// a scripted headless run writing snapshots through the snapshot module, or
+// a table printed on the command line.
 #include <dlfcn.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,35 +15,103 @@
 #include "app/startup.hpp"
 #include "terminal/table_command.hpp"
 #include "screen/platform.hpp"
+#include "screen/snapshot_module.hpp"
 #include "screen/window_module.hpp"
 
 namespace {
 
-// Loads the window module from beside the program (the build folder) or
-// from its installed place, and opens the window with it.
-std::unique_ptr<vorsa::Platform> open_window(bool window, std::string& error) {
+// Loads a module of the program from beside it (the build folder) or from
+// its installed place and finds its one function; null, with the reason in
+// `error`, when neither place has a module that exports it. The module
+// stays loaded for the rest of the run.
+void* load_module_function(const char* file, const char* symbol, std::string& error) {
   std::error_code ignored;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ignored);
   std::string reasons;
   for (const std::filesystem::path& folder :
-       {program.parent_path(), program.parent_path() / VORSA_WINDOW_MODULE_FROM_PROGRAM}) {
-    const std::filesystem::path module = folder / vorsa::WindowModuleFile;
+       {program.parent_path(), program.parent_path() / VORSA_MODULES_FROM_PROGRAM}) {
+    const std::filesystem::path module = folder / file;
     void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
       reasons += std::string(reasons.empty() ? "" : "; ") + dlerror();
       continue;
     }
-    const auto open = reinterpret_cast<vorsa::OpenWindowFunction*>(dlsym(handle, vorsa::OpenWindowSymbol));
-    if (open == nullptr) {
-      error = "the window module " + module.string() + " has no " + vorsa::OpenWindowSymbol;
-      return nullptr;
+    if (void* function = dlsym(handle, symbol)) {
+      return function;
     }
-    // The module stays loaded for the rest of the run.
-    return std::unique_ptr<vorsa::Platform>(open(window, &error));
+    error = "the module " + module.string() + " has no " + symbol;
+    return nullptr;
   }
-  error = "the window module cannot be loaded (" + reasons + "); try --headless";
+  error = "the module " + std::string(file) + " cannot be loaded (" + reasons + ")";
   return nullptr;
 }
+
+// The window of the window module as the program's platform: an end of the
+// run that the module reports comes back here as ProgramExit.
+class LoadedWindow : public vorsa::Platform {
+ public:
+  explicit LoadedWindow(vorsa::ModuleWindow* window) : window_(window) {}
+  void hide_mouse_cursor() override { window_->hide_mouse_cursor(); }
+  std::string wait_key(const vorsa::Screen& screen) override {
+    int ended = NotEnded;
+    std::string key = window_->wait_key(screen, ended);
+    end_if(ended);
+    return key;
+  }
+  std::string poll_key(const vorsa::Screen& screen) override {
+    int ended = NotEnded;
+    std::string key = window_->poll_key(screen, ended);
+    end_if(ended);
+    return key;
+  }
+  void handle_pending_events(const vorsa::Screen& screen) override {
+    int ended = NotEnded;
+    window_->handle_pending_events(screen, ended);
+    end_if(ended);
+  }
+  void beep() override { window_->beep(); }
+
+ private:
+  static constexpr int NotEnded = -1;
+  static void end_if(int ended) {
+    if (ended != NotEnded) {
+      throw vorsa::ProgramExit{ended};
+    }
+  }
+  std::unique_ptr<vorsa::ModuleWindow> window_;
+};
+
+// Opens the window with the window module.
+std::unique_ptr<vorsa::Platform> open_window(bool window, std::string& error) {
+  const auto open = reinterpret_cast<vorsa::OpenWindowFunction*>(
+      load_module_function(vorsa::WindowModuleFile, vorsa::OpenWindowSymbol, error));
+  if (open == nullptr) {
+    error += "; try --headless";
+    return nullptr;
+  }
+  vorsa::ModuleWindow* opened = open(window, &error);
+  return opened != nullptr ? std::make_unique<LoadedWindow>(opened) : nullptr;
+}
+
+// Writes snapshots with the snapshot module, loaded at the first of them.
+class ModuleSnapshots {
+ public:
+  std::optional<vorsa::SnapshotFailure> operator()(const vorsa::Screen& screen, const std::filesystem::path& folder,
+                                                   const std::string& name) {
+    if (write_ == nullptr) {
+      std::string error;
+      write_ = reinterpret_cast<vorsa::WriteSnapshotFunction*>(
+          load_module_function(vorsa::SnapshotModuleFile, vorsa::WriteSnapshotSymbol, error));
+      if (write_ == nullptr) {
+        return vorsa::SnapshotFailure{folder / (name + ".png"), error};
+      }
+    }
+    return write_(screen, folder, name);
+  }
+
+ private:
+  vorsa::WriteSnapshotFunction* write_ = nullptr;
+};
 
 }  // namespace
 
@@ -49,6 +119,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   // The table commands print and end before anything could open a display.
   if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
+    // Nothing here prints through C's streams: the table goes out in a few
+    // large writes, not one call into them for every piece of it.
+    std::ios_base::sync_with_stdio(false);
     return vorsa::run_table_command(arguments, std::cout, std::cerr);
   }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
@@ -67,7 +140,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path settings_file =
       vorsa::settings_file_for(line, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
   if (line.headless_script) {
-    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file);
+    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file, ModuleSnapshots());
   }
   std::string error;
   auto platform = open_window(line.window, error);

@@ -23,13 +23,38 @@ void append_utf8(std::string& out, char32_t code) {
   }
 }
 
+// The printable ASCII bytes are the same characters in both.
+constexpr bool is_printable_ascii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F; }
+
+constexpr bool printable_ascii_maps_to_itself() {
+  for (unsigned byte = 0; byte < Cp437ToUnicode.size(); ++byte) {
+    if (is_printable_ascii(static_cast<unsigned char>(byte)) && Cp437ToUnicode[byte] != byte) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(printable_ascii_maps_to_itself());
+
 }  // namespace
 
+// Most text is printable ASCII: it is copied in runs, and only the other
+// bytes go through the table.
 std::string cp437_to_utf8(std::string_view cp437_text) {
   std::string out;
-  out.reserve(cp437_text.size());
-  for (const char byte : cp437_text) {
-    append_utf8(out, Cp437ToUnicode[static_cast<unsigned char>(byte)]);
+  out.reserve(cp437_text.size() + cp437_text.size() / 4);
+  std::size_t at = 0;
+  while (at < cp437_text.size()) {
+    std::size_t end = at;
+    while (end < cp437_text.size() && is_printable_ascii(static_cast<unsigned char>(cp437_text[end]))) {
+      ++end;
+    }
+    out.append(cp437_text.substr(at, end - at));
+    if (end < cp437_text.size()) {
+      append_utf8(out, Cp437ToUnicode[static_cast<unsigned char>(cp437_text[end])]);
+      ++end;
+    }
+    at = end;
   }
   return out;
 }

@@ -10,7 +10,9 @@ inline int round_half_even(double value) {
   const double lower = std::floor(value);
   const double fraction = value - lower;
   double rounded = lower;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0)) {
+  // Layout values are small: the parity of the whole part is that of an
+  // integer (and needs no call into the maths library).
+  if (fraction > 0.5 || (fraction == 0.5 && static_cast<long long>(lower) % 2 != 0)) {
     rounded = lower + 1.0;
   }
   return static_cast<int>(rounded);

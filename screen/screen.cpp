@@ -637,9 +637,4 @@ std::uint8_t Screen::pixel(int x_px, int y_px) const {
   return pixels_[static_cast<std::size_t>(y_px * ScreenWidth + x_px)];
 }
 
-const TextCell& Screen::cell(int row, int column) const {
-  assert(row >= 1 && row <= GridRows && column >= 1 && column <= GridColumns && "cell outside the grid");
-  return cells_[cell_index(row, column)];
-}
-
 }  // namespace vorsa

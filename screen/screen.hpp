@@ -3,6 +3,7 @@
 // and the keyboard. Backends only show what it holds and feed it keys.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -153,7 +154,10 @@ class Screen {
   std::uint8_t pixel(int x_px, int y_px) const;
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
   const Palette& palette() const { return palette_; }
-  const TextCell& cell(int row, int column) const;
+  const TextCell& cell(int row, int column) const {
+    assert(row >= 1 && row <= GridRows && column >= 1 && column <= GridColumns && "cell outside the grid");
+    return cells_[static_cast<std::size_t>((row - 1) * GridColumns + (column - 1))];
+  }
   // Bumped whenever pixels or palette change, so a backend can skip an
   // upload when nothing changed.
   std::uint64_t frame_version() const { return frame_version_; }

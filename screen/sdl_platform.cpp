@@ -527,6 +527,50 @@ void SdlPlatform::beep() {
 
 }  // namespace vorsa
 
-extern "C" __attribute__((visibility("default"))) vorsa::Platform* vorsa_open_window(bool window, std::string* error) {
-  return vorsa::SdlPlatform::open(window, *error).release();
+namespace vorsa {
+namespace {
+
+// The window behind the module's boundary: an end of the run leaves as a
+// status, never as an exception.
+class WindowOfModule : public ModuleWindow {
+ public:
+  explicit WindowOfModule(std::unique_ptr<SdlPlatform> platform) : platform_(std::move(platform)) {}
+  void hide_mouse_cursor() noexcept override { platform_->hide_mouse_cursor(); }
+  std::string wait_key(const Screen& screen, int& ended) noexcept override {
+    return ending([&] { return platform_->wait_key(screen); }, ended);
+  }
+  std::string poll_key(const Screen& screen, int& ended) noexcept override {
+    return ending([&] { return platform_->poll_key(screen); }, ended);
+  }
+  void handle_pending_events(const Screen& screen, int& ended) noexcept override {
+    ending(
+        [&] {
+          platform_->handle_pending_events(screen);
+          return std::string();
+        },
+        ended);
+  }
+  void beep() noexcept override { platform_->beep(); }
+
+ private:
+  template <typename Call>
+  static std::string ending(Call call, int& ended) {
+    try {
+      return call();
+    } catch (const ProgramExit& exit) {
+      ended = exit.status;
+      return {};
+    }
+  }
+
+  std::unique_ptr<SdlPlatform> platform_;
+};
+
+}  // namespace
+}  // namespace vorsa
+
+extern "C" __attribute__((visibility("default"))) vorsa::ModuleWindow* vorsa_open_window(bool window,
+                                                                                         std::string* error) {
+  std::unique_ptr<vorsa::SdlPlatform> platform = vorsa::SdlPlatform::open(window, *error);
+  return platform ? new vorsa::WindowOfModule(std::move(platform)) : nullptr;
 }
