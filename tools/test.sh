@@ -27,21 +27,10 @@ duration() {
 # Adds a few words to the line of the step running now.
 note() { echo "$*" >>"$step_note"; }
 
-# Runs COMMAND... as one step, its output in build-logs/LOG.log: prints
-# LABEL, a dot every 30 s while it runs, then its time and what the step
-# noted. A failing step prints the last lines of its log and ends the script.
-step() {
-  local label=$1 start=$SECONDS status=0 pid ticker
-  step_log="$logs/$2.log"
-  step_note="$logs/$2.note"
-  shift 2
-  : >"$step_note"
-  printf '%-52s' "$label"
-  # Run apart, not in a "||" list, so that the step's own commands still
-  # stop it at their first failure.
-  (set -e; "$@") >"$step_log" 2>&1 </dev/null &
-  pid=$!
-  # The ticker takes its sleep with it when it is stopped.
+# Prints a dot every 30 s until stop_ticker, so that a long step shows it
+# is still at work; the ticker takes its sleep with it when it is stopped.
+ticker=""
+start_ticker() {
   (
     trap 'kill "$sleeper" 2>/dev/null; exit 0' TERM
     while :; do
@@ -52,10 +41,35 @@ step() {
     done
   ) &
   ticker=$!
-  wait "$pid" || status=$?
-  kill "$ticker" 2>/dev/null || true
-  wait "$ticker" 2>/dev/null || true
-  local noted
+}
+stop_ticker() {
+  if [ -n "$ticker" ]; then
+    kill "$ticker" 2>/dev/null || true
+    wait "$ticker" 2>/dev/null || true
+    ticker=""
+  fi
+}
+# Also when the script is interrupted or stops at a failure.
+trap stop_ticker EXIT
+
+# Runs COMMAND... as one step, its output in build-logs/LOG.log: prints
+# LABEL, a dot every 30 s while it runs, then its time and what the step
+# noted. A failing step prints the last lines of its log and ends the script.
+step() {
+  local label=$1 start=$SECONDS status=0 noted
+  step_log="$logs/$2.log"
+  step_note="$logs/$2.note"
+  shift 2
+  : >"$step_note"
+  printf '%-52s' "$label"
+  start_ticker
+  # Not in a "||" list, where the step's own commands would no longer stop
+  # it at their first failure.
+  set +e
+  (set -e; "$@") >"$step_log" 2>&1 </dev/null
+  status=$?
+  set -e
+  stop_ticker
   noted=$(paste -sd ' ' "$step_note")
   rm -f "$step_note"
   if [ "$status" -ne 0 ]; then
