@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "lexicon/lexicon.hpp"
+#include "tables/pronoun_tables.hpp"
 
 namespace {
 
@@ -190,6 +191,8 @@ std::optional<Failure> read_marks(Line& line, const std::vector<std::string>& ma
       }
       line.kind = *kind;
       if (auto bad = set_part(PartOfSpeech::verb)) return bad;
+    } else if (part == PartOfSpeech::numeral && one_of(token, NumeralKinds)) {
+      continue;  // "num. adv.": semel, bis
     } else if (const auto named = part_of(token)) {
       if (auto bad = set_part(*named)) return bad;
     } else if (token == "ac." || token == "abl." || token == "ac./abl.") {
@@ -268,14 +271,20 @@ std::optional<int> noun_declension(const Line& line, const std::vector<std::stri
 }
 
 // An adjective's declensions: 1 for -us -a -um and its kin, 3 for the third.
-std::optional<int> adjective_declension(const std::vector<std::string>& words) {
+std::optional<int> adjective_declension(std::vector<std::string> words) {
+  for (std::string& word : words) {
+    if (word.size() > 5 && word.ends_with("que")) {
+      word.resize(word.size() - 3);  // uterque, utraque, utrumque
+    }
+  }
   if (words.size() >= 3) {
     if (ends_with(words[1], "a") || ends_with(words[1], "ae")) return 1;  // bonus -a -um, boni -ae -a
     if (ends_with(words[1], "is")) return 3;                              // acer acris acre
     return std::nullopt;
   }
-  if (words.size() == 2 && (ends_with(words[1], "e") || ends_with(words[1], "is") || ends_with(words[1], "ius"))) {
-    return 3;  // fortis -e, felix -icis, melior -ius
+  if (words.size() == 2 && (ends_with(words[1], "e") || ends_with(words[1], "is") || ends_with(words[1], "ius") ||
+                            (ends_with(words[0], "or") && ends_with(words[1], "us")))) {
+    return 3;  // fortis -e, felix -icis, melior -ius, minor -us
   }
   return std::nullopt;
 }
@@ -312,6 +321,15 @@ std::optional<int> verb_conjugation(const Line& line, const std::vector<std::str
   if (ends_with(second, "is") && ends_with(infinitive, "ire")) return 5;
   if (ends_with(second, "is") && ends_with(infinitive, "ere")) return ends_with(present, "io") ? 4 : 3;
   return std::nullopt;
+}
+
+bool has_own_table(const std::string& lemma) {
+  for (const vorsa::PronounTable& table : vorsa::PronounTables) {
+    if (vorsa::fold_latin(table.lemma) == lemma) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::optional<Failure> read_line(std::string_view text, Line& line) {
@@ -379,8 +397,9 @@ std::optional<Failure> read_line(std::string_view text, Line& line) {
     case PartOfSpeech::verb: inflection = verb_conjugation(line, words); break;
     case PartOfSpeech::pronoun:
     case PartOfSpeech::numeral:
-      // The possessives, ordinals and distributives decline as adjectives.
-      if (words.size() >= 3 && !line.indeclinable) {
+      // The possessives, ordinals and distributives decline as adjectives;
+      // the rest have tables of their own.
+      if (words.size() >= 3 && !line.indeclinable && !has_own_table(line.lemma)) {
         inflection = adjective_declension(words);
         if (!inflection) inflection = 0;
       }

@@ -167,7 +167,8 @@ std::string verb_failure(const LexiconEntry& entry, const VerbalTables& tables) 
   if ((entry.kind == VerbKind::deponent) != (verb.voice == 2)) {
     return "voice " + std::to_string(verb.voice) + " where the line marks the verb " + std::string(entry.marks);
   }
-  if (entry.irregular != (verb.irregular != 0)) {
+  // A defective verb's forms are a row of the irregular verbs (odi, inquam).
+  if (entry.irregular != (verb.irregular != 0) && entry.kind != VerbKind::defective) {
     return entry.irregular ? "conjugated as a regular verb, marked irreg." : "conjugated as irregular, not marked so";
   }
   if (entry.inflection_class != 0 && verb.conjugation != entry.inflection_class) {
@@ -180,7 +181,7 @@ std::string verb_failure(const LexiconEntry& entry, const VerbalTables& tables) 
 // The words whose whole declension is a table of their own.
 bool has_own_table(const LexiconEntry& entry) {
   for (const PronounTable& table : PronounTables) {
-    if (table.lemma == entry.lemma) {
+    if (fold_latin(table.lemma) == entry.lemma) {
       return true;
     }
   }
@@ -221,11 +222,10 @@ TEST(LexiconEntries, EveryLineIsReadByTheEntryAnalysisWithoutAQuestion) {
       }
       known.erase(listed);
     } else if (!failure.empty()) {
-      new_failures << "  " << key_of(entry) << " => " << failure << "\n";
+      new_failures << "  " << key_of(entry) << " => " << cp437_to_utf8(failure) << "\n";
     }
   }
-  EXPECT_TRUE(new_failures.str().empty()) << "lines the entry analysis cannot read:\n"
-                                         << cp437_to_utf8(new_failures.str());
+  EXPECT_TRUE(new_failures.str().empty()) << "lines the entry analysis cannot read:\n" << new_failures.str();
   EXPECT_TRUE(now_read.str().empty()) << "now read: take them off the known failures:\n" << now_read.str();
   std::ostringstream stale;
   for (const auto& [key, reason] : known) {
