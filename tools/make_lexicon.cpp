@@ -1,0 +1,612 @@
+// Compiles the lexicon text (already converted to code page 437) into the
+// constant rows and sorted indexes that lexicon/lexicon.cpp reads in place.
+// A line that cannot be read stops the build with its number and the reason.
+// Usage: make_lexicon LEXICON_CP437 SHOWN_NAME OUTPUT
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "lexicon/lexicon.hpp"
+#include "tables/pronoun_tables.hpp"
+
+namespace {
+
+using vorsa::GovernedCase;
+using vorsa::LexiconGender;
+using vorsa::PartOfSpeech;
+using vorsa::StatedGenitivePlural;
+using vorsa::VerbKind;
+
+struct Line {
+  int number = 0;
+  std::string lemma;
+  std::string entry;
+  std::string marks;
+  std::string meaning;
+  std::string comparative;
+  std::string superlative;
+  PartOfSpeech part = PartOfSpeech::noun;
+  VerbKind kind = VerbKind::none;
+  LexiconGender gender = LexiconGender::none;
+  GovernedCase governs = GovernedCase::none;
+  StatedGenitivePlural genitive_plural = StatedGenitivePlural::unstated;
+  int inflection_class = 0;
+  bool plural_only = false;
+  bool irregular = false;
+  bool indeclinable = false;
+  int level = 0;
+};
+
+struct Failure {
+  std::string reason;
+};
+
+std::string trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) {
+    return "";
+  }
+  const std::size_t last = text.find_last_not_of(' ');
+  return std::string(text.substr(first, last - first + 1));
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (const char c : text) {
+    if (c == separator) {
+      if (!part.empty()) {
+        parts.push_back(part);
+      }
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) {
+    parts.push_back(part);
+  }
+  return parts;
+}
+
+bool ends_with(std::string_view text, std::string_view ending) { return text.ends_with(ending); }
+
+// The words of the dictionary data, without their commas and hyphens.
+std::vector<std::string> data_words(std::string_view data) {
+  std::vector<std::string> words;
+  for (std::string word : split(data, ' ')) {
+    std::erase(word, ',');
+    if (word.starts_with('-')) {
+      word.erase(0, 1);
+    }
+    if (!word.empty()) {
+      words.push_back(vorsa::fold_latin(word));
+    }
+  }
+  return words;
+}
+
+bool is_latin_datum(std::string_view token) {
+  return std::all_of(token.begin(), token.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == ',';
+  });
+}
+
+constexpr std::array<std::string_view, 9> PronounKinds = {"pers.",   "refl.",  "dem.",   "anaf.", "rel.",
+                                                          "interr.", "indef.", "poses.", "enf."};
+constexpr std::array<std::string_view, 4> NumeralKinds = {"card.", "ord.", "distr.", "adv."};
+
+bool one_of(std::string_view token, const auto& list) {
+  return std::find(list.begin(), list.end(), token) != list.end();
+}
+
+std::optional<LexiconGender> gender_of(std::string_view token) {
+  if (token == "m.") return LexiconGender::masculine;
+  if (token == "f.") return LexiconGender::feminine;
+  if (token == "n.") return LexiconGender::neuter;
+  if (token == "c.") return LexiconGender::common;
+  return std::nullopt;
+}
+
+std::optional<VerbKind> verb_kind_of(std::string_view token) {
+  if (token == "tr.") return VerbKind::transitive;
+  if (token == "intr.") return VerbKind::intransitive;
+  if (token == "dep.") return VerbKind::deponent;
+  if (token == "semidep.") return VerbKind::semideponent;
+  if (token == "impers.") return VerbKind::impersonal;
+  if (token == "defect.") return VerbKind::defective;
+  return std::nullopt;
+}
+
+std::optional<PartOfSpeech> part_of(std::string_view token) {
+  if (token == "adj.") return PartOfSpeech::adjective;
+  if (token == "adv.") return PartOfSpeech::adverb;
+  if (token == "prep.") return PartOfSpeech::preposition;
+  if (token == "conj.") return PartOfSpeech::conjunction;
+  if (token == "interj.") return PartOfSpeech::interjection;
+  if (token == "pron.") return PartOfSpeech::pronoun;
+  if (token == "num.") return PartOfSpeech::numeral;
+  return std::nullopt;
+}
+
+bool is_mark(std::string_view token) {
+  return gender_of(token) || verb_kind_of(token) || part_of(token) || token == "pl." || token == "indecl." ||
+         token == "irreg." || token == "ac." || token == "abl." || token == "ac./abl." || one_of(token, PronounKinds) ||
+         one_of(token, NumeralKinds);
+}
+
+std::optional<Failure> read_marks(Line& line, const std::vector<std::string>& marks, std::string& entry_marks,
+                                  std::string& other_marks) {
+  std::optional<PartOfSpeech> part;
+  const auto set_part = [&part](PartOfSpeech wanted) -> std::optional<Failure> {
+    if (part && *part != wanted) {
+      return Failure{"two kinds of word in one line"};
+    }
+    part = wanted;
+    return std::nullopt;
+  };
+  const auto add = [](std::string& to, std::string_view token) { to += (to.empty() ? "" : " ") + std::string(token); };
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    const std::string& token = marks[i];
+    if (token == "y") {
+      if (line.gender == LexiconGender::none || i + 1 >= marks.size() || !gender_of(marks[i + 1])) {
+        return Failure{"\"y\" joins two gender marks: \"m. y f.\""};
+      }
+      add(entry_marks, token);
+      continue;
+    }
+    if (const auto gender = gender_of(token)) {
+      const bool joins = line.gender != LexiconGender::none && line.gender != *gender;
+      if (joins && !((line.gender == LexiconGender::masculine && *gender == LexiconGender::feminine) ||
+                     (line.gender == LexiconGender::feminine && *gender == LexiconGender::masculine))) {
+        return Failure{"only \"m.\" and \"f.\" go together"};
+      }
+      line.gender = joins ? LexiconGender::common : *gender;
+      add(entry_marks, token);
+      continue;
+    }
+    if (token == "pl.") {
+      line.plural_only = true;
+      add(entry_marks, token);
+      continue;
+    }
+    add(other_marks, token);
+    if (token == "indecl.") {
+      line.indeclinable = true;
+    } else if (token == "irreg.") {
+      line.irregular = true;
+    } else if (const auto kind = verb_kind_of(token)) {
+      if (line.kind != VerbKind::none) {
+        return Failure{"a verb has one kind: tr., intr., dep., semidep., impers. or defect."};
+      }
+      line.kind = *kind;
+      if (auto bad = set_part(PartOfSpeech::verb)) return bad;
+    } else if (part == PartOfSpeech::numeral && one_of(token, NumeralKinds)) {
+      continue;  // "num. adv.": semel, bis
+    } else if (const auto named = part_of(token)) {
+      if (auto bad = set_part(*named)) return bad;
+    } else if (token == "ac." || token == "abl." || token == "ac./abl.") {
+      if (part != PartOfSpeech::preposition || line.governs != GovernedCase::none) {
+        return Failure{"the case goes once after \"prep.\""};
+      }
+      line.governs = token == "ac."    ? GovernedCase::accusative
+                     : token == "abl." ? GovernedCase::ablative
+                                       : GovernedCase::accusative_or_ablative;
+    } else if (one_of(token, PronounKinds)) {
+      if (part != PartOfSpeech::pronoun) return Failure{"\"" + token + "\" goes after \"pron.\""};
+    } else if (one_of(token, NumeralKinds)) {
+      if (part != PartOfSpeech::numeral) return Failure{"\"" + token + "\" goes after \"num.\""};
+    }
+  }
+  if (part == PartOfSpeech::preposition && line.governs == GovernedCase::none) {
+    return Failure{"a preposition names its case: \"prep. ac.\", \"prep. abl.\" or \"prep. ac./abl.\""};
+  }
+  if (line.irregular && part != PartOfSpeech::verb) {
+    return Failure{"\"irreg.\" marks a verb, after its kind"};
+  }
+  line.part = part ? *part : line.gender != LexiconGender::none || line.plural_only ? PartOfSpeech::noun
+                                                                                      : PartOfSpeech::adjective;
+  if (line.part == PartOfSpeech::noun && line.gender == LexiconGender::none) {
+    return Failure{"a noun has its gender: m., f., n. or c."};
+  }
+  if (line.part != PartOfSpeech::noun && line.part != PartOfSpeech::pronoun && line.gender != LexiconGender::none) {
+    return Failure{"only a noun or a pronoun has a gender mark"};
+  }
+  return std::nullopt;
+}
+
+std::optional<Failure> read_remarks(Line& line, std::string_view remarks) {
+  for (const std::string& item : split(remarks, ',')) {
+    const std::string remark = trimmed(item);
+    if (remark.starts_with("comp. ")) {
+      line.comparative = trimmed(remark.substr(6));
+    } else if (remark.starts_with("sup. ")) {
+      line.superlative = trimmed(remark.substr(5));
+    } else if (remark == "gen. pl. -um") {
+      line.genitive_plural = StatedGenitivePlural::um;
+    } else if (remark == "gen. pl. -ium") {
+      line.genitive_plural = StatedGenitivePlural::ium;
+    } else {
+      return Failure{"a remark in brackets is \"comp. ...\", \"sup. ...\" or \"gen. pl. -um\"/\"-ium\": \"" + remark +
+                     "\""};
+    }
+  }
+  if (!is_latin_datum(line.comparative) || !is_latin_datum(line.superlative)) {
+    return Failure{"a degree is one Latin word"};
+  }
+  return std::nullopt;
+}
+
+// The declension of a noun from its genitive (singular, or plural for a
+// plural-only noun).
+std::optional<int> noun_declension(const Line& line, const std::vector<std::string>& words) {
+  if (words.size() < 2) {
+    return std::nullopt;
+  }
+  const std::string& genitive = words[1];
+  if (line.plural_only) {
+    if (ends_with(genitive, "arum")) return 1;
+    if (ends_with(genitive, "erum") && ends_with(words[0], "es")) return 5;
+    if (ends_with(genitive, "orum")) return 2;
+    if (ends_with(genitive, "uum")) return 4;
+    if (ends_with(genitive, "um")) return 3;
+    return std::nullopt;
+  }
+  if (ends_with(genitive, "ae")) return 1;
+  if (ends_with(genitive, "ei") && ends_with(words[0], "es")) return 5;
+  if (ends_with(genitive, "i")) return 2;
+  if (ends_with(genitive, "is")) return 3;
+  if (ends_with(genitive, "us")) return 4;
+  return std::nullopt;
+}
+
+// An adjective's declensions: 1 for -us -a -um and its kin, 3 for the third.
+std::optional<int> adjective_declension(std::vector<std::string> words) {
+  for (std::string& word : words) {
+    if (word.size() > 5 && word.ends_with("que")) {
+      word.resize(word.size() - 3);  // uterque, utraque, utrumque
+    }
+  }
+  if (words.size() >= 3) {
+    if (ends_with(words[1], "a") || ends_with(words[1], "ae")) return 1;  // bonus -a -um, boni -ae -a
+    if (ends_with(words[1], "is")) return 3;                              // acer acris acre
+    return std::nullopt;
+  }
+  if (words.size() == 2 && (ends_with(words[1], "e") || ends_with(words[1], "is") || ends_with(words[1], "ius") ||
+                            (ends_with(words[0], "or") && ends_with(words[1], "us")))) {
+    return 3;  // fortis -e, felix -icis, melior -ius, minor -us
+  }
+  return std::nullopt;
+}
+
+// A verb's conjugation, as the analysis numbers it, from its present, second
+// person and infinitive (an impersonal's third person and infinitive).
+std::optional<int> verb_conjugation(const Line& line, const std::vector<std::string>& words) {
+  if (line.irregular || line.kind == VerbKind::defective) {
+    return 0;
+  }
+  if (line.kind == VerbKind::impersonal) {
+    if (words.size() < 2) return std::nullopt;
+    const std::string& third = words[0];
+    const std::string& infinitive = words[1];
+    if (ends_with(third, "at") && ends_with(infinitive, "are")) return 1;
+    if (ends_with(third, "et") && ends_with(infinitive, "ere")) return 2;
+    if (ends_with(third, "it") && ends_with(infinitive, "ere")) return 3;
+    if (ends_with(third, "it") && ends_with(infinitive, "ire")) return 5;
+    return std::nullopt;
+  }
+  if (words.size() < 3) return std::nullopt;
+  const std::string& present = words[0];
+  const std::string& second = words[1];
+  const std::string& infinitive = words[2];
+  if (ends_with(present, "or")) {
+    if (ends_with(second, "aris") && ends_with(infinitive, "ari")) return 1;
+    if (ends_with(second, "eris") && ends_with(infinitive, "eri")) return 2;
+    if (ends_with(second, "iris") && ends_with(infinitive, "iri")) return 5;
+    if (ends_with(second, "eris") && ends_with(infinitive, "i")) return ends_with(present, "ior") ? 4 : 3;
+    return std::nullopt;
+  }
+  if (ends_with(second, "as") && ends_with(infinitive, "are")) return 1;
+  if (ends_with(second, "es") && ends_with(infinitive, "ere")) return 2;
+  if (ends_with(second, "is") && ends_with(infinitive, "ire")) return 5;
+  if (ends_with(second, "is") && ends_with(infinitive, "ere")) return ends_with(present, "io") ? 4 : 3;
+  return std::nullopt;
+}
+
+bool has_own_table(const std::string& lemma) {
+  for (const vorsa::PronounTable& table : vorsa::PronounTables) {
+    if (vorsa::fold_latin(table.lemma) == lemma) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<Failure> read_line(std::string_view text, Line& line) {
+  const std::string whole = trimmed(text);
+  const std::size_t open = whole.rfind('[');
+  if (open == std::string::npos || !whole.ends_with(']') || whole.size() - open != 3 || whole[open + 1] < '1' ||
+      whole[open + 1] > '3') {
+    return Failure{"a line ends with its level: [1], [2] or [3]"};
+  }
+  line.level = whole[open + 1] - '0';
+  const std::size_t colon = whole.find(':');
+  if (colon == std::string::npos || colon > open) {
+    return Failure{"a colon parts the entry from its meaning"};
+  }
+  line.meaning = trimmed(std::string_view(whole).substr(colon + 1, open - colon - 1));
+  if (line.meaning.empty()) {
+    return Failure{"the meaning is missing"};
+  }
+  std::string head = trimmed(std::string_view(whole).substr(0, colon));
+  if (head.ends_with(')')) {
+    const std::size_t bracket = head.rfind('(');
+    if (bracket == std::string::npos) {
+      return Failure{"a bracket closes that was not opened"};
+    }
+    if (auto bad = read_remarks(line, std::string_view(head).substr(bracket + 1, head.size() - bracket - 2))) {
+      return bad;
+    }
+    head = trimmed(std::string_view(head).substr(0, bracket));
+  }
+  const std::vector<std::string> tokens = split(head, ' ');
+  std::size_t first_mark = 0;
+  while (first_mark < tokens.size() && !is_mark(tokens[first_mark]) &&
+         !(tokens[first_mark] == "y" && first_mark > 0 && is_mark(tokens[first_mark - 1]))) {
+    if (!is_latin_datum(tokens[first_mark])) {
+      return Failure{"\"" + tokens[first_mark] + "\" is neither a Latin datum nor a mark"};
+    }
+    ++first_mark;
+  }
+  if (first_mark == 0) {
+    return Failure{"the entry has no Latin data"};
+  }
+  std::string data;
+  for (std::size_t i = 0; i < first_mark; ++i) {
+    data += (i == 0 ? "" : " ") + tokens[i];
+  }
+  if (data.ends_with(',')) {
+    data.pop_back();
+  }
+  std::string entry_marks;
+  if (auto bad = read_marks(line, {tokens.begin() + static_cast<std::ptrdiff_t>(first_mark), tokens.end()},
+                            entry_marks, line.marks)) {
+    return bad;
+  }
+  line.entry = entry_marks.empty() ? data : data + " " + entry_marks;
+  const std::vector<std::string> words = data_words(data);
+  line.lemma = words.front();
+  std::optional<int> inflection = 0;
+  switch (line.part) {
+    case PartOfSpeech::noun:
+      if (!line.indeclinable) {
+        inflection = noun_declension(line, words);
+      }
+      break;
+    case PartOfSpeech::adjective: inflection = adjective_declension(words); break;
+    case PartOfSpeech::verb: inflection = verb_conjugation(line, words); break;
+    case PartOfSpeech::pronoun:
+    case PartOfSpeech::numeral:
+      // The possessives, ordinals and distributives decline as adjectives;
+      // the rest have tables of their own.
+      if (words.size() >= 3 && !line.indeclinable && !has_own_table(line.lemma)) {
+        inflection = adjective_declension(words);
+        if (!inflection) inflection = 0;
+      }
+      break;
+    default: break;
+  }
+  if (!inflection) {
+    return Failure{"the endings of \"" + data + "\" name no declension or conjugation"};
+  }
+  line.inflection_class = *inflection;
+  if (line.part == PartOfSpeech::verb && line.irregular && line.kind == VerbKind::none) {
+    return Failure{"an irregular verb has its kind too: \"tr. irreg.\""};
+  }
+  return std::nullopt;
+}
+
+// ---- Writing ---------------------------------------------------------------
+
+class TextPool {
+ public:
+  std::pair<std::size_t, std::size_t> add(const std::string& text) {
+    if (text.empty()) {
+      return {0, 0};
+    }
+    const auto known = places_.find(text);
+    if (known != places_.end()) {
+      return {known->second, text.size()};
+    }
+    const std::size_t at = text_.size();
+    text_ += text;
+    places_.emplace(text, at);
+    return {at, text.size()};
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  std::map<std::string, std::size_t> places_;
+};
+
+std::string span(TextPool& pool, const std::string& text) {
+  const auto [at, size] = pool.add(text);
+  return "{" + std::to_string(at) + ", " + std::to_string(size) + "}";
+}
+
+std::string_view name_of(PartOfSpeech part) {
+  constexpr std::array<std::string_view, 9> Names = {"noun",      "adjective",   "verb",        "pronoun",     "numeral",
+                                                     "adverb",    "preposition", "conjunction", "interjection"};
+  return Names[static_cast<std::size_t>(part)];
+}
+std::string_view name_of(VerbKind kind) {
+  constexpr std::array<std::string_view, 7> Names = {"none",         "transitive", "intransitive", "deponent",
+                                                     "semideponent", "impersonal", "defective"};
+  return Names[static_cast<std::size_t>(kind)];
+}
+std::string_view name_of(LexiconGender gender) {
+  constexpr std::array<std::string_view, 5> Names = {"none", "masculine", "feminine", "neuter", "common"};
+  return Names[static_cast<std::size_t>(gender)];
+}
+std::string_view name_of(GovernedCase governs) {
+  constexpr std::array<std::string_view, 4> Names = {"none", "accusative", "ablative", "accusative_or_ablative"};
+  return Names[static_cast<std::size_t>(governs)];
+}
+std::string_view name_of(StatedGenitivePlural stated) {
+  constexpr std::array<std::string_view, 3> Names = {"unstated", "um", "ium"};
+  return Names[static_cast<std::size_t>(stated)];
+}
+
+// The text as a C++ literal, in pieces of a line each; bytes past ASCII as
+// octal escapes, which never swallow the character after them.
+std::string literal(const std::string& text) {
+  std::string out = "    \"";
+  std::size_t on_line = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x80 || c == '"' || c == '\\' || byte < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\%03o", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
+    if (++on_line >= 100) {
+      out += "\"\n    \"";
+      on_line = 0;
+    }
+  }
+  return out + "\"";
+}
+
+std::string generated(const std::vector<Line>& lines) {
+  TextPool pool;
+  std::ostringstream rows;
+  for (const Line& line : lines) {
+    const int flags = (line.plural_only ? 1 : 0) | (line.irregular ? 2 : 0) | (line.indeclinable ? 4 : 0);
+    rows << "    {" << span(pool, line.lemma) << ", " << span(pool, line.entry) << ", " << span(pool, line.marks)
+         << ", " << span(pool, line.meaning) << ", " << span(pool, line.comparative) << ", "
+         << span(pool, line.superlative) << ", PartOfSpeech::" << name_of(line.part)
+         << ", VerbKind::" << name_of(line.kind) << ", LexiconGender::" << name_of(line.gender)
+         << ", GovernedCase::" << name_of(line.governs) << ", StatedGenitivePlural::" << name_of(line.genitive_plural)
+         << ", " << line.inflection_class << ", " << flags << ", " << line.level << "},  // " << line.number << "\n";
+  }
+
+  std::vector<std::size_t> by_lemma(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    by_lemma[i] = i;
+  }
+  std::stable_sort(by_lemma.begin(), by_lemma.end(),
+                   [&lines](std::size_t a, std::size_t b) { return lines[a].lemma < lines[b].lemma; });
+
+  // Every word of every meaning, once for each row that has it.
+  std::set<std::pair<std::string, std::size_t>> meaning_words;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string word;
+    for (std::size_t at = 0; at <= lines[i].meaning.size(); ++at) {
+      const char c = at < lines[i].meaning.size() ? lines[i].meaning[at] : ' ';
+      if (vorsa::is_spanish_letter(c)) {
+        word += c;
+      } else if (!word.empty()) {
+        meaning_words.emplace(vorsa::fold_spanish(word), i);
+        word.clear();
+      }
+    }
+  }
+  std::ostringstream by_meaning;
+  for (const auto& [word, row] : meaning_words) {
+    by_meaning << "    {" << span(pool, word) << ", " << row << "},\n";
+  }
+
+  std::ostringstream out;
+  out << "// Made by make_lexicon from the lexicon text: not to be edited.\n"
+         "#pragma once\n\n"
+         "namespace vorsa::lexicon_data {\n\n"
+         "// clang-format off\n"
+         "inline constexpr char Text[] =\n"
+      << literal(pool.text()) << ";\n\n"
+      << "inline constexpr std::array<Row, " << lines.size() << "> Rows = {{\n"
+      << rows.str() << "}};\n\n"
+      << "// The rows by headword, in the file's order within one headword.\n"
+      << "inline constexpr std::array<std::uint16_t, " << lines.size() << "> ByLemma = {\n";
+  for (std::size_t i = 0; i < by_lemma.size(); ++i) {
+    out << (i % 16 == 0 ? "    " : " ") << by_lemma[i] << "," << (i % 16 == 15 || i + 1 == by_lemma.size() ? "\n" : "");
+  }
+  out << "};\n\n"
+      << "// The words of the meanings, folded, in order, each with a row that has it.\n"
+      << "inline constexpr std::array<MeaningKey, " << meaning_words.size() << "> ByMeaning = {{\n"
+      << by_meaning.str() << "}};\n"
+      << "// clang-format on\n\n"
+      << "}  // namespace vorsa::lexicon_data\n";
+  return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: make_lexicon LEXICON_CP437 SHOWN_NAME OUTPUT\n");
+    return 2;
+  }
+  std::ifstream input(argv[1], std::ios::binary);
+  if (!input) {
+    std::fprintf(stderr, "make_lexicon: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  std::vector<Line> lines;
+  std::set<std::pair<std::string, std::string>> seen;
+  int failures = 0;
+  std::string text;
+  for (int number = 1; std::getline(input, text); ++number) {
+    if (!text.empty() && text.back() == '\r') {
+      text.pop_back();
+    }
+    if (trimmed(text).empty() || trimmed(text).starts_with('#')) {
+      continue;
+    }
+    Line line;
+    line.number = number;
+    std::optional<Failure> failure = read_line(text, line);
+    if (!failure && !seen.emplace(line.entry, line.marks).second) {
+      failure = Failure{"the same entry twice: \"" + line.entry + "\""};
+    }
+    if (failure) {
+      std::fprintf(stderr, "%s:%d: %s\n", argv[2], number, failure->reason.c_str());
+      ++failures;
+      continue;
+    }
+    lines.push_back(std::move(line));
+  }
+  if (failures > 0) {
+    return 1;
+  }
+  if (lines.empty() || lines.size() > 0xFFFF) {
+    std::fprintf(stderr, "%s: %zu entries; the lexicon holds 1 to 65535\n", argv[2], lines.size());
+    return 1;
+  }
+  const std::string temporary = std::string(argv[3]) + ".tmp";
+  {
+    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+    output << generated(lines);
+    if (!output.flush()) {
+      std::fprintf(stderr, "make_lexicon: cannot write %s\n", temporary.c_str());
+      return 1;
+    }
+  }
+  if (std::rename(temporary.c_str(), argv[3]) != 0) {
+    std::fprintf(stderr, "make_lexicon: cannot write %s\n", argv[3]);
+    return 1;
+  }
+  return 0;
+}
