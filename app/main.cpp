@@ -13,10 +13,11 @@
 
 #include "app/command_line.hpp"
 #include "app/startup.hpp"
-#include "terminal/table_command.hpp"
 #include "screen/platform.hpp"
 #include "screen/snapshot_module.hpp"
 #include "screen/window_module.hpp"
+#include "terminal/reading_command.hpp"
+#include "terminal/table_command.hpp"
 
 namespace {
 
@@ -123,6 +124,10 @@ int main(int argc, char** argv) {
     // large writes, not one call into them for every piece of it.
     std::ios_base::sync_with_stdio(false);
     return vorsa::run_table_command(arguments, std::cout, std::cerr);
+  }
+  if (!arguments.empty() && vorsa::is_reading_command(arguments[0])) {
+    std::ios_base::sync_with_stdio(false);
+    return vorsa::run_reading_command(arguments, std::cout, std::cerr);
   }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
   if (line.error) {

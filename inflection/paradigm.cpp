@@ -14,6 +14,7 @@
 #include "inflection/verb_paradigms.hpp"
 #include "inflection/verbal_nouns.hpp"
 #include "tables/one_based.hpp"
+#include "tables/pronoun_tables.hpp"
 
 namespace vorsa {
 
@@ -802,6 +803,50 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables) {
   Builder builder(paradigm);
   ParadigmBlock& block = builder.block(BlockKind::declension);
   add_declension(builder, block, noun, tables, FormKind::declined, FormTense::none);
+  return paradigm;
+}
+
+Paradigm pronoun_paradigm(const PronounTable& table) {
+  Paradigm paradigm;
+  WordDescription& word = paradigm.word;
+  word.kind = WordKind::pronoun;
+  word.entry = {std::string(table.heading)};
+  word.entry_line = std::string(table.heading);
+  Builder builder(paradigm);
+  ParadigmBlock& block = builder.block(BlockKind::declension);
+  const std::array<Gender, 3> genders = {Gender::masculine, Gender::feminine, Gender::neuter};
+  const bool one_column = table.columns == 1;
+  for (std::size_t column = 0; column < table.columns; ++column) {
+    block.columns.push_back(gender_id(one_column ? Gender::none : genders.at(column)));
+  }
+  for (std::size_t number = 0; number < pronoun_number::count; ++number) {
+    if (number == pronoun_number::plural) {
+      Builder::blank_row(block);
+    }
+    for (std::size_t grammatical_case = 0; grammatical_case < pronoun_case::count; ++grammatical_case) {
+      const int slot = static_cast<int>(grammatical_case) + 1 + (number == pronoun_number::plural ? 6 : 0);
+      ParadigmRow row{case_id(slot), {}, false};
+      bool any = false;
+      for (std::size_t column = 0; column < table.columns; ++column) {
+        const PronounCell& cell = table.forms.at(number).at(grammatical_case).at(column);
+        FormId id = row.label;
+        id.gender = one_column ? Gender::none : genders.at(column);
+        std::vector<Form> alternatives;
+        if (!cell.alternative.empty()) {
+          alternatives.push_back({std::string(cell.alternative), ""});
+        }
+        const auto index = builder.cell(id, {std::string(cell.form), ""}, std::move(alternatives));
+        any = any || index.has_value();
+        row.cells.push_back(index);
+      }
+      if (any) {
+        block.rows.push_back(std::move(row));
+      }
+    }
+  }
+  while (!block.rows.empty() && block.rows.back().blank) {
+    block.rows.pop_back();
+  }
   return paradigm;
 }
 

@@ -101,7 +101,7 @@ struct ParadigmBlock {
   std::vector<ParadigmRow> rows;
 };
 
-enum class WordKind : std::uint8_t { noun, adjective, verb };
+enum class WordKind : std::uint8_t { noun, adjective, verb, pronoun };
 enum class AdjectiveKind : std::uint8_t { none, two_columns, three_columns };
 // The voices a verb has in its present system.
 enum class VerbVoices : std::uint8_t { active_and_passive, deponent, semi_deponent, active_only, impersonal_passive };
@@ -149,6 +149,11 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables);
 // perfect on its stem and on the participle, the periphrastics, the
 // non-finite forms and the declension of each declinable one.
 Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables);
+
+// A pronoun's or a declining numeral's table (ego, hic, qui, duo): its
+// columns of genders, or one column for a personal pronoun.
+struct PronounTable;
+Paradigm pronoun_paradigm(const PronounTable& table);
 
 // What a front end may ask for to narrow a verb's paradigm; none asks nothing.
 struct FormFilter {

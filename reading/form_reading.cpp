@@ -1,0 +1,253 @@
+// The lexicon's paradigms searched by stem: a form's prefixes name the
+// lemmas that may hold it, and only their paradigms are looked through.
+#include "reading/form_reading.hpp"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+#include "inflection/entry_text.hpp"
+#include "inflection/noun_analysis.hpp"
+#include "inflection/verb_analysis.hpp"
+#include "tables/alternative_exchange.hpp"
+#include "tables/pronoun_tables.hpp"
+
+namespace vorsa {
+
+namespace {
+
+// The paradigms kept for the next readings: enough for the lemmas of a
+// sentence or two.
+constexpr std::size_t KeptParadigms = 64;
+
+// The choices of the genitive-plural question: 1 to 4 in -um, 5 to 8 in
+// -ium, the fourth of each an adjective's.
+constexpr int FirstIumChoice = 5;
+constexpr int AdjectiveChoice = 4;
+
+std::optional<Paradigm> noun_entry_paradigm(const LexiconEntry& entry, const NominalTables& tables) {
+  const NounReading reading = read_noun_entry(entry.entry);
+  if (reading.problem || !reading.complete()) {
+    return std::nullopt;
+  }
+  // A third-declension word whose line does not state its genitive plural:
+  // a noun's is in -um, an adjective's in -ium.
+  const bool adjective = entry.part != PartOfSpeech::noun;
+  const bool ium = entry.genitive_plural == StatedGenitivePlural::ium ||
+                   (entry.genitive_plural == StatedGenitivePlural::unstated && adjective);
+  NounAnswers answers;
+  for (int question = 0; question < 3; ++question) {
+    const NounAnalysis analysis = analyse_noun(reading.entry(), answers, tables);
+    if (analysis.outcome == NounOutcome::declined) {
+      return noun_paradigm(analysis.noun, tables);
+    }
+    if (analysis.outcome == NounOutcome::not_recognised) {
+      return std::nullopt;
+    }
+    const MarkedQuestion marked = apply_gender_mark(reading.gender, analysis);
+    if (marked.problem) {
+      return std::nullopt;
+    }
+    if (analysis.question == NounQuestion::gender) {
+      answers.gender = marked.answer != 0 ? marked.answer : entry.gender == LexiconGender::feminine ? 2 : 1;
+      continue;
+    }
+    int answer = 0;
+    for (const int choice : marked.offered) {
+      const bool choice_ium = choice >= FirstIumChoice;
+      const bool choice_adjective = (choice - 1) % AdjectiveChoice + 1 == AdjectiveChoice;
+      if (choice_ium == ium && (choice_adjective == adjective || reading.gender != GenderMark::none) && answer == 0) {
+        answer = choice;
+      }
+    }
+    if (answer == 0) {
+      return std::nullopt;
+    }
+    answers.genitive_plural = answer;
+  }
+  return std::nullopt;
+}
+
+std::optional<Paradigm> verb_entry_paradigm(const LexiconEntry& entry, const NominalTables& nominal_tables,
+                                            const VerbalTables& verbal_tables) {
+  const VerbReading reading = read_verb_entry(entry.entry);
+  if (reading.problem || (reading.parts.present.empty() && reading.parts.perfect.empty())) {
+    return std::nullopt;
+  }
+  PresentAnalysis present = analyse_present(reading.parts.present, reading.conjugation_answer);
+  if (present.needs_conjugation()) {
+    int answer = 0;
+    for (std::size_t i = 0; i < present.choices.size(); ++i) {
+      if (present.choices[i].conjugation == entry.inflection_class) {
+        answer = static_cast<int>(i) + 1;
+      }
+    }
+    if (answer == 0) {
+      return std::nullopt;
+    }
+    present = analyse_present(reading.parts.present, answer);
+  }
+  return verb_paradigm(make_verb(reading.parts, present, verbal_tables), verbal_tables, nominal_tables);
+}
+
+void fold_into(std::vector<std::string>& folded, std::vector<std::size_t>& cell_of, std::size_t cell,
+               const Form& form) {
+  folded.push_back(fold_latin(form.whole()));
+  cell_of.push_back(cell);
+}
+
+}  // namespace
+
+std::optional<Paradigm> entry_paradigm(const LexiconEntry& entry, const NominalTables& nominal_tables,
+                                       const VerbalTables& verbal_tables) {
+  if (entry.indeclinable) {
+    return std::nullopt;
+  }
+  switch (entry.part) {
+    case PartOfSpeech::pronoun:
+    case PartOfSpeech::numeral:
+      for (const PronounTable& table : PronounTables) {
+        if (table.lemma == entry.lemma) {
+          return pronoun_paradigm(table);
+        }
+      }
+      // The possessives, ordinals and distributives decline as adjectives.
+      return noun_entry_paradigm(entry, nominal_tables);
+    case PartOfSpeech::noun:
+    case PartOfSpeech::adjective: return noun_entry_paradigm(entry, nominal_tables);
+    case PartOfSpeech::verb: return verb_entry_paradigm(entry, nominal_tables, verbal_tables);
+    case PartOfSpeech::adverb:
+    case PartOfSpeech::preposition:
+    case PartOfSpeech::conjunction:
+    case PartOfSpeech::interjection: break;
+  }
+  return std::nullopt;
+}
+
+FormReader::FormReader()
+    : nominal_tables_(make_nominal_tables()),
+      verbal_tables_(make_verbal_tables()),
+      alternative_nominal_tables_(make_nominal_tables()),
+      alternative_verbal_tables_(make_verbal_tables()) {
+  AlternativeEndings waiting = make_alternative_endings();
+  for (int option = FirstAlternativeOption; option <= LastAlternativeOption; ++option) {
+    exchange_alternative_ending(option, alternative_nominal_tables_, alternative_verbal_tables_, waiting);
+  }
+}
+
+void FormReader::build_index() {
+  indexed_ = true;
+  for (std::size_t index = 0; index < lexicon_size(); ++index) {
+    const LexiconEntry entry = lexicon_entry(index);
+    std::set<std::string> stems;
+    if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables_, verbal_tables_)) {
+      for (const ParadigmCell& cell : paradigm->cells) {
+        stems.insert(fold_latin(cell.form.stem));
+        for (const Form& alternative : cell.alternatives) {
+          stems.insert(fold_latin(alternative.stem));
+        }
+      }
+    }
+    // Every word is read as itself too: an adverb, a preposition, and a
+    // lemma whose line the analysis could not read.
+    stems.insert(std::string(entry.lemma));
+    for (const std::string& stem : stems) {
+      by_stem_[stem].push_back(index);
+    }
+  }
+}
+
+const FormReader::Kept& FormReader::kept(std::size_t entry) {
+  if (const auto found = kept_.find(entry); found != kept_.end()) {
+    recent_.remove(entry);
+    recent_.push_front(entry);
+    return found->second;
+  }
+  if (kept_.size() >= KeptParadigms) {
+    kept_.erase(recent_.back());
+    recent_.pop_back();
+  }
+  Kept made;
+  made.paradigm = entry_paradigm(lexicon_entry(entry), nominal_tables_, verbal_tables_);
+  if (made.paradigm) {
+    for (std::size_t cell = 0; cell < made.paradigm->cells.size(); ++cell) {
+      const ParadigmCell& paradigm_cell = made.paradigm->cells[cell];
+      fold_into(made.folded, made.cell_of, cell, paradigm_cell.form);
+      for (const Form& alternative : paradigm_cell.alternatives) {
+        fold_into(made.folded, made.cell_of, cell, alternative);
+      }
+    }
+    // The forms with the alternative endings, under the identities of the
+    // forms they stand for: the paradigm is the same table cell for cell.
+    const std::optional<Paradigm> alternative =
+        entry_paradigm(lexicon_entry(entry), alternative_nominal_tables_, alternative_verbal_tables_);
+    if (alternative && alternative->cells.size() == made.paradigm->cells.size()) {
+      for (std::size_t cell = 0; cell < alternative->cells.size(); ++cell) {
+        const std::string folded = fold_latin(alternative->cells[cell].form.whole());
+        const bool same_cell = alternative->cells[cell].id == made.paradigm->cells[cell].id;
+        if (same_cell && folded != fold_latin(made.paradigm->cells[cell].form.whole())) {
+          made.folded.push_back(folded);
+          made.cell_of.push_back(cell);
+        }
+      }
+    }
+  }
+  recent_.push_front(entry);
+  return kept_.emplace(entry, std::move(made)).first->second;
+}
+
+const Paradigm* FormReader::paradigm(std::size_t entry) {
+  const Kept& found = kept(entry);
+  return found.paradigm ? &*found.paradigm : nullptr;
+}
+
+void FormReader::read_whole(const std::string& folded, std::string_view enclitic, std::vector<FormReading>& readings) {
+  std::set<std::size_t> candidates;
+  for (std::size_t length = 0; length <= folded.size(); ++length) {
+    if (const auto found = by_stem_.find(folded.substr(0, length)); found != by_stem_.end()) {
+      candidates.insert(found->second.begin(), found->second.end());
+    }
+  }
+  for (const std::size_t entry : candidates) {
+    const Kept& found = kept(entry);
+    // In the paradigm's order, whichever of a cell's forms matched.
+    std::set<std::size_t> cells;
+    for (std::size_t i = 0; i < found.folded.size(); ++i) {
+      if (found.folded[i] == folded) {
+        cells.insert(found.cell_of[i]);
+      }
+    }
+    for (const std::size_t cell : cells) {
+      FormReading reading{entry, found.paradigm->cells[cell].id, std::string(enclitic)};
+      if (std::find(readings.begin(), readings.end(), reading) == readings.end()) {
+        readings.push_back(std::move(reading));
+      }
+    }
+    if (cells.empty() && !found.paradigm && lexicon_entry(entry).lemma == folded) {
+      readings.push_back({entry, std::nullopt, std::string(enclitic)});
+    }
+  }
+}
+
+std::vector<FormReading> FormReader::read(std::string_view typed) {
+  if (!indexed_) {
+    build_index();
+  }
+  std::string folded = fold_latin(typed);
+  folded.erase(0, folded.find_first_not_of(' '));
+  folded.erase(folded.find_last_not_of(' ') + 1);
+  std::vector<FormReading> readings;
+  if (folded.empty()) {
+    return readings;
+  }
+  read_whole(folded, "", readings);
+  for (const std::string_view enclitic : {std::string_view("que"), std::string_view("ne"), std::string_view("ue")}) {
+    if (folded.size() > enclitic.size() + 1 && folded.ends_with(enclitic)) {
+      // The enclitic -ve folds as "ue", as every v does.
+      read_whole(folded.substr(0, folded.size() - enclitic.size()), enclitic == "ue" ? "ve" : enclitic, readings);
+    }
+  }
+  return readings;
+}
+
+}  // namespace vorsa
