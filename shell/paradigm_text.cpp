@@ -194,6 +194,9 @@ std::string voices_label(const WordDescription& word) {
 std::vector<std::string> heading_lines(const Paradigm& paradigm, const NominalTables& nominal_tables,
                                        const VerbalTables& verbal_tables) {
   const WordDescription& word = paradigm.word;
+  if (word.kind == WordKind::pronoun) {
+    return {word.entry_line};
+  }
   if (word.kind == WordKind::verb) {
     std::vector<std::string> lines{word.entry_line};
     if (word.has_present) {

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/table_output.hpp"
 #include "inflection/paradigm.hpp"
 #include "inflection/text.hpp"
+#include "lexicon/lexicon.hpp"
+#include "reading/form_reading.hpp"
 #include "screen/cp437.hpp"
 #include "shell/entry_checks.hpp"
 #include "tables/alternative_exchange.hpp"
+#include "terminal/table_output.hpp"
 
 namespace vorsa {
 
@@ -494,6 +496,84 @@ std::string joined_typed(const std::vector<std::string>& data) {
   return text;
 }
 
+// The parts of speech a command declines or conjugates.
+bool of_command(TableCommand command, const LexiconEntry& entry) {
+  if (command == TableCommand::conjugar) {
+    return entry.part == PartOfSpeech::verb;
+  }
+  return entry.part == PartOfSpeech::noun || entry.part == PartOfSpeech::adjective ||
+         entry.part == PartOfSpeech::pronoun || entry.part == PartOfSpeech::numeral;
+}
+
+std::vector<LexiconEntry> lexicon_words(TableCommand command, std::string_view headword) {
+  std::vector<LexiconEntry> found = find_lemma(headword);
+  std::erase_if(found,
+                [command](const LexiconEntry& entry) { return !of_command(command, entry) || entry.indeclinable; });
+  return found;
+}
+
+struct KnownWord {
+  std::optional<LexiconEntry> entry;
+  std::string complaint;  // UTF-8: a headword that several lemmas share
+};
+
+// A lone headword the lexicon knows; several lemmas with it are listed for
+// the student to choose by typing the entry.
+KnownWord known_word(TableCommand command, const std::vector<std::string>& utf8_data) {
+  if (utf8_data.size() != 1) {
+    return {};
+  }
+  const std::string typed = as_typed(utf8_data[0]);
+  if (typed.find_first_of(" ,") != std::string::npos || check_datum_letters(typed)) {
+    return {};
+  }
+  const std::vector<LexiconEntry> found = lexicon_words(command, typed);
+  if (found.size() == 1) {
+    return {found.front(), ""};
+  }
+  if (found.empty()) {
+    return {};
+  }
+  std::string listed;
+  for (const LexiconEntry& entry : found) {
+    listed += (listed.empty() ? "" : " | ") +
+              cp437_to_utf8(std::string(entry.entry) + " (" + std::string(entry.meaning) + ")");
+  }
+  return {std::nullopt, "«" + cp437_to_utf8(typed) + "» es más de una palabra: " + listed + "; escribe su enunciado"};
+}
+
+// The meanings the lexicon gives the word of a table: its lemmas of the
+// command's kind, those of the entry's gender where it is marked.
+std::vector<std::string> lexicon_meanings(TableCommand command, const Paradigm& paradigm, GenderMark mark) {
+  std::vector<std::string> meanings;
+  const auto& entry = paradigm.word.entry;
+  if (entry.empty() || !entry.front()) {
+    return meanings;
+  }
+  for (const LexiconEntry& found : lexicon_words(command, *entry.front())) {
+    const bool gender_fits = mark == GenderMark::none ||
+                             (mark == GenderMark::masculine && found.gender == LexiconGender::masculine) ||
+                             (mark == GenderMark::feminine && found.gender == LexiconGender::feminine) ||
+                             (mark == GenderMark::neuter && found.gender == LexiconGender::neuter);
+    if (gender_fits) {
+      meanings.emplace_back(found.meaning);
+    }
+  }
+  return meanings;
+}
+
+// Prints the table; 0, or 1 with its line when the output cannot be written.
+int print_or_complain(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
+                      std::ostream& out, std::ostream& errors) {
+  print_paradigm(paradigm, format, tables, meaning, out);
+  out.flush();
+  if (!out) {
+    errors << "vorsa: no se pudo escribir la tabla\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool is_table_command(std::string_view word) { return word == "declinar" || word == "conjugar"; }
@@ -593,16 +673,31 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     out.flush();
     return out ? 0 : 1;
   }
-  const EntryReading reading = read_entry_data(command, options.data);
-  if (!reading.complaint.empty()) {
-    return complain(errors, command, reading.complaint);
-  }
-
   NominalTables nominal_tables = make_nominal_tables();
   VerbalTables verbal_tables = make_verbal_tables();
   AlternativeEndings alternatives = make_alternative_endings();
   for (const int option : options.alternatives) {
     exchange_alternative_ending(option, nominal_tables, verbal_tables, alternatives);
+  }
+
+  // A word the lexicon knows needs no more than its headword: rosa, amo, hic.
+  const KnownWord known = known_word(command, options.data);
+  if (!known.complaint.empty()) {
+    return complain(errors, command, known.complaint);
+  }
+  if (known.entry) {
+    if (std::optional<Paradigm> paradigm = entry_paradigm(*known.entry, nominal_tables, verbal_tables)) {
+      if (command == TableCommand::conjugar) {
+        *paradigm = narrowed(*paradigm, options.wanted);
+      }
+      return print_or_complain(*paradigm, options.format, {nominal_tables, verbal_tables}, known.entry->meaning, out,
+                               errors);
+    }
+  }
+
+  const EntryReading reading = read_entry_data(command, options.data);
+  if (!reading.complaint.empty()) {
+    return complain(errors, command, reading.complaint);
   }
 
   Paradigm paradigm;
@@ -632,13 +727,12 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
                       cp437_shown(conjugated.verb->parts_line) + ": ninguna forma con ese modo, tiempo y voz");
     }
   }
-  print_paradigm(paradigm, options.format, {nominal_tables, verbal_tables}, out);
-  out.flush();
-  if (!out) {
-    errors << "vorsa: no se pudo escribir la tabla\n";
-    return 1;
+  const std::vector<std::string> meanings = lexicon_meanings(command, paradigm, reading.gender_mark);
+  std::string meaning;
+  for (const std::string& one : meanings) {
+    meaning += (meaning.empty() ? "" : " / ") + one;
   }
-  return 0;
+  return print_or_complain(paradigm, options.format, {nominal_tables, verbal_tables}, meaning, out, errors);
 }
 
 }  // namespace vorsa

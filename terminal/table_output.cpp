@@ -84,10 +84,14 @@ void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, cons
   }
 }
 
-void print_text(const Paradigm& paradigm, const PrintTables& tables, std::ostream& out) {
-  for (const std::string& line : heading_lines(paradigm, tables.nominal, tables.verbal)) {
-    if (!line.empty()) {
-      out << cp437_to_utf8(line) << '\n';
+void print_text(const Paradigm& paradigm, const PrintTables& tables, std::string_view meaning, std::ostream& out) {
+  const std::vector<std::string> lines = heading_lines(paradigm, tables.nominal, tables.verbal);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].empty()) {
+      out << cp437_to_utf8(lines[i]) << '\n';
+    }
+    if (i == 0 && !meaning.empty()) {
+      out << "Significado: " << cp437_to_utf8(meaning) << '\n';
     }
   }
   for (const ParadigmBlock& block : paradigm.blocks) {
@@ -182,12 +186,16 @@ std::vector<std::pair<std::string, std::string>> analysis_of(const Paradigm& par
           {"gender", genders}};
 }
 
-void print_json(const Paradigm& paradigm, const PrintTables& tables, std::ostream& out) {
+void print_json(const Paradigm& paradigm, const PrintTables& tables, std::string_view meaning, std::ostream& out) {
   out << "{\n  \"schema\": 2,\n  \"entry\": [";
   for (std::size_t i = 0; i < paradigm.word.entry.size(); ++i) {
     out << (i == 0 ? "" : ", ") << (paradigm.word.entry[i] ? json_string(*paradigm.word.entry[i]) : "null");
   }
-  out << "],\n  \"analysis\": {";
+  out << "],\n";
+  if (!meaning.empty()) {
+    out << "  \"meaning\": " << json_string(meaning) << ",\n";
+  }
+  out << "  \"analysis\": {";
   const auto analysis = analysis_of(paradigm, tables);
   for (std::size_t i = 0; i < analysis.size(); ++i) {
     out << (i == 0 ? "\n" : ",\n") << "    " << json_string(analysis[i].first) << ": "
@@ -246,10 +254,11 @@ void print_csv(const Paradigm& paradigm, std::ostream& out) {
 
 }  // namespace
 
-void print_paradigm(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::ostream& out) {
+void print_paradigm(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
+                    std::ostream& out) {
   switch (format) {
-    case TableFormat::text: print_text(paradigm, tables, out); break;
-    case TableFormat::json: print_json(paradigm, tables, out); break;
+    case TableFormat::text: print_text(paradigm, tables, meaning, out); break;
+    case TableFormat::json: print_json(paradigm, tables, meaning, out); break;
     case TableFormat::csv: print_csv(paradigm, out); break;
   }
 }

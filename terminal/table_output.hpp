@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ostream>
+#include <string_view>
 
 #include "inflection/paradigm.hpp"
 #include "tables/nominal_tables.hpp"
@@ -18,6 +19,9 @@ struct PrintTables {
   const VerbalTables& verbal;
 };
 
-void print_paradigm(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::ostream& out);
+// `meaning` is the word's Spanish meaning (code page 437) where the lexicon
+// has it; empty otherwise.
+void print_paradigm(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
+                    std::ostream& out);
 
 }  // namespace vorsa
