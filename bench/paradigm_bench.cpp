@@ -1,14 +1,16 @@
 // Building a word's whole paradigm, beside a floor that copies the same
 // strings (each cell's stem and ending) into a fresh vector: what any
-// paradigm value must at least do.
+// paradigm value must at least do; and reading forms against the lexicon.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "inflection/noun_analysis.hpp"
 #include "inflection/paradigm.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "reading/form_reading.hpp"
 
 namespace vorsa {
 namespace {
@@ -61,7 +63,58 @@ void NounParadigm(benchmark::State& state) {
 }
 void NounParadigmFloor(benchmark::State& state) { copy_strings(state, noun_paradigm(bonus(), nominal())); }
 
-// Goals: a verb's whole paradigm within 50 us, an adjective's within 10 us.
+// Reading forms of a sentence of Caesar and of a school text, one after the
+// other, against the whole lexicon (its index built before the watch starts),
+// beside a floor of one hash lookup of the same form.
+const std::vector<std::string> TextForms = {
+    "gallia", "est",       "omnis",  "diuisa",     "in",          "partes",     "tres",    "quarum",
+    "unam",   "incolunt",  "belgae", "aliam",      "aquitani",    "tertiam",    "qui",     "ipsorum",
+    "lingua", "celtae",    "nostra", "galli",      "appellantur", "amavissent", "hostium", "eius",
+    "quibus", "ferebatur", "domi",   "populusque", "rosae",       "legi",
+};
+
+void ReadForm(benchmark::State& state) {
+  FormReader reader;
+  reader.read("rosa");  // builds the index of stems
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(reader.read(TextForms[next]).size());
+    next = (next + 1) % TextForms.size();
+  }
+}
+
+// The same with no paradigm kept from the form before: each reading builds
+// the paradigms of its lemmas, as the first form of a text does.
+void ReadFormFirstTime(benchmark::State& state) {
+  FormReader reader;
+  reader.read("rosa");
+  std::size_t next = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    reader.forget_paradigms();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(reader.read(TextForms[next]).size());
+    next = (next + 1) % TextForms.size();
+  }
+}
+
+void ReadFormFloor(benchmark::State& state) {
+  std::unordered_map<std::string, std::size_t> index;
+  for (std::size_t i = 0; i < TextForms.size(); ++i) {
+    index.emplace(TextForms[i], i);
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(index.find(fold_latin(TextForms[next])));
+    next = (next + 1) % TextForms.size();
+  }
+}
+
+// Goals: a verb's whole paradigm within 50 us, an adjective's within 10 us;
+// a form read against the whole lexicon within 200 us.
+BENCHMARK(ReadForm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ReadFormFirstTime)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(ReadFormFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(VerbParadigm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(VerbParadigmFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NounParadigm)->Unit(benchmark::kMicrosecond);

@@ -196,6 +196,11 @@ const FormReader::Kept& FormReader::kept(std::size_t entry) {
   return kept_.emplace(entry, std::move(made)).first->second;
 }
 
+void FormReader::forget_paradigms() {
+  kept_.clear();
+  recent_.clear();
+}
+
 const Paradigm* FormReader::paradigm(std::size_t entry) {
   const Kept& found = kept(entry);
   return found.paradigm ? &*found.paradigm : nullptr;

@@ -51,6 +51,10 @@ class FormReader {
   // that does not inflect).
   const Paradigm* paradigm(std::size_t entry);
 
+  // Drops the paradigms kept from earlier readings (the index stays): the
+  // next reading builds those of its lemmas afresh.
+  void forget_paradigms();
+
  private:
   struct Kept {
     std::optional<Paradigm> paradigm;
