@@ -24,4 +24,7 @@ void show_instructions(Program& program, std::span<const std::filesystem::path> 
 // The alternative endings and the letter style of the tables.
 void show_configuration(Program& program);
 
+// A form met in a text read against the lexicon, and its word's table.
+void show_form_analysis(Program& program);
+
 }  // namespace vorsa

@@ -31,13 +31,15 @@ void show_main_menu(Program& program) {
   items[3] = "Flexión  nominal"_cp.str();
   items[4] = "Flexión  verbal"_cp.str();
   items[5] = "Configuración"_cp.str();
+  items[6] = "Analizar  una  forma"_cp.str();
   int selection = 4;
-  switch (option_menu(program, 5, selection, 26)) {
+  switch (option_menu(program, 6, selection, 26)) {
     case 1: throw ProgramExit{0};
     case 2: show_instructions(program); break;
     case 3: program.menu_level = "n"; break;
     case 4: program.menu_level = "v"; break;
-    default: show_configuration(program); break;
+    case 5: show_configuration(program); break;
+    default: show_form_analysis(program); break;
   }
 }
 

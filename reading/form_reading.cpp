@@ -25,7 +25,7 @@ constexpr std::size_t KeptParadigms = 64;
 constexpr int FirstIumChoice = 5;
 constexpr int AdjectiveChoice = 4;
 
-std::optional<Paradigm> noun_entry_paradigm(const LexiconEntry& entry, const NominalTables& tables) {
+std::optional<NounState> noun_of_entry(const LexiconEntry& entry, const NominalTables& tables) {
   const NounReading reading = read_noun_entry(entry.entry);
   if (reading.problem || !reading.complete()) {
     return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<Paradigm> noun_entry_paradigm(const LexiconEntry& entry, const Nom
   for (int question = 0; question < 3; ++question) {
     const NounAnalysis analysis = analyse_noun(reading.entry(), answers, tables);
     if (analysis.outcome == NounOutcome::declined) {
-      return noun_paradigm(analysis.noun, tables);
+      return analysis.noun;
     }
     if (analysis.outcome == NounOutcome::not_recognised) {
       return std::nullopt;
@@ -68,8 +68,12 @@ std::optional<Paradigm> noun_entry_paradigm(const LexiconEntry& entry, const Nom
   return std::nullopt;
 }
 
-std::optional<Paradigm> verb_entry_paradigm(const LexiconEntry& entry, const NominalTables& nominal_tables,
-                                            const VerbalTables& verbal_tables) {
+std::optional<Paradigm> noun_entry_paradigm(const LexiconEntry& entry, const NominalTables& tables) {
+  const std::optional<NounState> noun = noun_of_entry(entry, tables);
+  return noun ? std::optional<Paradigm>(noun_paradigm(*noun, tables)) : std::nullopt;
+}
+
+std::optional<VerbState> verb_of_entry(const LexiconEntry& entry, const VerbalTables& verbal_tables) {
   const VerbReading reading = read_verb_entry(entry.entry);
   if (reading.problem || (reading.parts.present.empty() && reading.parts.perfect.empty())) {
     return std::nullopt;
@@ -87,7 +91,22 @@ std::optional<Paradigm> verb_entry_paradigm(const LexiconEntry& entry, const Nom
     }
     present = analyse_present(reading.parts.present, answer);
   }
-  return verb_paradigm(make_verb(reading.parts, present, verbal_tables), verbal_tables, nominal_tables);
+  return make_verb(reading.parts, present, verbal_tables);
+}
+
+std::optional<Paradigm> verb_entry_paradigm(const LexiconEntry& entry, const NominalTables& nominal_tables,
+                                            const VerbalTables& verbal_tables) {
+  const std::optional<VerbState> verb = verb_of_entry(entry, verbal_tables);
+  return verb ? std::optional<Paradigm>(verb_paradigm(*verb, verbal_tables, nominal_tables)) : std::nullopt;
+}
+
+bool has_pronoun_table(const LexiconEntry& entry) {
+  for (const PronounTable& table : PronounTables) {
+    if (table.lemma == entry.lemma) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void fold_into(std::vector<std::string>& folded, std::vector<std::size_t>& cell_of, std::size_t cell,
@@ -122,6 +141,17 @@ std::optional<Paradigm> entry_paradigm(const LexiconEntry& entry, const NominalT
     case PartOfSpeech::interjection: break;
   }
   return std::nullopt;
+}
+
+std::optional<NounState> entry_noun(const LexiconEntry& entry, const NominalTables& tables) {
+  const bool declines =
+      entry.part == PartOfSpeech::noun || entry.part == PartOfSpeech::adjective ||
+      ((entry.part == PartOfSpeech::pronoun || entry.part == PartOfSpeech::numeral) && !has_pronoun_table(entry));
+  return declines && !entry.indeclinable ? noun_of_entry(entry, tables) : std::nullopt;
+}
+
+std::optional<VerbState> entry_verb(const LexiconEntry& entry, const VerbalTables& tables) {
+  return entry.part == PartOfSpeech::verb ? verb_of_entry(entry, tables) : std::nullopt;
 }
 
 FormReader::FormReader()

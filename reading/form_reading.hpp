@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "inflection/paradigm.hpp"
+#include "inflection/records.hpp"
 #include "lexicon/lexicon.hpp"
 #include "tables/alternative_endings.hpp"
 #include "tables/nominal_tables.hpp"
@@ -26,6 +27,12 @@ namespace vorsa {
 // does not inflect (an adverb, a preposition, an indeclinable noun).
 std::optional<Paradigm> entry_paradigm(const LexiconEntry& entry, const NominalTables& nominal_tables,
                                        const VerbalTables& verbal_tables);
+
+// The noun or adjective, or the verb, of a lexicon entry as the entry
+// screens make it: what a table screen shows. nullopt for an entry of
+// another kind, and for a pronoun with its own table.
+std::optional<NounState> entry_noun(const LexiconEntry& entry, const NominalTables& tables);
+std::optional<VerbState> entry_verb(const LexiconEntry& entry, const VerbalTables& tables);
 
 // One reading of a form.
 struct FormReading {

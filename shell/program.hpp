@@ -11,6 +11,7 @@
 #include <string>
 
 #include "inflection/records.hpp"
+#include "reading/form_reading.hpp"
 #include "screen/screen.hpp"
 #include "screen/vector_text.hpp"
 #include "shell/configuration_choices.hpp"
@@ -66,6 +67,8 @@ struct Program {
   NominalTables nominal_tables;
   VerbalTables verbal_tables;
   AlternativeEndings alternative_endings{};
+  // Reads forms against the lexicon; its index is made on the first form.
+  FormReader reader;
 };
 
 }  // namespace vorsa

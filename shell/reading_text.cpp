@@ -110,7 +110,56 @@ std::string finite_text(const FormId& id) {
   return text;
 }
 
+// Whether a declined form of the word names its gender: where its table
+// has more than one gender column.
+bool names_gender(const Paradigm* paradigm) {
+  return paradigm != nullptr && !paradigm->blocks.empty() && paradigm->blocks.front().columns.size() > 1;
+}
+
 }  // namespace
+
+std::vector<ReadingLine> reading_lines(const std::vector<FormReading>& readings, FormReader& reader) {
+  std::vector<ReadingLine> lines;
+  // Per line, the genders it joins (none for a line that names no gender).
+  std::vector<std::vector<Gender>> genders;
+  std::vector<std::string> bases;
+  for (const FormReading& reading : readings) {
+    if (!reading.id) {
+      lines.push_back({reading.entry, reading.enclitic, "forma invariable", std::nullopt});
+      genders.emplace_back();
+      bases.emplace_back();
+      continue;
+    }
+    const bool with_gender = names_gender(reader.paradigm(reading.entry));
+    if (!with_gender || reading.id->kind != FormKind::declined || reading.id->gender == Gender::none) {
+      lines.push_back({reading.entry, reading.enclitic, reading_text(*reading.id, with_gender), reading.id});
+      genders.emplace_back();
+      bases.emplace_back();
+      continue;
+    }
+    FormId without = *reading.id;
+    without.gender = Gender::none;
+    const std::string base = reading_text(without, false);
+    std::size_t line = 0;
+    while (line < lines.size() && !(lines[line].entry == reading.entry && lines[line].enclitic == reading.enclitic &&
+                                    bases[line] == base && !genders[line].empty())) {
+      ++line;
+    }
+    if (line == lines.size()) {
+      lines.push_back({reading.entry, reading.enclitic, base, reading.id});
+      genders.emplace_back();
+      bases.push_back(base);
+    }
+    genders[line].push_back(reading.id->gender);
+  }
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    for (std::size_t g = 0; g < genders[line].size(); ++g) {
+      lines[line].text += g == 0 ? " " : g + 1 == genders[line].size() ? " y " : ", ";
+      lines[line].text += gender_name(genders[line][g]);
+    }
+  }
+  return lines;
+}
 
 std::string reading_text(const FormId& id, bool with_gender) {
   switch (id.kind) {

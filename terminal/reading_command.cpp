@@ -133,95 +133,46 @@ std::string csv_field(std::string_view cp437_text) {
   return quoted + "\"";
 }
 
-// Whether a declined form of the word names its gender: where its table
-// has more than one gender column.
-bool names_gender(const Paradigm* paradigm) {
-  return paradigm != nullptr && !paradigm->blocks.empty() && paradigm->blocks.front().columns.size() > 1;
-}
-
 struct Printed {
-  std::size_t lexicon_entry = 0;
   std::string entry;    // the dictionary data
   std::string meaning;  // Spanish
   std::string key;      // empty for a word that does not inflect
   std::string reading;  // Spanish
   std::string enclitic;
-  // The reading without its gender, and the gender, for the text's lines
-  // that join the genders of one case: "dativo plural masculino y neutro".
-  std::string reading_without_gender;
-  Gender gender = Gender::none;
 };
 
-std::string_view gender_word(Gender gender) {
-  switch (gender) {
-    case Gender::masculine: return "masculino";
-    case Gender::feminine: return "femenino";
-    case Gender::neuter: return "neutro";
-    case Gender::masculine_feminine: return "masculino y femenino";
-    case Gender::none: break;
-  }
-  return "";
+std::string dictionary_data(const LexiconEntry& entry) {
+  return std::string(entry.entry) + (entry.marks.empty() ? "" : " " + std::string(entry.marks));
 }
 
-// The readings of one lemma as lines: those that differ only in gender on
-// one line, the genders joined ("masculino, femenino y neutro").
-std::vector<std::string> joined_lines(const std::vector<Printed>& readings) {
-  std::vector<std::string> bases;
-  std::vector<std::vector<Gender>> genders;
-  for (const Printed& reading : readings) {
-    if (reading.gender == Gender::none) {
-      bases.push_back(reading.reading);
-      genders.emplace_back();
-      continue;
-    }
-    auto found = std::find(bases.begin(), bases.end(), reading.reading_without_gender);
-    if (found == bases.end() || genders[static_cast<std::size_t>(found - bases.begin())].empty()) {
-      bases.push_back(reading.reading_without_gender);
-      genders.push_back({reading.gender});
-    } else {
-      genders[static_cast<std::size_t>(found - bases.begin())].push_back(reading.gender);
-    }
-  }
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; i < bases.size(); ++i) {
-    std::string line = bases[i];
-    for (std::size_t g = 0; g < genders[i].size(); ++g) {
-      line += g == 0 ? " " : g + 1 == genders[i].size() ? " y " : ", ";
-      line += gender_word(genders[i][g]);
-    }
-    lines.push_back(std::move(line));
-  }
-  return lines;
-}
-
+// One a reading, each named by itself: the JSON's and the CSV's rows.
 std::vector<Printed> printed_readings(FormReader& reader, const std::string& form) {
   std::vector<Printed> printed;
   for (const FormReading& reading : reader.read(form)) {
     const LexiconEntry entry = lexicon_entry(reading.entry);
-    Printed line{reading.entry,
-                 std::string(entry.entry) + (entry.marks.empty() ? "" : " " + std::string(entry.marks)),
-                 std::string(entry.meaning),
-                 "",
-                 "",
-                 reading.enclitic,
-                 "",
-                 Gender::none};
-    if (reading.id) {
-      const bool with_gender = names_gender(reader.paradigm(reading.entry));
-      line.key = key_text(*reading.id);
-      line.reading = reading_text(*reading.id, with_gender);
-      if (with_gender && reading.id->kind == FormKind::declined) {
-        FormId without = *reading.id;
-        without.gender = Gender::none;
-        line.reading_without_gender = reading_text(without, false);
-        line.gender = reading.id->gender;
-      }
-    } else {
-      line.reading = "forma invariable";
-    }
-    printed.push_back(std::move(line));
+    const std::vector<ReadingLine> line = reading_lines({reading}, reader);
+    printed.push_back({dictionary_data(entry), std::string(entry.meaning), reading.id ? key_text(*reading.id) : "",
+                       line.front().text, reading.enclitic});
   }
   return printed;
+}
+
+// The text's answer: each lemma once, then its lines.
+void print_text_readings(FormReader& reader, const std::string& form, std::ostream& out) {
+  const std::vector<ReadingLine> lines = reading_lines(reader.read(form), reader);
+  out << cp437_to_utf8(form) << '\n';
+  if (lines.empty()) {
+    out << "  ninguna palabra del léxico tiene esta forma\n";
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const ReadingLine& line = lines[i];
+    if (i == 0 || line.entry != lines[i - 1].entry || line.enclitic != lines[i - 1].enclitic) {
+      const LexiconEntry entry = lexicon_entry(line.entry);
+      out << "  " << cp437_to_utf8(dictionary_data(entry)) << ": " << cp437_to_utf8(entry.meaning)
+          << (line.enclitic.empty() ? "" : "  + -" + line.enclitic + " (enclítico)") << '\n';
+    }
+    out << "    " << cp437_to_utf8(line.text) << '\n';
+  }
 }
 
 void print_analysis(const std::vector<std::string>& forms, Format format, std::ostream& out) {
@@ -234,30 +185,12 @@ void print_analysis(const std::vector<std::string>& forms, Format format, std::o
   }
   for (std::size_t f = 0; f < forms.size(); ++f) {
     const std::string& form = forms[f];
-    const std::vector<Printed> readings = printed_readings(reader, form);
+    const std::vector<Printed> readings =
+        format == Format::text ? std::vector<Printed>{} : printed_readings(reader, form);
     switch (format) {
       case Format::text:
-        out << (f == 0 ? "" : "\n") << cp437_to_utf8(form) << '\n';
-        if (readings.empty()) {
-          out << "  ninguna palabra del léxico tiene esta forma\n";
-        }
-        // Each lemma once, then its readings.
-        for (std::size_t first = 0; first < readings.size();) {
-          std::size_t last = first;
-          while (last < readings.size() && readings[last].lexicon_entry == readings[first].lexicon_entry &&
-                 readings[last].enclitic == readings[first].enclitic) {
-            ++last;
-          }
-          const Printed& lemma = readings[first];
-          out << "  " << cp437_to_utf8(lemma.entry) << ": " << cp437_to_utf8(lemma.meaning)
-              << (lemma.enclitic.empty() ? "" : "  + -" + lemma.enclitic + " (enclítico)") << '\n';
-          const std::vector<Printed> group(readings.begin() + static_cast<long>(first),
-                                           readings.begin() + static_cast<long>(last));
-          for (const std::string& line : joined_lines(group)) {
-            out << "    " << cp437_to_utf8(line) << '\n';
-          }
-          first = last;
-        }
+        out << (f == 0 ? "" : "\n");
+        print_text_readings(reader, form, out);
         break;
       case Format::json:
         out << (f == 0 ? "\n" : ",\n") << "    {\"forma\": " << json_string(form) << ", \"lecturas\": [";

@@ -681,7 +681,9 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
   }
 
   // A word the lexicon knows needs no more than its headword: rosa, amo, hic.
-  const KnownWord known = known_word(command, options.data);
+  // Options that answer the entry's questions ask for the entry's own analysis.
+  const bool answers_given = options.gender || options.genitive_plural_ium || options.conjugation;
+  const KnownWord known = answers_given ? KnownWord{} : known_word(command, options.data);
   if (!known.complaint.empty()) {
     return complain(errors, command, known.complaint);
   }

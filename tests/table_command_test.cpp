@@ -186,6 +186,7 @@ TEST(TableCommand, TextIsAlignedColumnsUnderTheScreensLabels) {
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.out,
             "rosa  rosae\n"
+            "Significado: rosa\n"
             "Sustantivo femenino\n"
             "tema en -a.  primera declinacion\n"
             "Tema  rosa-\n"
@@ -278,8 +279,9 @@ TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
        {"«tetuli» no cuadra con el verbo irregular: fero  fers  ferre, tuli, latum."}},
       {{"declinar", "rosa", "rosae", "--genero", "n"}, {"--genero n no es una de las respuestas", "Femenino"}},
       {{"declinar", "rosa", "rosae", "--genero", "x"}, {"--genero: 'x' no es"}},
-      {{"conjugar", "amo"},
-       {"amo: falta --conjugacion", "amo as are (1ª) (--conjugacion 1)", "amo is ere (3ª) (--conjugacion 3)"}},
+      // A present the lexicon does not know, whose endings leave the conjugation open.
+      {{"conjugar", "tumo"},
+       {"tumo: falta --conjugacion", "tumo as are (1ª) (--conjugacion 1)", "tumo is ere (3ª) (--conjugacion 3)"}},
       {{"conjugar", "audio", "--conjugacion", "1"},
        {"--conjugacion 1 no es una de las posibilidades", "audio is ire (4ª) (--conjugacion 5)"}},
       {{"declinar", "xyz", "abc"}, {"vorsa declinar: No me suena: xyz abc"}},
