@@ -293,7 +293,7 @@ TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
       {{"conjugar", "amo,", "-es,", "-ere"}, {"amo"}},
       {{"declinar", "rosa", ""}, {"un dato está vacío"}},
       {{"conjugar", "amo", ""}, {"un dato está vacío"}},
-      {{"declinar", "rosa"}, {"falta el segundo dato"}},
+      {{"declinar", "rosx"}, {"falta el segundo dato"}},  // a word the lexicon does not know
       {{"declinar", "bonus", "bona"}, {"falta el tercer dato"}},
       {{"declinar"}, {"faltan los datos"}},
       {{"conjugar"}, {"falta el presente"}},
