@@ -29,11 +29,16 @@ constexpr std::string_view Program = "whitakers-words";
 // A word the program does not know, put between the headwords of a batch to
 // part its answers.
 constexpr std::string_view Separator = "qqqq";
-constexpr std::size_t BatchSize = 100;
+// The program reads its arguments as one line of at most about 250
+// characters and drops what lies beyond: a batch stays below that.
+constexpr std::size_t BatchCharacters = 200;
 
 // One lemma the outside source offers for a headword.
 struct Reading {
-  std::string first_word;  // folded, as the lexicon folds headwords
+  // The headword folded as the lexicon folds headwords; a numeral's line
+  // names the cardinal, ordinal, distributive and adverb together ("unus -a
+  // -um, primus -a -um, singuli -ae -a, semel"), and each is its headword.
+  std::set<std::string> headwords;
   std::string part;        // N, V, ADJ, PRON, NUM, ADV, PREP, CONJ, INTERJ ...
   int declension = 0;      // 1 to 5 from "(1st)" ... or the inflection lines; 0 none
   std::string gender;      // M, F, N, C for a noun
@@ -98,11 +103,16 @@ std::vector<Reading> readings_of(const std::vector<std::string>& lines) {
       std::string rest;
       if (std::regex_match(head, parts, Part)) {
         const std::string form = parts[1];
-        reading.first_word = fold_latin(form.substr(0, form.find_first_of(", ")));
         reading.part = parts[2];
         rest = parts[3];
+        reading.headwords.insert(fold_latin(form.substr(0, form.find_first_of(", "))));
+        for (std::size_t comma = form.find(", "); reading.part == "NUM" && comma != std::string::npos;
+             comma = form.find(", ", comma + 1)) {
+          const std::string next = form.substr(comma + 2);
+          reading.headwords.insert(fold_latin(next.substr(0, next.find_first_of(", "))));
+        }
       } else if (!inflections.empty()) {  // a form the program keeps whole: ego, quis
-        reading.first_word = inflections.front().word;
+        reading.headwords.insert(inflections.front().word);
         reading.part = inflections.front().part;
       }
       for (const std::string& word : words_of(rest)) {
@@ -145,12 +155,15 @@ std::vector<Reading> readings_of(const std::vector<std::string>& lines) {
 std::optional<std::map<std::string, std::vector<Reading>>> ask(const std::filesystem::path& program,
                                                                const std::vector<std::string>& headwords) {
   std::map<std::string, std::vector<Reading>> answers;
-  for (std::size_t first = 0; first < headwords.size(); first += BatchSize) {
-    const std::size_t last = std::min(headwords.size(), first + BatchSize);
-    std::string command = program.string();
-    for (std::size_t i = first; i < last; ++i) {
-      command += " " + headwords[i] + " " + std::string(Separator);
+  for (std::size_t first = 0, last = 0; first < headwords.size(); first = last) {
+    std::string words;
+    for (last = first; last < headwords.size() && (last == first || words.size() + headwords[last].size() +
+                                                                           Separator.size() + 2 <=
+                                                                       BatchCharacters);
+         ++last) {
+      words += " " + headwords[last] + " " + std::string(Separator);
     }
+    std::string command = program.string() + words;
     // Its pauses for "MORE" read standard input: none, so it carries on.
     command += " </dev/null 2>&1";
     FILE* output = popen(command.c_str(), "r");
@@ -198,7 +211,7 @@ std::string our_description(const LexiconEntry& entry) {
 
 // Whether a reading of the outside source is this lemma as the lexicon has it.
 bool agrees(const LexiconEntry& entry, const Reading& reading) {
-  if (reading.first_word != entry.lemma) {
+  if (!reading.headwords.contains(std::string(entry.lemma))) {
     return false;
   }
   switch (entry.part) {
@@ -207,13 +220,18 @@ bool agrees(const LexiconEntry& entry, const Reading& reading) {
                                                                    {LexiconGender::feminine, "F"},
                                                                    {LexiconGender::neuter, "N"},
                                                                    {LexiconGender::common, "C"}};
+      // Its common gender (C) is a noun that takes either gender: the
+      // dictionary's m. or f. is one of them.
+      const bool common = reading.gender == "C" && entry.gender != LexiconGender::neuter;
       return reading.part == "N" && reading.declension == entry.inflection_class &&
-             reading.gender == Genders.at(entry.gender);
+             (reading.gender == Genders.at(entry.gender) || common);
     }
     case PartOfSpeech::adjective:
-      // Its second declension is the Greek adjectives' own.
-      return reading.part == "ADJ" && (entry.inflection_class == 1 ? reading.declension == 1 || reading.declension == 2
-                                                                    : reading.declension == 3);
+      // Its second declension is the Greek adjectives' own; its comparatives
+      // and superlatives have none (ADJ 0 0).
+      return reading.part == "ADJ" &&
+             (reading.declension == 0 || (entry.inflection_class == 1 ? reading.declension == 1 || reading.declension == 2
+                                                                      : reading.declension == 3));
     case PartOfSpeech::verb: {
       if (reading.part != "V") {
         return false;
@@ -228,9 +246,11 @@ bool agrees(const LexiconEntry& entry, const Reading& reading) {
     }
     case PartOfSpeech::pronoun:
     case PartOfSpeech::numeral:
-      // The possessives, ordinals and distributives are its adjectives.
+      // The possessives, ordinals and distributives are its adjectives too,
+      // and the numeral adverbs (ter, quater) its adverbs.
       return reading.part == (entry.part == PartOfSpeech::pronoun ? "PRON" : "NUM") ||
-             (entry.inflection_class != 0 && reading.part == "ADJ");
+             (entry.inflection_class != 0 && reading.part == "ADJ") ||
+             (entry.marks.find("adv.") != std::string_view::npos && reading.part == "ADV");
     case PartOfSpeech::preposition:
       return reading.part == "PREP" &&
              (reading.tags.contains("ACC") ? entry.governs != GovernedCase::ablative
@@ -248,7 +268,7 @@ bool agrees(const LexiconEntry& entry, const std::vector<Reading>& readings) {
     bool accusative = false;
     bool ablative = false;
     for (const Reading& reading : readings) {
-      if (reading.first_word == entry.lemma && reading.part == "PREP") {
+      if (reading.headwords.contains(std::string(entry.lemma)) && reading.part == "PREP") {
         accusative = accusative || reading.tags.contains("ACC");
         ablative = ablative || reading.tags.contains("ABL");
       }
@@ -329,7 +349,7 @@ int main(int argc, char** argv) {
     differences << "  " << key_of(entry) << " => we: " << our_description(entry) << "; " << Program << ":";
     bool any = false;
     for (const Reading& reading : readings) {
-      if (reading.first_word == entry.lemma) {
+      if (reading.headwords.contains(std::string(entry.lemma))) {
         differences << " [" << reading.line.substr(0, reading.line.find_last_not_of(' ') + 1) << "]";
         any = true;
       }
