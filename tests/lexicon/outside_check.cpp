@@ -39,9 +39,9 @@ struct Reading {
   // names the cardinal, ordinal, distributive and adverb together ("unus -a
   // -um, primus -a -um, singuli -ae -a, semel"), and each is its headword.
   std::set<std::string> headwords;
-  std::string part;        // N, V, ADJ, PRON, NUM, ADV, PREP, CONJ, INTERJ ...
-  int declension = 0;      // 1 to 5 from "(1st)" ... or the inflection lines; 0 none
-  std::string gender;      // M, F, N, C for a noun
+  std::string part;            // N, V, ADJ, PRON, NUM, ADV, PREP, CONJ, INTERJ ...
+  int declension = 0;          // 1 to 5 from "(1st)" ... or the inflection lines; 0 none
+  std::string gender;          // M, F, N, C for a noun
   std::set<std::string> tags;  // DEP, SEMIDEP, IMPERS, ACC, ABL ...
   std::string line;            // the dictionary line as printed
 };
@@ -157,9 +157,9 @@ std::optional<std::map<std::string, std::vector<Reading>>> ask(const std::filesy
   std::map<std::string, std::vector<Reading>> answers;
   for (std::size_t first = 0, last = 0; first < headwords.size(); first = last) {
     std::string words;
-    for (last = first; last < headwords.size() && (last == first || words.size() + headwords[last].size() +
-                                                                           Separator.size() + 2 <=
-                                                                       BatchCharacters);
+    for (last = first;
+         last < headwords.size() &&
+         (last == first || words.size() + headwords[last].size() + Separator.size() + 2 <= BatchCharacters);
          ++last) {
       words += " " + headwords[last] + " " + std::string(Separator);
     }
@@ -186,8 +186,8 @@ std::optional<std::map<std::string, std::vector<Reading>>> ask(const std::filesy
     }
     const int status = pclose(output);
     if (status != 0 || blocks.size() != last - first + 1) {
-      std::cerr << program << " answered " << blocks.size() - 1 << " of " << last - first
-                << " headwords (status " << status << ")\n";
+      std::cerr << program << " answered " << blocks.size() - 1 << " of " << last - first << " headwords (status "
+                << status << ")\n";
       return std::nullopt;
     }
     for (std::size_t i = first; i < last; ++i) {
@@ -199,8 +199,8 @@ std::optional<std::map<std::string, std::vector<Reading>>> ask(const std::filesy
 
 std::string our_description(const LexiconEntry& entry) {
   static const std::map<PartOfSpeech, std::string> Parts = {
-      {PartOfSpeech::noun, "N"},         {PartOfSpeech::adjective, "ADJ"},   {PartOfSpeech::verb, "V"},
-      {PartOfSpeech::pronoun, "PRON"},   {PartOfSpeech::numeral, "NUM"},     {PartOfSpeech::adverb, "ADV"},
+      {PartOfSpeech::noun, "N"},           {PartOfSpeech::adjective, "ADJ"},    {PartOfSpeech::verb, "V"},
+      {PartOfSpeech::pronoun, "PRON"},     {PartOfSpeech::numeral, "NUM"},      {PartOfSpeech::adverb, "ADV"},
       {PartOfSpeech::preposition, "PREP"}, {PartOfSpeech::conjunction, "CONJ"}, {PartOfSpeech::interjection, "INTERJ"}};
   std::string text = Parts.at(entry.part);
   if (entry.inflection_class != 0) {
@@ -229,17 +229,17 @@ bool agrees(const LexiconEntry& entry, const Reading& reading) {
     case PartOfSpeech::adjective:
       // Its second declension is the Greek adjectives' own; its comparatives
       // and superlatives have none (ADJ 0 0).
-      return reading.part == "ADJ" &&
-             (reading.declension == 0 || (entry.inflection_class == 1 ? reading.declension == 1 || reading.declension == 2
-                                                                      : reading.declension == 3));
+      return reading.part == "ADJ" && (reading.declension == 0 ||
+                                       (entry.inflection_class == 1 ? reading.declension == 1 || reading.declension == 2
+                                                                    : reading.declension == 3));
     case PartOfSpeech::verb: {
       if (reading.part != "V") {
         return false;
       }
       // The mixed conjugation is its third; an irregular verb has its own.
       constexpr int Conjugations[] = {0, 1, 2, 3, 3, 4};
-      const bool conjugation = entry.irregular || entry.inflection_class == 0 ||
-                               reading.declension == Conjugations[entry.inflection_class];
+      const bool conjugation =
+          entry.irregular || entry.inflection_class == 0 || reading.declension == Conjugations[entry.inflection_class];
       const bool deponent = reading.tags.contains("DEP") == (entry.kind == VerbKind::deponent) &&
                             reading.tags.contains("SEMIDEP") == (entry.kind == VerbKind::semideponent);
       return conjugation && deponent;
@@ -252,9 +252,8 @@ bool agrees(const LexiconEntry& entry, const Reading& reading) {
              (entry.inflection_class != 0 && reading.part == "ADJ") ||
              (entry.marks.find("adv.") != std::string_view::npos && reading.part == "ADV");
     case PartOfSpeech::preposition:
-      return reading.part == "PREP" &&
-             (reading.tags.contains("ACC") ? entry.governs != GovernedCase::ablative
-                                           : entry.governs != GovernedCase::accusative);
+      return reading.part == "PREP" && (reading.tags.contains("ACC") ? entry.governs != GovernedCase::ablative
+                                                                     : entry.governs != GovernedCase::accusative);
     case PartOfSpeech::adverb: return reading.part == "ADV";
     case PartOfSpeech::conjunction: return reading.part == "CONJ";
     case PartOfSpeech::interjection: return reading.part == "INTERJ";
