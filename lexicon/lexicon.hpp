@@ -66,7 +66,7 @@ struct LexiconEntry {
   bool indeclinable = false;  // "fas n. indecl.", "quattuor num. card. indecl."
   int level = 1;              // 1 first year, 2 second year, 3 the authors beyond
 
-  // The line as a dictionary prints it: entry, marks, degrees, then the meaning.
+  // The line as the lexicon prints it: entry, marks, remarks, then the meaning.
   std::string dictionary_line() const;
 };
 

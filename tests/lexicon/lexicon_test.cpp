@@ -64,6 +64,9 @@ TEST(Lexicon, ALineKeepsItsDataKindGenderAndLevel) {
   EXPECT_EQ(in.governs, GovernedCase::accusative_or_ablative);
   const LexiconEntry mons = find_lemma("mons").front();
   EXPECT_EQ(mons.genitive_plural, StatedGenitivePlural::ium);
+  EXPECT_EQ(cp437_to_utf8(mons.dictionary_line()), "mons, montis m. (gen. pl. -ium): monte");
+  EXPECT_EQ(cp437_to_utf8(find_lemma("difficilis").front().dictionary_line()),
+            "difficilis, -e (comp. difficilior, sup. difficillimus): difícil");
   EXPECT_TRUE(find_lemma("arma").front().plural_only);
   EXPECT_TRUE(find_lemma("sum").front().irregular);
   EXPECT_EQ(find_lemma("bonus").front().comparative, "melior");
