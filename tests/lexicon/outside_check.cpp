@@ -5,14 +5,15 @@
 // any other, and a listed one that no longer differs, fails the check.
 // Exit status 0 agreed, 1 differences, 77 when whitakers-words is absent.
 // Usage: lexicon_outside_check REVIEWED_DIFFERENCES
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -77,13 +78,29 @@ int ordinal_declension(const std::string& word) {
   return found == Ordinals.end() ? 0 : found->second;
 }
 
+bool one_of(const std::string& word, std::initializer_list<std::string_view> words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// Where the flags of a dictionary line ("[XXXBO]") begin; npos in any other line.
+std::size_t flags_at(const std::string& line) {
+  for (std::size_t at = line.find('['); at != std::string::npos; at = line.find('[', at + 1)) {
+    const bool flags =
+        at + 6 < line.size() && line[at + 6] == ']' &&
+        std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                    line.begin() + static_cast<std::ptrdiff_t>(at) + 6, [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (flags) {
+      return at;
+    }
+  }
+  return std::string::npos;
+}
+
 // The readings of one headword's answer: inflection lines ("ros.a  N 1 1 NOM
 // S F"), then the dictionary lines they belong to ("rosa, rosae  N (1st) F
-// [XXXBO]"), then meanings.
+// [XXXBO]": the form, two blanks, the part of speech and its data), then
+// meanings.
 std::vector<Reading> readings_of(const std::vector<std::string>& lines) {
-  static const std::regex Inflection(R"(^(\S+)\s+(N|V|ADJ|PRON|NUM|ADV|PREP|CONJ|INTERJ|VPAR|SUPINE)\s+(.*)$)");
-  static const std::regex Dictionary(R"(^(.*?)\s*\[[A-Z]{5}\])");
-  static const std::regex Part(R"(^(.*?)\s{2,}(N|V|ADJ|PRON|NUM|ADV|PREP|CONJ|INTERJ|PACK)(\s.*|$))");
   std::vector<Reading> readings;
   struct Pending {
     std::string word;
@@ -93,25 +110,31 @@ std::vector<Reading> readings_of(const std::vector<std::string>& lines) {
   std::vector<Pending> inflections;
   bool after_dictionary = false;
   for (const std::string& line : lines) {
-    std::smatch match;
-    if (std::regex_search(line, match, Dictionary)) {
+    const std::size_t flags = flags_at(line);
+    const std::vector<std::string> words = words_of(line);
+    if (flags != std::string::npos) {
       after_dictionary = true;
       Reading reading;
-      reading.line = line.substr(0, line.find('['));
-      const std::string head = match[1];
-      std::smatch parts;
+      reading.line = line.substr(0, flags);
+      const std::string head = reading.line;
       std::string rest;
-      if (std::regex_match(head, parts, Part)) {
-        const std::string form = parts[1];
-        reading.part = parts[2];
-        rest = parts[3];
-        reading.headwords.insert(fold_latin(form.substr(0, form.find_first_of(", "))));
-        for (std::size_t comma = form.find(", "); reading.part == "NUM" && comma != std::string::npos;
-             comma = form.find(", ", comma + 1)) {
-          const std::string next = form.substr(comma + 2);
-          reading.headwords.insert(fold_latin(next.substr(0, next.find_first_of(", "))));
+      for (std::size_t gap = head.find("  "); gap != std::string::npos; gap = head.find("  ", gap + 1)) {
+        const std::vector<std::string> after = words_of(head.substr(gap));
+        if (!after.empty() &&
+            one_of(after[0], {"N", "V", "ADJ", "PRON", "NUM", "ADV", "PREP", "CONJ", "INTERJ", "PACK"})) {
+          const std::string form = head.substr(0, gap);
+          reading.part = after[0];
+          rest = head.substr(head.find(after[0], gap) + after[0].size());
+          reading.headwords.insert(fold_latin(form.substr(0, form.find_first_of(", "))));
+          for (std::size_t comma = form.find(", "); reading.part == "NUM" && comma != std::string::npos;
+               comma = form.find(", ", comma + 1)) {
+            const std::string next = form.substr(comma + 2);
+            reading.headwords.insert(fold_latin(next.substr(0, next.find_first_of(", "))));
+          }
+          break;
         }
-      } else if (!inflections.empty()) {  // a form the program keeps whole: ego, quis
+      }
+      if (reading.part.empty() && !inflections.empty()) {  // a form the program keeps whole: ego, quis
         reading.headwords.insert(inflections.front().word);
         reading.part = inflections.front().part;
       }
@@ -130,19 +153,19 @@ std::vector<Reading> readings_of(const std::vector<std::string>& lines) {
         }
       }
       readings.push_back(reading);
-    } else if (std::regex_match(line, match, Inflection)) {
+    } else if (words.size() >= 2 &&
+               one_of(words[1], {"N", "V", "ADJ", "PRON", "NUM", "ADV", "PREP", "CONJ", "INTERJ", "VPAR", "SUPINE"})) {
       if (after_dictionary) {
         inflections.clear();
         after_dictionary = false;
       }
       Pending pending;
-      pending.word = match[1];
+      pending.word = words[0];
       std::erase(pending.word, '.');
       pending.word = fold_latin(pending.word);
-      pending.part = match[2];
-      const std::vector<std::string> fields = words_of(match[3]);
-      if (!fields.empty() && fields[0].size() == 1 && fields[0][0] >= '0' && fields[0][0] <= '9') {
-        pending.number = fields[0][0] - '0';
+      pending.part = words[1];
+      if (words.size() > 2 && words[2].size() == 1 && words[2][0] >= '0' && words[2][0] <= '9') {
+        pending.number = words[2][0] - '0';
       }
       inflections.push_back(pending);
     }
