@@ -96,15 +96,21 @@ std::string LexiconEntry::dictionary_line() const {
   if (!marks.empty()) {
     line += " " + std::string(marks);
   }
-  if (!comparative.empty() || !superlative.empty()) {
-    line += " (";
-    if (!comparative.empty()) {
-      line += "comp. " + std::string(comparative);
-    }
-    if (!superlative.empty()) {
-      line += std::string(comparative.empty() ? "" : ", ") + "sup. " + std::string(superlative);
-    }
-    line += ")";
+  std::string remarks;
+  const auto add = [&remarks](std::string_view remark) {
+    remarks += (remarks.empty() ? "" : ", ") + std::string(remark);
+  };
+  if (!comparative.empty()) {
+    add("comp. " + std::string(comparative));
+  }
+  if (!superlative.empty()) {
+    add("sup. " + std::string(superlative));
+  }
+  if (genitive_plural != StatedGenitivePlural::unstated) {
+    add(genitive_plural == StatedGenitivePlural::um ? "gen. pl. -um" : "gen. pl. -ium");
+  }
+  if (!remarks.empty()) {
+    line += " (" + remarks + ")";
   }
   return line + ": " + std::string(meaning);
 }

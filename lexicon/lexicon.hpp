@@ -44,11 +44,11 @@ enum class GovernedCase : std::uint8_t { none, accusative, ablative, accusative_
 enum class StatedGenitivePlural : std::uint8_t { unstated, um, ium };
 
 struct LexiconEntry {
-  std::size_t index = 0;       // the line's place among the entries, in the file's order
-  std::string_view lemma;      // the headword folded as fold_latin folds it: "amo", "iubeo"
-  std::string_view entry;      // the dictionary data with its gender marks: "rosa, -ae f."
-  std::string_view marks;      // the other marks as printed: "tr.", "prep. ac./abl.", "adj."
-  std::string_view meaning;    // "amar, querer"
+  std::size_t index = 0;         // the line's place among the entries, in the file's order
+  std::string_view lemma;        // the headword folded as fold_latin folds it: "amo", "iubeo"
+  std::string_view entry;        // the dictionary data with its gender marks: "rosa, -ae f."
+  std::string_view marks;        // the other marks as printed: "tr.", "prep. ac./abl.", "adj."
+  std::string_view meaning;      // "amar, querer"
   std::string_view comparative;  // an irregular degree as printed ("melior"); empty when regular
   std::string_view superlative;  // likewise ("optimus")
   PartOfSpeech part = PartOfSpeech::noun;
@@ -61,12 +61,12 @@ struct LexiconEntry {
   // as the analysis numbers it (1 primera, 2 segunda, 3 tercera, 4 mixta,
   // 5 cuarta); 0 for an irregular or indeclinable word and the rest.
   int inflection_class = 0;
-  bool plural_only = false;  // "arma, -orum n. pl."
-  bool irregular = false;    // a verb marked "irreg.": sum, fero, eo
-  bool indeclinable = false; // "fas n. indecl.", "quattuor num. card. indecl."
-  int level = 1;             // 1 first year, 2 second year, 3 the authors beyond
+  bool plural_only = false;   // "arma, -orum n. pl."
+  bool irregular = false;     // a verb marked "irreg.": sum, fero, eo
+  bool indeclinable = false;  // "fas n. indecl.", "quattuor num. card. indecl."
+  int level = 1;              // 1 first year, 2 second year, 3 the authors beyond
 
-  // The line as a dictionary prints it: entry, marks, degrees, then the meaning.
+  // The line as the lexicon prints it: entry, marks, remarks, then the meaning.
   std::string dictionary_line() const;
 };
 

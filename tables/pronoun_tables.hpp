@@ -60,7 +60,7 @@ struct PronounTable {
   std::string_view lemma;    // the headword
   std::string_view heading;  // as a grammar heads the table
   PronounKind kind = PronounKind::personal;
-  std::size_t columns = 3;   // 1 for a personal pronoun, 3 otherwise
+  std::size_t columns = 3;  // 1 for a personal pronoun, 3 otherwise
   std::array<PronounNumber, pronoun_number::count> forms{};
 };
 

@@ -97,9 +97,8 @@ std::vector<std::string> data_words(std::string_view data) {
 }
 
 bool is_latin_datum(std::string_view token) {
-  return std::all_of(token.begin(), token.end(), [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == ',';
-  });
+  return std::all_of(token.begin(), token.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == ','; });
 }
 
 constexpr std::array<std::string_view, 9> PronounKinds = {"pers.",   "refl.",  "dem.",   "anaf.", "rel.",
@@ -214,8 +213,9 @@ std::optional<Failure> read_marks(Line& line, const std::vector<std::string>& ma
   if (line.irregular && part != PartOfSpeech::verb) {
     return Failure{"\"irreg.\" marks a verb, after its kind"};
   }
-  line.part = part ? *part : line.gender != LexiconGender::none || line.plural_only ? PartOfSpeech::noun
-                                                                                      : PartOfSpeech::adjective;
+  line.part = part                                                     ? *part
+              : line.gender != LexiconGender::none || line.plural_only ? PartOfSpeech::noun
+                                                                       : PartOfSpeech::adjective;
   if (line.part == PartOfSpeech::noun && line.gender == LexiconGender::none) {
     return Failure{"a noun has its gender: m., f., n. or c."};
   }
@@ -379,8 +379,8 @@ std::optional<Failure> read_line(std::string_view text, Line& line) {
     data.pop_back();
   }
   std::string entry_marks;
-  if (auto bad = read_marks(line, {tokens.begin() + static_cast<std::ptrdiff_t>(first_mark), tokens.end()},
-                            entry_marks, line.marks)) {
+  if (auto bad = read_marks(line, {tokens.begin() + static_cast<std::ptrdiff_t>(first_mark), tokens.end()}, entry_marks,
+                            line.marks)) {
     return bad;
   }
   line.entry = entry_marks.empty() ? data : data + " " + entry_marks;
@@ -446,8 +446,8 @@ std::string span(TextPool& pool, const std::string& text) {
 }
 
 std::string_view name_of(PartOfSpeech part) {
-  constexpr std::array<std::string_view, 9> Names = {"noun",      "adjective",   "verb",        "pronoun",     "numeral",
-                                                     "adverb",    "preposition", "conjunction", "interjection"};
+  constexpr std::array<std::string_view, 9> Names = {"noun",   "adjective",   "verb",        "pronoun",     "numeral",
+                                                     "adverb", "preposition", "conjunction", "interjection"};
   return Names[static_cast<std::size_t>(part)];
 }
 std::string_view name_of(VerbKind kind) {

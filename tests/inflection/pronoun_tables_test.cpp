@@ -85,8 +85,7 @@ const Paradigm Grammar[] = {
     {"duo, duae, duo",
      "pl nom duo duae duo; pl ac duos/duo duas duo; pl gen duorum duarum duorum; pl dat duobus duabus duobus; "
      "pl abl duobus duabus duobus"},
-    {"tres, tria",
-     "pl nom tres tres tria; pl ac tres/tris tres/tris tria; pl gen trium; pl dat tribus; pl abl tribus"},
+    {"tres, tria", "pl nom tres tres tria; pl ac tres/tris tres/tris tria; pl gen trium; pl dat tribus; pl abl tribus"},
     {"mille; milia, -ium",
      "sg nom mille; sg ac mille; sg gen mille; sg dat mille; sg abl mille; "
      "pl nom - - milia; pl ac - - milia; pl gen - - milium; pl dat - - milibus; pl abl - - milibus"},
@@ -96,11 +95,10 @@ using Cell = std::tuple<std::size_t, std::size_t, std::size_t>;  // number, case
 using Forms = std::set<std::string>;
 
 std::map<Cell, Forms> read_grammar(std::string_view grammar, std::size_t columns) {
-  const std::map<std::string, std::size_t> numbers = {{"sg", pronoun_number::singular},
-                                                      {"pl", pronoun_number::plural}};
-  const std::map<std::string, std::size_t> cases = {
-      {"nom", pronoun_case::nominative}, {"voc", pronoun_case::vocative}, {"ac", pronoun_case::accusative},
-      {"gen", pronoun_case::genitive},   {"dat", pronoun_case::dative},   {"abl", pronoun_case::ablative}};
+  const std::map<std::string, std::size_t> numbers = {{"sg", pronoun_number::singular}, {"pl", pronoun_number::plural}};
+  const std::map<std::string, std::size_t> cases = {{"nom", pronoun_case::nominative}, {"voc", pronoun_case::vocative},
+                                                    {"ac", pronoun_case::accusative},  {"gen", pronoun_case::genitive},
+                                                    {"dat", pronoun_case::dative},     {"abl", pronoun_case::ablative}};
   std::map<Cell, Forms> cells;
   std::stringstream segments{std::string(grammar)};
   std::string segment;

@@ -130,9 +130,8 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
     return "the gender: " + wrong->message;
   }
   const int declension = declension_of(noun);
-  const bool same_declension = entry.part == PartOfSpeech::noun
-                                   ? declension == entry.inflection_class
-                                   : (declension <= 2) == (entry.inflection_class == 1);
+  const bool same_declension = entry.part == PartOfSpeech::noun ? declension == entry.inflection_class
+                                                                : (declension <= 2) == (entry.inflection_class == 1);
   if (!same_declension) {
     return "declined in the declension " + std::to_string(declension) + ", the line's is " +
            std::to_string(entry.inflection_class) + " (entry \"" + noun.entry_text + "\")";

@@ -37,8 +37,8 @@ TEST(Lexicon, ALineKeepsItsDataKindGenderAndLevel) {
       {"rosa", "rosa, -ae f.: rosa", PartOfSpeech::noun, VerbKind::none, LexiconGender::feminine, 1, 1},
       {"sequor", "sequor, -eris, -i, secutus sum dep.: seguir", PartOfSpeech::verb, VerbKind::deponent,
        LexiconGender::none, 3, 1},
-      {"capio", "capio, -is, -ere, cepi, captum tr.: tomar, coger, capturar", PartOfSpeech::verb,
-       VerbKind::transitive, LexiconGender::none, 4, 1},
+      {"capio", "capio, -is, -ere, cepi, captum tr.: tomar, coger, capturar", PartOfSpeech::verb, VerbKind::transitive,
+       LexiconGender::none, 4, 1},
       {"audio", "audio, -is, -ire, -ivi, -itum tr.: oír, escuchar", PartOfSpeech::verb, VerbKind::transitive,
        LexiconGender::none, 5, 1},
       {"bonus", "bonus, -a, -um (comp. melior, sup. optimus): bueno", PartOfSpeech::adjective, VerbKind::none,
@@ -64,6 +64,9 @@ TEST(Lexicon, ALineKeepsItsDataKindGenderAndLevel) {
   EXPECT_EQ(in.governs, GovernedCase::accusative_or_ablative);
   const LexiconEntry mons = find_lemma("mons").front();
   EXPECT_EQ(mons.genitive_plural, StatedGenitivePlural::ium);
+  EXPECT_EQ(cp437_to_utf8(mons.dictionary_line()), "mons, montis m. (gen. pl. -ium): monte");
+  EXPECT_EQ(cp437_to_utf8(find_lemma("difficilis").front().dictionary_line()),
+            "difficilis, -e (comp. difficilior, sup. difficillimus): difícil");
   EXPECT_TRUE(find_lemma("arma").front().plural_only);
   EXPECT_TRUE(find_lemma("sum").front().irregular);
   EXPECT_EQ(find_lemma("bonus").front().comparative, "melior");

@@ -5,14 +5,15 @@
 // any other, and a listed one that no longer differs, fails the check.
 // Exit status 0 agreed, 1 differences, 77 when whitakers-words is absent.
 // Usage: lexicon_outside_check REVIEWED_DIFFERENCES
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,14 +30,19 @@ constexpr std::string_view Program = "whitakers-words";
 // A word the program does not know, put between the headwords of a batch to
 // part its answers.
 constexpr std::string_view Separator = "qqqq";
-constexpr std::size_t BatchSize = 100;
+// The program reads its arguments as one line of at most about 250
+// characters and drops what lies beyond: a batch stays below that.
+constexpr std::size_t BatchCharacters = 200;
 
 // One lemma the outside source offers for a headword.
 struct Reading {
-  std::string first_word;  // folded, as the lexicon folds headwords
-  std::string part;        // N, V, ADJ, PRON, NUM, ADV, PREP, CONJ, INTERJ ...
-  int declension = 0;      // 1 to 5 from "(1st)" ... or the inflection lines; 0 none
-  std::string gender;      // M, F, N, C for a noun
+  // The headword folded as the lexicon folds headwords; a numeral's line
+  // names the cardinal, ordinal, distributive and adverb together ("unus -a
+  // -um, primus -a -um, singuli -ae -a, semel"), and each is its headword.
+  std::set<std::string> headwords;
+  std::string part;            // N, V, ADJ, PRON, NUM, ADV, PREP, CONJ, INTERJ ...
+  int declension = 0;          // 1 to 5 from "(1st)" ... or the inflection lines; 0 none
+  std::string gender;          // M, F, N, C for a noun
   std::set<std::string> tags;  // DEP, SEMIDEP, IMPERS, ACC, ABL ...
   std::string line;            // the dictionary line as printed
 };
@@ -72,13 +78,29 @@ int ordinal_declension(const std::string& word) {
   return found == Ordinals.end() ? 0 : found->second;
 }
 
+bool one_of(const std::string& word, std::initializer_list<std::string_view> words) {
+  return std::find(words.begin(), words.end(), word) != words.end();
+}
+
+// Where the flags of a dictionary line ("[XXXBO]") begin; npos in any other line.
+std::size_t flags_at(const std::string& line) {
+  for (std::size_t at = line.find('['); at != std::string::npos; at = line.find('[', at + 1)) {
+    const bool flags =
+        at + 6 < line.size() && line[at + 6] == ']' &&
+        std::all_of(line.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                    line.begin() + static_cast<std::ptrdiff_t>(at) + 6, [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (flags) {
+      return at;
+    }
+  }
+  return std::string::npos;
+}
+
 // The readings of one headword's answer: inflection lines ("ros.a  N 1 1 NOM
 // S F"), then the dictionary lines they belong to ("rosa, rosae  N (1st) F
-// [XXXBO]"), then meanings.
+// [XXXBO]": the form, two blanks, the part of speech and its data), then
+// meanings.
 std::vector<Reading> readings_of(const std::vector<std::string>& lines) {
-  static const std::regex Inflection(R"(^(\S+)\s+(N|V|ADJ|PRON|NUM|ADV|PREP|CONJ|INTERJ|VPAR|SUPINE)\s+(.*)$)");
-  static const std::regex Dictionary(R"(^(.*?)\s*\[[A-Z]{5}\])");
-  static const std::regex Part(R"(^(.*?)\s{2,}(N|V|ADJ|PRON|NUM|ADV|PREP|CONJ|INTERJ|PACK)(\s.*|$))");
   std::vector<Reading> readings;
   struct Pending {
     std::string word;
@@ -88,21 +110,32 @@ std::vector<Reading> readings_of(const std::vector<std::string>& lines) {
   std::vector<Pending> inflections;
   bool after_dictionary = false;
   for (const std::string& line : lines) {
-    std::smatch match;
-    if (std::regex_search(line, match, Dictionary)) {
+    const std::size_t flags = flags_at(line);
+    const std::vector<std::string> words = words_of(line);
+    if (flags != std::string::npos) {
       after_dictionary = true;
       Reading reading;
-      reading.line = line.substr(0, line.find('['));
-      const std::string head = match[1];
-      std::smatch parts;
+      reading.line = line.substr(0, flags);
+      const std::string head = reading.line;
       std::string rest;
-      if (std::regex_match(head, parts, Part)) {
-        const std::string form = parts[1];
-        reading.first_word = fold_latin(form.substr(0, form.find_first_of(", ")));
-        reading.part = parts[2];
-        rest = parts[3];
-      } else if (!inflections.empty()) {  // a form the program keeps whole: ego, quis
-        reading.first_word = inflections.front().word;
+      for (std::size_t gap = head.find("  "); gap != std::string::npos; gap = head.find("  ", gap + 1)) {
+        const std::vector<std::string> after = words_of(head.substr(gap));
+        if (!after.empty() &&
+            one_of(after[0], {"N", "V", "ADJ", "PRON", "NUM", "ADV", "PREP", "CONJ", "INTERJ", "PACK"})) {
+          const std::string form = head.substr(0, gap);
+          reading.part = after[0];
+          rest = head.substr(head.find(after[0], gap) + after[0].size());
+          reading.headwords.insert(fold_latin(form.substr(0, form.find_first_of(", "))));
+          for (std::size_t comma = form.find(", "); reading.part == "NUM" && comma != std::string::npos;
+               comma = form.find(", ", comma + 1)) {
+            const std::string next = form.substr(comma + 2);
+            reading.headwords.insert(fold_latin(next.substr(0, next.find_first_of(", "))));
+          }
+          break;
+        }
+      }
+      if (reading.part.empty() && !inflections.empty()) {  // a form the program keeps whole: ego, quis
+        reading.headwords.insert(inflections.front().word);
         reading.part = inflections.front().part;
       }
       for (const std::string& word : words_of(rest)) {
@@ -120,19 +153,19 @@ std::vector<Reading> readings_of(const std::vector<std::string>& lines) {
         }
       }
       readings.push_back(reading);
-    } else if (std::regex_match(line, match, Inflection)) {
+    } else if (words.size() >= 2 &&
+               one_of(words[1], {"N", "V", "ADJ", "PRON", "NUM", "ADV", "PREP", "CONJ", "INTERJ", "VPAR", "SUPINE"})) {
       if (after_dictionary) {
         inflections.clear();
         after_dictionary = false;
       }
       Pending pending;
-      pending.word = match[1];
+      pending.word = words[0];
       std::erase(pending.word, '.');
       pending.word = fold_latin(pending.word);
-      pending.part = match[2];
-      const std::vector<std::string> fields = words_of(match[3]);
-      if (!fields.empty() && fields[0].size() == 1 && fields[0][0] >= '0' && fields[0][0] <= '9') {
-        pending.number = fields[0][0] - '0';
+      pending.part = words[1];
+      if (words.size() > 2 && words[2].size() == 1 && words[2][0] >= '0' && words[2][0] <= '9') {
+        pending.number = words[2][0] - '0';
       }
       inflections.push_back(pending);
     }
@@ -145,12 +178,15 @@ std::vector<Reading> readings_of(const std::vector<std::string>& lines) {
 std::optional<std::map<std::string, std::vector<Reading>>> ask(const std::filesystem::path& program,
                                                                const std::vector<std::string>& headwords) {
   std::map<std::string, std::vector<Reading>> answers;
-  for (std::size_t first = 0; first < headwords.size(); first += BatchSize) {
-    const std::size_t last = std::min(headwords.size(), first + BatchSize);
-    std::string command = program.string();
-    for (std::size_t i = first; i < last; ++i) {
-      command += " " + headwords[i] + " " + std::string(Separator);
+  for (std::size_t first = 0, last = 0; first < headwords.size(); first = last) {
+    std::string words;
+    for (last = first;
+         last < headwords.size() &&
+         (last == first || words.size() + headwords[last].size() + Separator.size() + 2 <= BatchCharacters);
+         ++last) {
+      words += " " + headwords[last] + " " + std::string(Separator);
     }
+    std::string command = program.string() + words;
     // Its pauses for "MORE" read standard input: none, so it carries on.
     command += " </dev/null 2>&1";
     FILE* output = popen(command.c_str(), "r");
@@ -173,8 +209,8 @@ std::optional<std::map<std::string, std::vector<Reading>>> ask(const std::filesy
     }
     const int status = pclose(output);
     if (status != 0 || blocks.size() != last - first + 1) {
-      std::cerr << program << " answered " << blocks.size() - 1 << " of " << last - first
-                << " headwords (status " << status << ")\n";
+      std::cerr << program << " answered " << blocks.size() - 1 << " of " << last - first << " headwords (status "
+                << status << ")\n";
       return std::nullopt;
     }
     for (std::size_t i = first; i < last; ++i) {
@@ -186,8 +222,8 @@ std::optional<std::map<std::string, std::vector<Reading>>> ask(const std::filesy
 
 std::string our_description(const LexiconEntry& entry) {
   static const std::map<PartOfSpeech, std::string> Parts = {
-      {PartOfSpeech::noun, "N"},         {PartOfSpeech::adjective, "ADJ"},   {PartOfSpeech::verb, "V"},
-      {PartOfSpeech::pronoun, "PRON"},   {PartOfSpeech::numeral, "NUM"},     {PartOfSpeech::adverb, "ADV"},
+      {PartOfSpeech::noun, "N"},           {PartOfSpeech::adjective, "ADJ"},    {PartOfSpeech::verb, "V"},
+      {PartOfSpeech::pronoun, "PRON"},     {PartOfSpeech::numeral, "NUM"},      {PartOfSpeech::adverb, "ADV"},
       {PartOfSpeech::preposition, "PREP"}, {PartOfSpeech::conjunction, "CONJ"}, {PartOfSpeech::interjection, "INTERJ"}};
   std::string text = Parts.at(entry.part);
   if (entry.inflection_class != 0) {
@@ -198,7 +234,7 @@ std::string our_description(const LexiconEntry& entry) {
 
 // Whether a reading of the outside source is this lemma as the lexicon has it.
 bool agrees(const LexiconEntry& entry, const Reading& reading) {
-  if (reading.first_word != entry.lemma) {
+  if (!reading.headwords.contains(std::string(entry.lemma))) {
     return false;
   }
   switch (entry.part) {
@@ -207,34 +243,40 @@ bool agrees(const LexiconEntry& entry, const Reading& reading) {
                                                                    {LexiconGender::feminine, "F"},
                                                                    {LexiconGender::neuter, "N"},
                                                                    {LexiconGender::common, "C"}};
+      // Its common gender (C) is a noun that takes either gender: the
+      // dictionary's m. or f. is one of them.
+      const bool common = reading.gender == "C" && entry.gender != LexiconGender::neuter;
       return reading.part == "N" && reading.declension == entry.inflection_class &&
-             reading.gender == Genders.at(entry.gender);
+             (reading.gender == Genders.at(entry.gender) || common);
     }
     case PartOfSpeech::adjective:
-      // Its second declension is the Greek adjectives' own.
-      return reading.part == "ADJ" && (entry.inflection_class == 1 ? reading.declension == 1 || reading.declension == 2
-                                                                    : reading.declension == 3);
+      // Its second declension is the Greek adjectives' own; its comparatives
+      // and superlatives have none (ADJ 0 0).
+      return reading.part == "ADJ" && (reading.declension == 0 ||
+                                       (entry.inflection_class == 1 ? reading.declension == 1 || reading.declension == 2
+                                                                    : reading.declension == 3));
     case PartOfSpeech::verb: {
       if (reading.part != "V") {
         return false;
       }
       // The mixed conjugation is its third; an irregular verb has its own.
       constexpr int Conjugations[] = {0, 1, 2, 3, 3, 4};
-      const bool conjugation = entry.irregular || entry.inflection_class == 0 ||
-                               reading.declension == Conjugations[entry.inflection_class];
+      const bool conjugation =
+          entry.irregular || entry.inflection_class == 0 || reading.declension == Conjugations[entry.inflection_class];
       const bool deponent = reading.tags.contains("DEP") == (entry.kind == VerbKind::deponent) &&
                             reading.tags.contains("SEMIDEP") == (entry.kind == VerbKind::semideponent);
       return conjugation && deponent;
     }
     case PartOfSpeech::pronoun:
     case PartOfSpeech::numeral:
-      // The possessives, ordinals and distributives are its adjectives.
+      // The possessives, ordinals and distributives are its adjectives too,
+      // and the numeral adverbs (ter, quater) its adverbs.
       return reading.part == (entry.part == PartOfSpeech::pronoun ? "PRON" : "NUM") ||
-             (entry.inflection_class != 0 && reading.part == "ADJ");
+             (entry.inflection_class != 0 && reading.part == "ADJ") ||
+             (entry.marks.find("adv.") != std::string_view::npos && reading.part == "ADV");
     case PartOfSpeech::preposition:
-      return reading.part == "PREP" &&
-             (reading.tags.contains("ACC") ? entry.governs != GovernedCase::ablative
-                                           : entry.governs != GovernedCase::accusative);
+      return reading.part == "PREP" && (reading.tags.contains("ACC") ? entry.governs != GovernedCase::ablative
+                                                                     : entry.governs != GovernedCase::accusative);
     case PartOfSpeech::adverb: return reading.part == "ADV";
     case PartOfSpeech::conjunction: return reading.part == "CONJ";
     case PartOfSpeech::interjection: return reading.part == "INTERJ";
@@ -248,7 +290,7 @@ bool agrees(const LexiconEntry& entry, const std::vector<Reading>& readings) {
     bool accusative = false;
     bool ablative = false;
     for (const Reading& reading : readings) {
-      if (reading.first_word == entry.lemma && reading.part == "PREP") {
+      if (reading.headwords.contains(std::string(entry.lemma)) && reading.part == "PREP") {
         accusative = accusative || reading.tags.contains("ACC");
         ablative = ablative || reading.tags.contains("ABL");
       }
@@ -329,7 +371,7 @@ int main(int argc, char** argv) {
     differences << "  " << key_of(entry) << " => we: " << our_description(entry) << "; " << Program << ":";
     bool any = false;
     for (const Reading& reading : readings) {
-      if (reading.first_word == entry.lemma) {
+      if (reading.headwords.contains(std::string(entry.lemma))) {
         differences << " [" << reading.line.substr(0, reading.line.find_last_not_of(' ') + 1) << "]";
         any = true;
       }
