@@ -1,10 +1,10 @@
 // Keeps the page, its program (with the help text built in), its manifest
 // and its icons after the first visit, so the page opens with no network.
-// The cache is named by the version: a new version is kept whole in a cache
-// of its own, and takes over once no page of the old one is open, at the
-// next visit, when the old cache is removed. Until then every page is
+// The cache is named by the version and the files: a new version is kept
+// whole in a cache of its own, and takes over once no page of the old one
+// is open, at the next visit, when the old cache is removed. Until then every page is
 // served by the worker it started with, from its own cache: never a mix.
-const cacheName = 'vorsa-@VORSA_VERSION@';
+const cacheName = '@VORSA_CACHE_NAME@';
 const files = ['@VORSA_WEB_FILE_LIST@'];
 
 self.addEventListener('install', (event) => {

@@ -510,7 +510,7 @@ describe('the page in a real browser', () => {
       return { names, urls: urls.sort() };
     });
     assert.equal(kept.names.length, 1);
-    assert.match(kept.names[0], /^vorsa-\d+\.\d+$/);
+    assert.match(kept.names[0], /^vorsa-\d+\.\d+-[0-9a-f]{12}$/);
     assert.deepEqual(kept.urls, buildFiles.filter((name) => name !== 'vorsa-sw.js').map((name) => `/app/${name}`).sort());
     await closePage(page);
     const origin = new URL(address).origin;
