@@ -135,6 +135,9 @@ def main():
             reaching.add(caller)
             pending.append(caller)
     reaching.discard(wait_import)
+    # The program waits from main on: a list without it was not read right.
+    if 'main' not in reaching:
+        sys.exit(f'{wat_path}: main does not reach {wait_import}; is the text in the format expected?')
     with open(output_path, 'w', encoding='utf-8') as output:
         for function in sorted(reaching):
             name = unescape(function)
