@@ -438,7 +438,10 @@ describe('the page in a real browser', () => {
           at += shot[0].length;
           continue;
         }
-        const token = /^(<[A-Z0-9]+>|.)/su.exec(text.slice(at))[0];
+        const token = /^<[A-Z0-9]+(?: [^>]*)?>|^./su.exec(text.slice(at))[0];
+        // A close request ends the run; a page has no key for a raw code.
+        if (token === '<CLOSE>') break;
+        if (token.startsWith('<') && token.includes(' ')) throw new Error(`${script}: the page has no key ${token}`);
         const [key] = parseKeys(token);
         await pressKey(page, session, key.page);
         at += token.length;
