@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vorsa {
 
@@ -31,5 +32,23 @@ struct BrowserKey {
 };
 
 BrowserKey translate_browser_key(const BrowserKeyDown& down);
+
+// The keys of text that an on-screen keyboard puts in the page's hidden
+// input, UTF-8: each character as the window's typed characters, the
+// characters that no key gives left out.
+std::vector<std::string> typed_text_keys(std::string_view text);
+
+// The keys that turn the text typed so far into another: a keyboard that
+// composes a word replaces the whole of it at each letter (and at a
+// correction). Backspaces over what the two do not share, then the rest.
+std::vector<std::string> retyped_text_keys(std::string_view before, std::string_view after);
+
+class Screen;
+
+// The keys of a tap on the picture at a pixel of the 800x600 screen: on an
+// option of a menu, the arrows that move to it and ENTER; elsewhere on a
+// menu, none; during line entry, none (the page offers its keyboard); on
+// any other screen, ENTER, as a key that leaves a table or turns a page.
+std::vector<std::string> tap_keys(const Screen& screen, int x_px, int y_px);
 
 }  // namespace vorsa

@@ -306,6 +306,14 @@ std::string Screen::read_line() { return edit_line(nullptr, false).text; }
 TypedLine Screen::read_line(CharacterFilter filter) { return edit_line(filter, true); }
 
 TypedLine Screen::edit_line(CharacterFilter filter, bool leave_on_escape) {
+  // Also when the run ends inside the entry.
+  struct EntryActive {
+    bool& active;
+    explicit EntryActive(bool& flag) : active(flag) { active = true; }
+    ~EntryActive() { active = false; }
+    EntryActive(const EntryActive&) = delete;
+    EntryActive& operator=(const EntryActive&) = delete;
+  } entry_active(line_entry_active_);
   std::string line;
   bool left = false;
   std::size_t edit = 0;

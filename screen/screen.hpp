@@ -132,6 +132,9 @@ class Screen {
   // Line entry as above, with each typed character through `filter`; ESC on
   // a non-empty line erases it, ESC on an empty line ends the entry as left.
   TypedLine read_line(CharacterFilter filter);
+  // Whether the keys now go to line entry: a backend with an on-screen
+  // keyboard offers it then.
+  bool line_entry_active() const { return line_entry_active_; }
 
   // Graphics; everything clips to the 800x600 area.
   void plot(int x_px, int y_px, int colour);
@@ -213,6 +216,7 @@ class Screen {
   PixelPoint pen_{ScreenWidth / 2, ScreenHeight / 2};
   float turtle_scale_ = 1.0F;
   std::uint64_t frame_version_ = 0;
+  bool line_entry_active_ = false;
 };
 
 }  // namespace vorsa

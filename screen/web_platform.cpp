@@ -1,6 +1,8 @@
 // The browser backend through emscripten's html5.h: the canvas, the page's
 // keydown events, full screen, and sleeping in the event loop while the
 // program waits for a key (the waits are made asynchronous by ASYNCIFY).
+// The page's own input (its row of keys, taps, swipes, the on-screen
+// keyboard's text) comes through the functions it is given on Module.
 #include "screen/web_platform.hpp"
 
 #include <emscripten.h>
@@ -9,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "screen/browser_keys.hpp"
 #include "screen/screen.hpp"
@@ -37,10 +40,29 @@ EM_JS(void, tell_page_frame_shown, (), {
   }
 });
 
-EM_JS(void, tell_page, (int waiting, double keys_typed, double keys_taken), {
+EM_JS(void, tell_page, (int waiting, double keys_typed, double keys_taken, int typing), {
   if (Module['vorsaState']) {
-    Module['vorsaState'](waiting != 0, keys_typed, keys_taken);
+    Module['vorsaState'](waiting != 0, keys_typed, keys_taken, typing != 0);
   }
+});
+
+// The page's input reaches the program through these, until it ends.
+EM_JS(void, connect_page, (void* platform, char* text, int capacity), {
+  Module['vorsaPress'] = function(keyValue) {
+    stringToUTF8(keyValue, text, capacity);
+    _vorsa_press(platform);
+  };
+  Module['vorsaTap'] = function(x, y) { _vorsa_tap(platform, x, y); };
+  Module['vorsaText'] = function(typed, composing) {
+    stringToUTF8(typed, text, capacity);
+    _vorsa_text(platform, composing ? 1 : 0);
+  };
+});
+
+EM_JS(void, disconnect_page, (), {
+  Module['vorsaPress'] = null;
+  Module['vorsaTap'] = null;
+  Module['vorsaText'] = null;
 });
 
 EM_JS(void, tell_page_ended, (int status), {
@@ -150,10 +172,12 @@ WebPlatform::WebPlatform(std::string full_screen_selector)
     : full_screen_selector_(std::move(full_screen_selector)),
       rgba_(static_cast<std::size_t>(ScreenWidth * ScreenHeight)) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_keydown);
+  connect_page(this, page_text_.data(), static_cast<int>(page_text_.size()));
 }
 
 WebPlatform::~WebPlatform() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+  disconnect_page();
 }
 
 void WebPlatform::present_rows(const Screen& screen, int first_row, int row_count) {
@@ -173,7 +197,8 @@ void WebPlatform::present_rows(const Screen& screen, int first_row, int row_coun
 }
 
 void WebPlatform::tell_page_state(bool waiting) const {
-  tell_page(waiting ? 1 : 0, static_cast<double>(keys_typed_), static_cast<double>(keys_taken_));
+  const bool typing = shown_ != nullptr && shown_->line_entry_active();
+  tell_page(waiting ? 1 : 0, static_cast<double>(keys_typed_), static_cast<double>(keys_taken_), typing ? 1 : 0);
 }
 
 void WebPlatform::present(const Screen& screen) {
@@ -201,6 +226,7 @@ void WebPlatform::present(const Screen& screen) {
 }
 
 std::string WebPlatform::wait_key(const Screen& screen) {
+  shown_ = &screen;
   present(screen);
   while (keys_.empty()) {
     tell_page_state(true);
@@ -237,16 +263,42 @@ bool WebPlatform::key_down(const BrowserKeyDown& down) {
       return true;
     }
     case BrowserKeyAction::program_key:
-      // A key arriving while 16 wait is dropped, as on the desktop.
-      if (keys_.push(key.key_text)) {
-        ++keys_typed_;
-        tell_page_state(false);
-        wake_program();
-      }
+      give_key(key.key_text);
       prepare_audio();
       return true;
   }
   return false;
+}
+
+bool WebPlatform::give_key(std::string key_text) {
+  // A key arriving while 16 wait is dropped, as on the desktop.
+  if (!keys_.push(std::move(key_text))) {
+    return false;
+  }
+  ++keys_typed_;
+  tell_page_state(false);
+  wake_program();
+  return true;
+}
+
+void WebPlatform::press(std::string_view key_value) { key_down(BrowserKeyDown{key_value}); }
+
+void WebPlatform::tap(int x_px, int y_px) {
+  if (shown_ == nullptr) {
+    return;
+  }
+  for (std::string& key_text : tap_keys(*shown_, x_px, y_px)) {
+    give_key(std::move(key_text));
+  }
+  prepare_audio();
+}
+
+void WebPlatform::text_input(std::string_view text, bool composing) {
+  for (std::string& key_text : retyped_text_keys(composition_, text)) {
+    give_key(std::move(key_text));
+  }
+  composition_ = composing ? std::string(text) : std::string();
+  prepare_audio();
 }
 
 std::string WebPlatform::stored_settings() const {
@@ -269,7 +321,25 @@ std::optional<std::string> WebPlatform::store_settings(const std::string& settin
 
 void WebPlatform::program_ended(int status) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_TRUE, nullptr);
+  disconnect_page();
+  shown_ = nullptr;
   tell_page_ended(status);
 }
 
 }  // namespace vorsa
+
+// Called by the functions connect_page gives the page; the text is in the
+// platform's page_text.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void vorsa_press(vorsa::WebPlatform* platform) {
+  platform->press(std::string_view(platform->page_text().data()));
+}
+
+EMSCRIPTEN_KEEPALIVE void vorsa_tap(vorsa::WebPlatform* platform, int x_px, int y_px) { platform->tap(x_px, y_px); }
+
+EMSCRIPTEN_KEEPALIVE void vorsa_text(vorsa::WebPlatform* platform, int composing) {
+  platform->text_input(std::string_view(platform->page_text().data()), composing != 0);
+}
+
+}  // extern "C"

@@ -1,8 +1,11 @@
 // The browser backend: the framebuffer drawn on the page's canvas through the
-// palette, keys from the page's keydown events, the beep through Web Audio.
+// palette, keys from the page's keydown events, from its row of keys, taps
+// and swipes on touch screens and the text of an on-screen keyboard, the
+// beep through Web Audio.
 // Only web_platform.cpp sees emscripten; it is built for the browser alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +37,17 @@ class WebPlatform : public Platform {
   // Called for each keydown on the page; true when the key was the
   // program's, so the browser does nothing more with it.
   bool key_down(const BrowserKeyDown& down);
+  // A key of the page's row of keys or a swipe, by its DOM key value.
+  void press(std::string_view key_value);
+  // A tap on the picture at a pixel of the 800x600 screen.
+  void tap(int x_px, int y_px);
+  // Text of the on-screen keyboard: while `composing`, the word it is
+  // composing, which replaces what it composed before; else text to add
+  // (ending a composition in progress).
+  void text_input(std::string_view text, bool composing);
+  // Where the page puts the text of press and text_input.
+  std::array<char, 4096>& page_text() { return page_text_; }
+
   // Called once when the run has ended, with its exit status.
   void program_ended(int status);
 
@@ -50,6 +64,8 @@ class WebPlatform : public Platform {
   // puts them on the canvas.
   void present_rows(const Screen& screen, int first_row, int row_count);
   void tell_page_state(bool waiting) const;
+  // Gives a key to the program, waking it; false when the buffer is full.
+  bool give_key(std::string key_text);
 
   std::string full_screen_selector_;
   std::vector<std::uint32_t> rgba_;
@@ -60,6 +76,10 @@ class WebPlatform : public Platform {
   // the program idle when it waits and the two are equal.
   std::uint64_t keys_typed_ = 0;
   std::uint64_t keys_taken_ = 0;
+  // The screen as last shown, which a tap is read against.
+  const Screen* shown_ = nullptr;
+  std::string composition_;
+  std::array<char, 4096> page_text_{};
 };
 
 }  // namespace vorsa

@@ -1,8 +1,11 @@
 // The page in headless chromium: keys typed on the page give the same
-// pixels as the same keys in the desktop program's headless run; the page
-// ends and starts again; the single file works from disk; a waiting page
-// uses no CPU. The page's first frame and its answer to a key are timed and
-// reported.
+// pixels as the same keys in the desktop program's headless run, on every
+// screen the reference scripts pass through; on an emulated phone, taps,
+// swipes, the row of keys and the on-screen keyboard give the pixels of the
+// keys they stand for; the page ends and starts again; it works offline
+// once visited and takes a new version whole; the single file works from
+// disk; a waiting page uses no CPU. Its loads, its answers to keys and taps
+// and its size are reported beside their floors and goals.
 //
 // VORSA_WEB_BUILD names the browser build's folder (default build-web),
 // VORSA_DESKTOP the desktop program (default build/vorsa), CHROMIUM the
@@ -10,12 +13,13 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { gzipSync } from 'node:zlib';
+import puppeteer, { KnownDevices } from 'puppeteer-core';
 import { readPalettePng } from './png.mjs';
 
 const repository = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
@@ -79,21 +83,50 @@ function desktopPicture(keys) {
   }
 }
 
-const contentTypes = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+};
+const buildFiles = ['vorsa.html', 'vorsa.js', 'vorsa.wasm', 'vorsa-sw.js', 'vorsa.webmanifest', 'icon-192.png',
+  'icon-512.png'];
 
-// Serves the browser build's page, script and program on 127.0.0.1.
-function serveBuild() {
-  const files = ['vorsa.html', 'vorsa.js', 'vorsa.wasm'];
+// Serves the browser build under /app/ on 127.0.0.1, with the floor page
+// and an empty page outside the service worker's scope. Setting
+// server.version serves another version: its worker names another cache,
+// its page says the version on its root element. server.sent lists what
+// was sent.
+function serveBuild(port = 0) {
   const server = createServer((request, response) => {
-    const name = new URL(request.url, 'http://127.0.0.1').pathname.slice(1);
-    if (!files.includes(name)) {
+    const name = new URL(request.url, 'http://127.0.0.1').pathname;
+    let body = null;
+    if (name === '/probe.html') {
+      body = Buffer.from('<!doctype html><title>probe</title>');
+    } else if (name === '/floor.html') {
+      body = readFileSync(path.join(repository, 'tests', 'web', 'floor.html'));
+    } else if (name.startsWith('/app/') && buildFiles.includes(name.slice(5))) {
+      body = readFileSync(path.join(webBuild, name.slice(5)));
+      if (server.version && name === '/app/vorsa-sw.js') {
+        body = Buffer.from(body.toString().replace(/const cacheName = 'vorsa-[^']*'/, `const cacheName = 'vorsa-${server.version}'`));
+      } else if (server.version && name === '/app/vorsa.html') {
+        body = Buffer.from(body.toString().replace('<html lang="es">', `<html lang="es" data-version="${server.version}">`));
+      }
+    }
+    if (!body) {
       response.writeHead(404).end();
       return;
     }
+    server.sent.push({ name, body });
     response.writeHead(200, { 'Content-Type': contentTypes[path.extname(name)], 'Cache-Control': 'no-store' });
-    response.end(readFileSync(path.join(webBuild, name)));
+    response.end(body);
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  server.sent = [];
+  server.version = null;
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
+}
+
+function stopServing(server) {
+  server.close();
+  server.closeAllConnections();
 }
 
 // Until the program waits for a key with every key given to it taken, or
@@ -114,15 +147,19 @@ async function untilIdle(page) {
 async function pressKeys(page, keys) {
   const session = await page.createCDPSession();
   for (const key of parseKeys(keys)) {
-    if (key.page.length > 1 && /^[A-Z]/.test(key.page)) {
-      await page.keyboard.press(key.page);
-    } else {
-      // A character as a keyboard that has it types it, Spanish letters too.
-      await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: key.page, text: key.page });
-      await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: key.page });
-    }
+    await pressKey(page, session, key.page);
   }
   await session.detach();
+}
+
+async function pressKey(page, session, value) {
+  if (value.length > 1 && /^[A-Z]/.test(value)) {
+    await page.keyboard.press(value);
+  } else {
+    // A character as a keyboard that has it types it, Spanish letters too.
+    await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: value, text: value });
+    await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: value });
+  }
 }
 
 async function canvasPicture(page) {
@@ -156,20 +193,63 @@ function assertSamePicture(rgba, expected) {
   assert.equal(differing, 0, `${differing} pixels differ from the desktop picture, the first at ${first}`);
 }
 
-// Installed in the page before its own script: the time from each keydown to
-// the program waiting again with every key taken.
+// A 32-bit hash of RGB pixels, four bytes a pixel on the canvas (rgba) or
+// three in a decoded picture.
+const hashPixels = `(pixels, step) => {
+  let hash = 2166136261;
+  for (let at = 0; at < pixels.length; at += step) {
+    hash = Math.imul(hash ^ pixels[at], 16777619);
+    hash = Math.imul(hash ^ pixels[at + 1], 16777619);
+    hash = Math.imul(hash ^ pixels[at + 2], 16777619);
+  }
+  return hash >>> 0;
+}`;
+const hashOf = eval(hashPixels);
+
+async function canvasHash(page) {
+  return page.$eval('#pantalla', (canvas, hasher) => {
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return eval(hasher)(pixels, 4);
+  }, hashPixels);
+}
+
+// Installed in the page before its own script: the time from each keydown,
+// and from each tap or touch of a key of the row, to the program waiting
+// again with every key taken.
 function timeKeys() {
   window.keyAnswerTimes = [];
+  window.tapAnswerTimes = [];
   let pressedAt = null;
+  let tappedAt = null;
+  const canvas = () => document.getElementById('pantalla');
   document.addEventListener('keydown', () => { pressedAt ??= performance.now(); }, true);
+  document.addEventListener('pointerup', (event) => {
+    if (event.pointerType !== 'mouse') tappedAt = { at: performance.now(), typed: Number(canvas().dataset.keysTyped) };
+  }, true);
   new MutationObserver(() => {
-    const canvas = document.getElementById('pantalla');
-    if (pressedAt !== null && canvas.dataset.state === 'waiting' &&
-        canvas.dataset.keysTyped === canvas.dataset.keysTaken) {
+    const { dataset } = canvas();
+    if (dataset.state !== 'waiting' || dataset.keysTyped !== dataset.keysTaken) return;
+    if (pressedAt !== null) {
       window.keyAnswerTimes.push(performance.now() - pressedAt);
       pressedAt = null;
     }
+    // A tap that gave the program keys.
+    if (tappedAt !== null && Number(dataset.keysTyped) > tappedAt.typed) {
+      window.tapAnswerTimes.push(performance.now() - tappedAt.at);
+      tappedAt = null;
+    }
   }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-state'] });
+}
+
+async function firstFrameTime(page) {
+  const time = await page.evaluate(() => performance.getEntriesByName('vorsa-first-frame')[0]?.startTime);
+  assert.ok(time !== undefined, 'the page marks its first frame');
+  return time;
+}
+
+// What a goal's figure says beside it.
+function verdict(met) {
+  return met ? 'met' : 'not met';
 }
 
 function median(values) {
@@ -185,6 +265,7 @@ describe('the page in a real browser', () => {
   const requested = [];
   const firstFrameTimes = [];
   const keyAnswerTimes = [];
+  const tapAnswerTimes = [];
 
   before(async () => {
     profile = mkdtempSync(path.join(tmpdir(), 'vorsa-chromium-'));
@@ -195,7 +276,7 @@ describe('the page in a real browser', () => {
     browser = await puppeteer.launch({ executablePath: findChromium(), ignoreDefaultArgs: true, pipe: true,
       args: [...args, 'about:blank'] });
     server = await serveBuild();
-    address = `http://127.0.0.1:${server.address().port}/vorsa.html`;
+    address = `http://127.0.0.1:${server.address().port}/app/vorsa.html`;
   });
 
   after(async () => {
@@ -204,21 +285,25 @@ describe('the page in a real browser', () => {
     if (profile) rmSync(profile, { recursive: true, force: true });
   });
 
-  async function openPage(url = address) {
+  // A page on the desktop's viewport, or on an emulated device.
+  async function openPage(url = address, device = null) {
     const page = await browser.newPage();
-    await page.setViewport({ width: 1000, height: 760 });
+    if (device) {
+      await page.emulate(device);
+    } else {
+      await page.setViewport({ width: 1000, height: 760 });
+    }
     page.on('request', (request) => requested.push(request.url()));
     await page.evaluateOnNewDocument(timeKeys);
     await page.goto(url);
     await untilIdle(page);
-    const firstFrame = await page.evaluate(() => performance.getEntriesByName('vorsa-first-frame')[0]?.startTime);
-    assert.ok(firstFrame !== undefined, 'the page marks its first frame');
-    firstFrameTimes.push(firstFrame);
+    firstFrameTimes.push(await firstFrameTime(page));
     return page;
   }
 
   async function closePage(page) {
     keyAnswerTimes.push(...(await page.evaluate(() => window.keyAnswerTimes)));
+    tapAnswerTimes.push(...(await page.evaluate(() => window.tapAnswerTimes)));
     await page.close();
   }
 
@@ -304,8 +389,74 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
-  test('the program is under 1 MB', () => {
-    assert.ok(statSync(path.join(webBuild, 'vorsa.wasm')).size < 1024 * 1024);
+  test('leaving the program in full screen leaves full screen, where "Empezar de nuevo" is seen and focused', async () => {
+    const page = await openPage();
+    await pressKeys(page, '<F11>');
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'marco', { polling: 'mutation' });
+    await pressKeys(page, '<ESC>');
+    await untilIdle(page);
+    assert.equal(await page.$eval('#pantalla', (canvas) => canvas.dataset.state), 'ended');
+    await page.waitForFunction(() => document.fullscreenElement === null && document.activeElement?.id === 'empezar',
+      { polling: 'raf' });
+    const box = await page.$eval('#empezar', (button) => {
+      const rect = button.getBoundingClientRect();
+      return { top: rect.top, bottom: rect.bottom, height: innerHeight, width: rect.width };
+    });
+    assert.ok(box.width > 0 && box.top >= 0 && box.bottom <= box.height, JSON.stringify(box));
+    await closePage(page);
+  });
+
+  test('a keyboard and mouse screen gets no row of keys', async () => {
+    const page = await openPage();
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('botones').hidden,
+      document.getElementById('teclas').hidden]), [true, false]);
+    await closePage(page);
+  });
+
+  test('every screen of the reference scripts is drawn as the reference pictures show it', async () => {
+    // Every wait for a key that the screens have is reached here, so each
+    // function on the way to one is known to be able to sleep.
+    const folder = path.join(repository, 'tests', 'reference');
+    const scripts = readdirSync(folder).filter((name) => name.endsWith('.keys')).sort();
+    assert.ok(scripts.length > 0);
+    let shots = 0;
+    for (const script of scripts) {
+      const name = script.slice(0, -'.keys'.length);
+      const page = await openPage();
+      const session = await page.createCDPSession();
+      const text = readFileSync(path.join(folder, script), 'utf8').replace(/\n/g, '');
+      let sinceIdle = 0;
+      for (let at = 0; at < text.length; ) {
+        const shot = /^<SHOT ([^>]+)>/.exec(text.slice(at));
+        if (shot) {
+          await untilIdle(page);
+          const expected = readPalettePng(readFileSync(path.join(folder, name, `${shot[1]}.png`)));
+          if ((await canvasHash(page)) !== hashOf(expected.rgb, 3)) {
+            assertSamePicture(await canvasPicture(page), expected);
+          }
+          ++shots;
+          at += shot[0].length;
+          continue;
+        }
+        const token = /^<[A-Z0-9]+(?: [^>]*)?>|^./su.exec(text.slice(at))[0];
+        // A close request ends the run; a page has no key for a raw code.
+        if (token === '<CLOSE>') break;
+        if (token.startsWith('<') && token.includes(' ')) throw new Error(`${script}: the page has no key ${token}`);
+        const [key] = parseKeys(token);
+        await pressKey(page, session, key.page);
+        at += token.length;
+        // Never more keys ahead than the program keeps.
+        if (++sinceIdle === 8 || key.page.length > 1) {
+          await untilIdle(page);
+          sinceIdle = 0;
+        }
+      }
+      await session.detach();
+      // Each script starts from the initial choices, as on the desktop.
+      await page.evaluate(() => localStorage.clear());
+      await closePage(page);
+    }
+    assert.ok(shots > 100, `${shots} pictures compared`);
   });
 
   test('the single file shows the main menu opened from disk', async () => {
@@ -344,13 +495,26 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
-  test('the page asks no other site and keeps nothing in the browser but changed settings', async () => {
+  test('the page asks no other site and keeps nothing in the browser but changed settings and its own files', async () => {
     const page = await openPage();
     // The configuration screen left without a change keeps nothing.
     await pressKeys(page, '5<ESC>');
     await untilIdle(page);
     assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
     assert.equal(await page.evaluate(() => document.cookie), '');
+    // The service worker's cache holds the page's files, nothing else.
+    const kept = await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      const names = await caches.keys();
+      const urls = [];
+      for (const name of names) {
+        for (const request of await (await caches.open(name)).keys()) urls.push(new URL(request.url).pathname);
+      }
+      return { names, urls: urls.sort() };
+    });
+    assert.equal(kept.names.length, 1);
+    assert.match(kept.names[0], /^vorsa-\d+\.\d+-[0-9a-f]{12}$/);
+    assert.deepEqual(kept.urls, buildFiles.filter((name) => name !== 'vorsa-sw.js').map((name) => `/app/${name}`).sort());
     await closePage(page);
     const origin = new URL(address).origin;
     const foreign = requested.filter((url) => !url.startsWith(`${origin}/`) && !/^(data|file|about):/.test(url));
@@ -375,10 +539,252 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
-  test('the timings of the page, reported', (context) => {
-    context.diagnostic(`first frame after loading: median ${median(firstFrameTimes).toFixed(1)} ms, ` +
+  // A phone held upright and on its side: the row of keys, taps, swipes and
+  // the on-screen keyboard, each answer drawn as the desktop program draws
+  // the keys it stands for.
+  for (const device of [KnownDevices['Pixel 5'], KnownDevices['Pixel 5 landscape']]) {
+    describe(`on a phone, ${device.viewport.isLandscape ? 'on its side' : 'upright'}`, () => {
+      async function canvasBox(page) {
+        return page.$eval('#pantalla', (canvas) => {
+          const rect = canvas.getBoundingClientRect();
+          return { left: rect.left, top: rect.top, width: rect.width, height: rect.height };
+        });
+      }
+      // A tap on the middle of a cell of the text grid.
+      async function tapCell(page, row, column) {
+        const box = await canvasBox(page);
+        await page.touchscreen.tap(box.left + (column - 0.5) * 8 * box.width / 800,
+          box.top + (row - 0.5) * 16 * box.height / 600);
+        await untilIdle(page);
+      }
+      async function swipe(page, dx, dy) {
+        const box = await canvasBox(page);
+        const x = box.left + box.width / 2;
+        const y = box.top + box.height / 2;
+        await page.touchscreen.touchStart(x, y);
+        await page.touchscreen.touchMove(x + dx / 2, y + dy / 2);
+        await page.touchscreen.touchMove(x + dx, y + dy);
+        await page.touchscreen.touchEnd();
+        await untilIdle(page);
+      }
+      async function tapKey(page, label) {
+        const button = await page.$(`#botones ::-p-text(${label})`);
+        assert.ok(button, `a key ${label}`);
+        const box = await button.boundingBox();
+        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        await untilIdle(page);
+      }
+      async function drawnAs(page, keys) {
+        assertSamePicture(await canvasPicture(page), desktopPicture(keys));
+      }
+
+      test('the picture keeps its shape, as large as fits above the row of keys, which is large enough for a thumb', async () => {
+        const page = await openPage(address, device);
+        const layout = await page.evaluate(() => {
+          const canvas = document.getElementById('pantalla').getBoundingClientRect();
+          const row = document.getElementById('botones');
+          return {
+            canvas: { left: canvas.left, top: canvas.top, width: canvas.width, height: canvas.height },
+            rowTop: row.getBoundingClientRect().top,
+            rowHidden: row.hidden,
+            namesHidden: document.getElementById('teclas').hidden,
+            keys: [...row.querySelectorAll('button')].map((button) => {
+              const rect = button.getBoundingClientRect();
+              return { label: button.textContent, width: rect.width, height: rect.height };
+            }),
+            viewport: { width: innerWidth, height: innerHeight },
+          };
+        });
+        const seen = JSON.stringify(layout);
+        assert.equal(layout.rowHidden, false, seen);
+        assert.equal(layout.namesHidden, true, seen);
+        assert.deepEqual(layout.keys.map((key) => key.label), ['ESC', '←', '↑', '↓', '→', 'ENTER', 'Teclado']);
+        for (const key of layout.keys) assert.ok(key.width >= 44 && key.height >= 44, seen);
+        assert.ok(Math.abs(layout.canvas.width / layout.canvas.height - 4 / 3) < 0.01, seen);
+        assert.ok(layout.canvas.top + layout.canvas.height <= layout.rowTop, seen);
+        // As large as fits: the width or the height left above the keys.
+        const fitsWidth = Math.abs(layout.canvas.width - layout.viewport.width) < 1;
+        const fitsHeight = layout.canvas.height > layout.viewport.height - layout.keys[0].height * 4;
+        assert.ok(fitsWidth || fitsHeight, seen);
+        // Turned, it fits the other way at once, with no key pressed.
+        const turned = device.viewport.isLandscape ? KnownDevices['Pixel 5'] : KnownDevices['Pixel 5 landscape'];
+        await page.setViewport(turned.viewport);
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+        const box = await canvasBox(page);
+        assert.ok(box.width <= turned.viewport.width + 0.5 && Math.abs(box.width / box.height - 4 / 3) < 0.01,
+          JSON.stringify(box));
+        assert.notEqual(Math.round(box.width), Math.round(layout.canvas.width));
+        await closePage(page);
+      });
+
+      test('each key of the row is its key', async () => {
+        const page = await openPage(address, device);
+        let keys = '';
+        for (const [label, key] of [['↓', '<DOWN>'], ['↑', '<UP>'], ['ENTER', '<ENTER>'], ['←', '<LEFT>'],
+          ['→', '<RIGHT>'], ['ESC', '<ESC>']]) {
+          await tapKey(page, label);
+          keys += key;
+          await drawnAs(page, keys);
+        }
+        await closePage(page);
+      });
+
+      test('a tap chooses a menu option; the on-screen keyboard types puella and puellae', async () => {
+        const page = await openPage(address, device);
+        // "Flexión  nominal", one above the highlighted option, then
+        // "Introducir  una  palabra", one below it.
+        await tapCell(page, 17, 45);
+        await drawnAs(page, '<UP><ENTER>');
+        await tapCell(page, 19, 45);
+        const entry = '<UP><ENTER><DOWN><ENTER>';
+        await drawnAs(page, entry);
+        // A tap on the entry screen opens the keyboard.
+        await tapCell(page, 20, 50);
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'escritura');
+        const session = await page.createCDPSession();
+        await session.send('Input.insertText', { text: 'puella' });
+        await untilIdle(page);
+        await drawnAs(page, `${entry}puella`);
+        await tapKey(page, 'ENTER');
+        // A keyboard that composes the word, with a slip mended on the way.
+        for (const word of ['p', 'pu', 'pue', 'puel', 'puela', 'puel', 'puell', 'puella', 'puellae']) {
+          await session.send('Input.imeSetComposition', { text: word, selectionStart: word.length, selectionEnd: word.length });
+        }
+        await session.send('Input.insertText', { text: 'puellae' });
+        await untilIdle(page);
+        await drawnAs(page, `${entry}puella<ENTER>puellae`);
+        // Backspace from the keyboard takes the last letter; a character no
+        // Latin entry holds is refused as the window refuses it.
+        await session.send('Input.insertText', { text: '€x' });
+        await untilIdle(page);
+        await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'Unidentified', windowsVirtualKeyCode: 229 });
+        await page.evaluate(() => {
+          const input = document.getElementById('escritura');
+          input.value = '';
+          input.dispatchEvent(new InputEvent('input', { inputType: 'deleteContentBackward' }));
+        });
+        await untilIdle(page);
+        await drawnAs(page, `${entry}puella<ENTER>puellae`);
+        await tapKey(page, 'ENTER');
+        await drawnAs(page, `${entry}puella<ENTER>puellae<ENTER>`);
+        await session.detach();
+        await closePage(page);
+      });
+
+      test('swipes move through a table, and a tap leaves it', async () => {
+        const page = await openPage(address, device);
+        const verb = '<ENTER>3amo<ENTER>1amavi<ENTER>amatum<ENTER><ENTER>';
+        await pressKeys(page, verb);
+        await untilIdle(page);
+        await drawnAs(page, verb);
+        let keys = verb;
+        for (const [dx, dy, key] of [[120, 0, '<RIGHT>'], [120, 10, '<RIGHT>'], [-120, 0, '<LEFT>'], [0, 80, '<DOWN>'],
+          [5, -80, '<UP>']]) {
+          await swipe(page, dx, dy);
+          keys += key;
+          await drawnAs(page, keys);
+        }
+        await tapCell(page, 20, 50);
+        await drawnAs(page, `${keys}<ENTER>`);
+        await closePage(page);
+      });
+    });
+  }
+
+  test('once visited, the page opens with no network, and a new version replaces the old at the next visit', async (context) => {
+    // A server of its own: an origin of its own, with a worker of its own.
+    const own = await serveBuild();
+    const root = `http://127.0.0.1:${own.address().port}`;
+    const page = await openPage(`${root}/app/vorsa.html`);
+    await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active.state === 'activated',
+      { polling: 50 });
+    // What the first visit downloaded, the worker's copy included, as a
+    // server compressing each answer would send it.
+    const compressed = own.sent.reduce((sum, sent) => sum + gzipSync(sent.body, { level: 9 }).length, 0);
+    const whole = own.sent.reduce((sum, sent) => sum + sent.body.length, 0);
+    context.diagnostic(`first visit: ${own.sent.length} answers, ${(whole / 1024).toFixed(0)} KiB, ` +
+      `${(compressed / 1024).toFixed(0)} KiB compressed (goal: under 1 MiB, ${verdict(compressed < 1024 * 1024)})`);
+    assert.ok(compressed < 1024 * 1024);
+
+    // No network at all: the page starts, draws the main menu, and has
+    // its help.
+    stopServing(own);
+    await page.reload();
+    await untilIdle(page);
+    const fromWorker = await firstFrameTime(page);
+    context.diagnostic(`load from the service worker to the first frame: ${fromWorker.toFixed(1)} ms ` +
+      `(goal: 150 ms, ${verdict(fromWorker <= 150)})`);
+    assertSamePicture(await canvasPicture(page), desktopPicture(''));
+    await pressKeys(page, '2');
+    await untilIdle(page);
+    assertSamePicture(await canvasPicture(page), desktopPicture('2'));
+    await closePage(page);
+
+    // The next version on the same address, seen from a page outside the
+    // worker's scope, which holds nothing back.
+    const again = await serveBuild(Number(new URL(root).port));
+    again.version = 'next';
+    const probe = await browser.newPage();
+    await probe.goto(`${root}/probe.html`);
+    // A visit while the old version is kept: all of it the old version.
+    const old = await openPage(`${root}/app/vorsa.html`);
+    assert.equal(await old.evaluate(() => document.documentElement.dataset.version), undefined);
+    await probe.waitForFunction(async () => {
+      const registration = await navigator.serviceWorker.getRegistration('/app/');
+      return registration?.waiting?.state === 'installed';
+    }, { polling: 50 });
+    const both = await probe.evaluate(() => caches.keys());
+    assert.ok(both.length === 2 && both.includes('vorsa-next'), JSON.stringify(both));
+    await closePage(old);
+    // With no page of the old version open, the new one takes over whole.
+    await probe.waitForFunction(async () => {
+      const names = await caches.keys();
+      return names.length === 1 && names[0] === 'vorsa-next';
+    }, { polling: 50 });
+    const renewed = await openPage(`${root}/app/vorsa.html`);
+    assert.equal(await renewed.evaluate(() => document.documentElement.dataset.version), 'next');
+    assertSamePicture(await canvasPicture(renewed), desktopPicture(''));
+    await closePage(renewed);
+    await probe.close();
+    stopServing(again);
+  });
+
+  test('the timings and the size of the page, reported beside their floors', async (context) => {
+    // Loads with nothing kept, the page and the floor page in turns.
+    const pageLoads = [];
+    const floorLoads = [];
+    const root = new URL(address).origin;
+    for (let round = 0; round < 7; ++round) {
+      const fresh = await browser.createBrowserContext();
+      for (const [url, loads] of [[address, pageLoads], [`${root}/floor.html`, floorLoads]]) {
+        const page = await fresh.newPage();
+        await page.setViewport({ width: 1000, height: 760 });
+        await page.goto(url);
+        await page.waitForFunction(() => performance.getEntriesByName('vorsa-first-frame').length > 0,
+          { polling: 'raf' });
+        loads.push(await firstFrameTime(page));
+        await page.close();
+      }
+      await fresh.close();
+    }
+    const load = median(pageLoads);
+    const floor = median(floorLoads);
+    context.diagnostic(`page load to its first frame, nothing kept: median ${load.toFixed(1)} ms; floor (a minimal ` +
+      `page drawing one palette frame): ${floor.toFixed(1)} ms; ${(load / floor).toFixed(2)}x ` +
+      `(goal: 1.5x, ${verdict(load <= 1.5 * floor)})`);
+    const program = statSync(path.join(webBuild, 'vorsa.wasm')).size;
+    const uninstrumented = statSync(path.join(webBuild, 'uninstrumented', 'vorsa-floor.wasm')).size;
+    context.diagnostic(`page program: vorsa.wasm ${(program / 1000).toFixed(0)} KB; floor (the same link without ` +
+      `ASYNCIFY): ${(uninstrumented / 1000).toFixed(0)} KB; ${(program / uninstrumented).toFixed(2)}x ` +
+      `(goal: 600 KB, ${verdict(program <= 600 * 1000)})`);
+    assert.ok(program < 1024 * 1024, 'the program is under 1 MB');
+    context.diagnostic(`first frame after loading, all loads: median ${median(firstFrameTimes).toFixed(1)} ms, ` +
       `worst ${Math.max(...firstFrameTimes).toFixed(1)} ms (${firstFrameTimes.length} loads)`);
     context.diagnostic(`key to answer: median ${median(keyAnswerTimes).toFixed(2)} ms, ` +
       `worst ${Math.max(...keyAnswerTimes).toFixed(2)} ms (${keyAnswerTimes.length} keys)`);
+    const tap = median(tapAnswerTimes);
+    context.diagnostic(`tap to its answer drawn, emulated phone: median ${tap.toFixed(2)} ms, ` +
+      `worst ${Math.max(...tapAnswerTimes).toFixed(2)} ms (${tapAnswerTimes.length} taps; goal: 16 ms, ` +
+      `${verdict(tap <= 16)})`);
   });
 });
