@@ -14,6 +14,7 @@
 #include "inflection/paradigm.hpp"
 #include "inflection/text.hpp"
 #include "screen/cp437.hpp"
+#include "shell/entry_messages.hpp"
 #include "tables/alternative_exchange.hpp"
 
 namespace vorsa {
@@ -55,7 +56,10 @@ constexpr std::array<Named<bool>, 4> GenitivePluralNames = {{
     {"ium", true},
     {"-ium", true},
 }};
-// The conjugations by the numbers of the program: 4 the mixed one in -io.
+// The conjugations as students count them, 4 the fourth and 3m the mixed
+// one in -io, each to the program's number (4 the mixed, 5 the fourth).
+constexpr int MixedConjugation = 4;
+constexpr int FourthConjugation = 5;
 constexpr std::array<Named<int>, 10> ConjugationNames = {{
     {"1", 1},
     {"primera", 1},
@@ -63,11 +67,21 @@ constexpr std::array<Named<int>, 10> ConjugationNames = {{
     {"segunda", 2},
     {"3", 3},
     {"tercera", 3},
-    {"4", 4},
-    {"mixta", 4},
-    {"5", 5},
-    {"cuarta", 5},
+    {"4", FourthConjugation},
+    {"cuarta", FourthConjugation},
+    {"3m", MixedConjugation},
+    {"mixta", MixedConjugation},
 }};
+
+// The --conjugacion value that names a conjugation of the program.
+std::string conjugation_option(int conjugation) {
+  for (const Named<int>& named : ConjugationNames) {
+    if (named.value == conjugation) {
+      return std::string(named.name);
+    }
+  }
+  return "";
+}
 // "nominal" asks for the non-finite forms, which have no mood.
 constexpr std::array<Named<Mood>, 4> MoodNames = {{
     {"indicativo", Mood::indicative},
@@ -142,13 +156,14 @@ constexpr std::string_view DeclinarHelp =
     "Uso: vorsa declinar DATO DATO [DATO] [opciones]\n"
     "Escribe la declinación de un nombre o adjetivo latino, con los datos de su\n"
     "enunciado como los pide la pantalla de entrada:\n"
-    "  vorsa declinar rosa rosae --genero f\n"
+    "  vorsa declinar rosa rosae\n"
     "  vorsa declinar bonus bona bonum\n"
     "  vorsa declinar dulcis dulce\n"
     "  vorsa declinar rex regis --genero m\n"
     "  vorsa declinar pes pedis --genero m --genitivo-plural um\n"
     "\n"
     "  --genero m|f|n|adj         el género, cuando las terminaciones no lo deciden\n"
+    "                             y cambia alguna forma\n"
     "  --genitivo-plural um|ium   con --genero, para los nombres de la tercera en -is\n"
     "  --alternativas N,...       las terminaciones alternativas de la configuración:\n"
     "                             1 ac. sing. -im, 2 abl. sing. -i, 3 ac. pl. -is\n"
@@ -168,12 +183,12 @@ constexpr std::string_view ConjugarHelp =
     "     vorsa conjugar PRESENTE [PARTICIPIO] [opciones]        (deponentes)\n"
     "Escribe la conjugación de un verbo latino a partir de sus temas, como los\n"
     "pide la pantalla de entrada; un tema que falta se escribe -:\n"
-    "  vorsa conjugar amo amavi amatum --conjugacion 1\n"
+    "  vorsa conjugar amo amavi amatum\n"
     "  vorsa conjugar sequor secutus --conjugacion 3\n"
     "  vorsa conjugar - coepi coeptum\n"
     "\n"
-    "  --conjugacion N            cuando el presente no la decide: 1 primera,\n"
-    "                             2 segunda, 3 tercera, 4 mixta (3ª m.), 5 cuarta\n"
+    "  --conjugacion N            cuando los temas no la deciden: 1 primera,\n"
+    "                             2 segunda, 3 tercera, 4 cuarta, 3m mixta (3ª m.)\n"
     "  --modo MODO                indicativo, subjuntivo, imperativo o nominal\n"
     "  --tiempo TIEMPO            presente, imperfecto, futuro, perfecto,\n"
     "                             pluscuamperfecto o futuro-perfecto\n"
@@ -217,7 +232,7 @@ bool set_choice(Options& options, const std::string& option, const std::string& 
   }
   if (option == "--conjugacion") {
     options.conjugation = value_named(ConjugationNames, value);
-    return options.conjugation ? true : bad("una conjugación de 1 a 5");
+    return options.conjugation ? true : bad("una conjugación: 1, 2, 3, 4 (la cuarta) o 3m (la mixta)");
   }
   if (option == "--modo") {
     const auto mood = value_named(MoodNames, value);
@@ -342,11 +357,12 @@ std::string joined_data(const std::vector<std::string>& data) {
 struct NounOutcomeOrComplaint {
   std::optional<NounState> noun;
   std::string complaint;
+  bool gender_unasked = false;  // masculine or feminine, left unsaid: the forms are the same
 };
 
 std::string noun_choices(const NounAnalysis& analysis) {
   std::string text;
-  const auto choices = analysis.choices();
+  const auto choices = noun_choice_labels(analysis.question);
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     std::string answer;
@@ -390,7 +406,10 @@ NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, c
     if (analysis.question == NounQuestion::gender) {
       const std::string question = "¿Qué género tiene este nombre? " + noun_choices(analysis);
       if (!options.gender) {
-        return {std::nullopt, word + ": falta --genero. " + question};
+        // Masculine and feminine decline alike: the table needs no gender.
+        answers.gender = 1;
+        NounOutcomeOrComplaint unasked{analyse_noun(entry, answers, tables).noun, "", true};
+        return unasked;
       }
       if (*options.gender > static_cast<int>(GenderChoices.size())) {
         return {std::nullopt,
@@ -424,8 +443,8 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
     int answer = 0;
     for (std::size_t i = 0; i < present.choices.size(); ++i) {
       const ConjugationChoice& choice = present.choices[i];
-      choices += (i == 0 ? "" : " | ") + cp437_shown(choice.line) + " (--conjugacion " +
-                 std::to_string(choice.conjugation) + ")";
+      choices += (i == 0 ? "" : " | ") + cp437_shown(conjugation_choice_line(present, i, parts.present)) +
+                 " (--conjugacion " + conjugation_option(choice.conjugation) + ")";
       if (options.conjugation == choice.conjugation) {
         answer = static_cast<int>(i) + 1;
       }
@@ -435,7 +454,7 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
       return {std::nullopt, word + ": falta --conjugacion. " + choices};
     }
     if (answer == 0) {
-      return {std::nullopt, word + ": --conjugacion " + std::to_string(*options.conjugation) +
+      return {std::nullopt, word + ": --conjugacion " + conjugation_option(*options.conjugation) +
                                 " no es una de las posibilidades. " + choices};
     }
     present = analyse_present(parts.present, answer);
@@ -476,7 +495,7 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
     if (!data.empty()) {
       const NounReading dictionary = read_noun_entry(joined_typed(data));
       if (dictionary.problem) {
-        reading.complaint = cp437_to_utf8(dictionary.problem->message);
+        reading.complaint = cp437_to_utf8(entry_message(*dictionary.problem));
         return reading;
       }
       data = dictionary.data;
@@ -488,7 +507,11 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
       return reading;
     }
     const bool third = needs_third_datum(lower_case(data[0]), lower_case(data[1]));
-    if (third && data.size() == 2) {
+    // acer acris acre: the neuter may be given, and read_noun_entry has checked it.
+    const bool third_given = data.size() == 3 && third_declension_neuter(lower_case(data[0]), lower_case(data[1]));
+    if (third_given) {
+      reading.noun = {data[0], data[1], data[2]};
+    } else if (third && data.size() == 2) {
       reading.complaint = joined_data(data) + ": falta el tercer dato (adjetivo de tres terminaciones)";
     } else if (data.size() > (third ? 3U : 2U)) {
       reading.complaint = "sobran datos: '" + joined_data(data) + "'; el enunciado lleva " + (third ? "tres" : "dos");
@@ -507,7 +530,7 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
   if (std::find(data.begin(), data.end(), "-") == data.end()) {
     const VerbReading dictionary = read_verb_entry(joined_typed(data));
     if (dictionary.problem) {
-      reading.complaint = cp437_to_utf8(dictionary.problem->message);
+      reading.complaint = cp437_to_utf8(entry_message(*dictionary.problem));
       return reading;
     }
     reading.parts = dictionary.parts;
@@ -536,6 +559,9 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
     return reading;
   }
   reading.parts = deponent ? PrincipalParts{data[0], "", data[1]} : PrincipalParts{data[0], data[1], data[2]};
+  VerbReading typed;
+  typed.parts = reading.parts;
+  reading.conjugation_answer = decided_conjugation(typed);
   return reading;
 }
 
@@ -575,9 +601,12 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
       return complain(errors, command, declined.complaint);
     }
     if (const auto problem = check_gender_mark(reading.gender_mark, *declined.noun)) {
-      return complain(errors, command, cp437_to_utf8(problem->message));
+      return complain(errors, command, cp437_to_utf8(entry_message(*problem)));
     }
     paradigm = noun_paradigm(*declined.noun, nominal_tables);
+    if (declined.gender_unasked) {
+      paradigm.word.gender = Gender::none;
+    }
   } else {
     const VerbOutcomeOrComplaint conjugated =
         conjugate(reading.parts, reading.conjugation_answer, options, verbal_tables);

@@ -144,14 +144,6 @@ Form perfect_imperative_form(const VerbState& verb, int person) {
   return cell.empty() ? missing_form() : paradigm_form("", cell);
 }
 
-std::string conjugation_heading(const VerbState& verb, const VerbalTables& tables) {
-  const IrregularParadigm* paradigm = paradigm_of(verb);
-  if (paradigm != nullptr && paradigm->irregular) {
-    return "verbo irregular";
-  }
-  return tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation));
-}
-
 Form perfect_active_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int person) {
   return ending_form(verb.perfect_stem, row_of(tables.perfect_endings, perfect_ending_row(tense, person)));
 }

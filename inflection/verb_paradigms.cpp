@@ -14,12 +14,25 @@ constexpr int FirstNominalRow = nominal_row::present_infinitive_active;
 
 }  // namespace
 
+bool same_part(std::string_view typed, std::string_view listed) {
+  if (typed == listed) {
+    return true;
+  }
+  for (const PrefixSpelling& spelling : PrefixSpellings) {
+    if (typed.starts_with(spelling.plain) && listed.starts_with(spelling.assimilated) &&
+        typed.substr(spelling.plain.size()) == listed.substr(spelling.assimilated.size())) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int irregular_present_row(std::string_view present) {
   if (present.empty()) {
     return 0;
   }
   for (std::size_t i = 0; i < IrregularVerbs.size(); ++i) {
-    if (IrregularVerbs[i].present == present) {
+    if (!IrregularVerbs[i].present.empty() && same_part(present, IrregularVerbs[i].present)) {
       return static_cast<int>(i) + 1;
     }
   }

@@ -11,8 +11,12 @@
 
 namespace vorsa {
 
-// The row of IrregularVerbs (from 1) of a typed present; 0 for none.
+// The row of IrregularVerbs (from 1) of a typed present; 0 for none. A
+// compound is found in either spelling of its prefix (adfero, affero).
 int irregular_present_row(std::string_view present);
+
+// Whether a typed part is the listed one, in either spelling of a prefix.
+bool same_part(std::string_view typed, std::string_view listed);
 
 // The row of IrregularVerbs of a perfect with present meaning (odi, memini,
 // coepi), typed without a present; 0 for none.

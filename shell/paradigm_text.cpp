@@ -158,6 +158,10 @@ std::string stem_label(const WordDescription& word) {
 }
 
 std::string noun_kind_label(const WordDescription& word, const NominalTables& tables) {
+  // A noun whose gender was left unsaid, its forms the same in either.
+  if (word.kind == WordKind::noun && word.gender == Gender::none && word.noun_type != 0) {
+    return "Sustantivo";
+  }
   return without_trailing_blanks(tables.noun_type_labels.at(word.noun_type));
 }
 

@@ -392,6 +392,24 @@ constexpr bool every_verb_has_a_paradigm() {
 }
 static_assert(every_verb_has_a_paradigm(), "a row left empty: the size of IrregularVerbs must be its count of rows");
 
+// The spellings of a compound's prefix that dictionaries print alike, the
+// prefix as it is and as it sounds before the next consonant: adfero and
+// affero, adtuli and attuli, conlatum and collatum.
+struct PrefixSpelling {
+  std::string_view plain;
+  std::string_view assimilated;
+};
+
+inline constexpr std::array<PrefixSpelling, 7> PrefixSpellings = {{
+    {"adf", "aff"},
+    {"adt", "att"},
+    {"adl", "all"},
+    {"obf", "off"},
+    {"subf", "suff"},
+    {"conl", "coll"},
+    {"inl", "ill"},
+}};
+
 // The regular verbs with forms of their own, by the end of the present stem
 // and the conjugation: dico and duco of the third, facio of the mixed, and
 // their compounds (benedic, educ, calefac); dico, dicas of the first keeps

@@ -12,6 +12,7 @@
 
 #include "inflection/verb_analysis.hpp"
 #include "inflection/verb_forms.hpp"
+#include "inflection/verb_paradigms.hpp"
 #include "inflection/verbal_nouns.hpp"
 #include "tables/alternative_endings.hpp"
 #include "tables/alternative_exchange.hpp"
@@ -363,8 +364,10 @@ TEST(IrregularVerbs, APresentSharedWithARegularVerbIsAskedAbout) {
     SCOPED_TRACE(c.present);
     const PresentAnalysis question = analyse_present(c.present, 0);
     ASSERT_TRUE(question.needs_conjugation());
-    EXPECT_EQ(question.choices[0].line, c.irregular_line);
-    EXPECT_EQ(question.choices[1].line, c.regular_line);
+    EXPECT_NE(question.choices[0].irregular, 0);
+    EXPECT_EQ(question.choices[1].shared_with, question.choices[0].irregular);
+    EXPECT_EQ(irregular_dictionary_line(c.present, irregular_verb(question.choices[0].irregular)), c.irregular_line);
+    EXPECT_EQ(irregular_verb(question.choices[1].shared_with).shared_line, c.regular_line);
     const VerbState irregular = verb_of(c.present, 1);
     EXPECT_NE(irregular.irregular, 0);
     EXPECT_EQ(dictionary_line(irregular, tables()), c.irregular_line);
@@ -406,29 +409,6 @@ TEST(IrregularVerbs, TypedPartsThatContradictTheTableAreFlaggedAndTheTableWins) 
   EXPECT_EQ(fero.parts_line, "fero   tuli   latum");
   EXPECT_EQ(fero.perfect_stem, "tul");
   EXPECT_EQ(fero.supine_stem, "lat");
-}
-
-TEST(IrregularVerbs, HeadingsNameTheVerbIrregular) {
-  struct Case {
-    std::string present;
-    int answer;
-    std::string summary;
-    std::string heading;
-  };
-  const Case cases[] = {
-      {"sum", 1, "Tema de presente. Verbo irregular  formas activas", "verbo irregular"},
-      {"fero", 1, "Tema de presente. Verbo irregular  formas activas y pasivas", "verbo irregular"},
-      {"eo", 1, "Tema de presente. Verbo irregular  formas activas y pasivas", "verbo irregular"},
-      {"volo", 1, "Tema de presente. Verbo irregular  formas activas", "verbo irregular"},
-      {"volo", 2, "Tema de presente. Conj. primera  formas activas y pasivas", "primera"},
-      {"facio", 1, "Tema de presente. Conj. mixta  formas activas y pasivas", "mixta"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.present);
-    const VerbState verb = verb_of(c.present, c.answer);
-    EXPECT_EQ(verb.summary_line, c.summary);
-    EXPECT_EQ(conjugation_heading(verb, tables()), c.heading);
-  }
 }
 
 // The forms on the participle and the periphrastics of one verb, person 3
