@@ -132,6 +132,10 @@ VerbState make_verb(const PrincipalParts& parts, const PresentAnalysis& present,
     verb.perfect_form = parts.perfect;
   }
   verb.supine_form = parts.supine;
+  // A semi-deponent typed without its participle: gaudeo gavisus sum.
+  if (verb.voice == 1 && verb.perfect_form.empty() && verb.supine_form.empty()) {
+    verb.supine_form = std::string(semi_deponent_participle(verb.present_form));
+  }
   if (verb.present_form.empty()) {
     verb.irregular = defective_perfect_row(parts.perfect);
   }

@@ -76,6 +76,30 @@ const IrregularParadigm* paradigm_of(const VerbState& verb) {
   return paradigm_of_stem(verb.present_stem, verb.conjugation);
 }
 
+std::string_view semi_deponent_participle(std::string_view present) {
+  const std::string lowered = lower_case(std::string(present));
+  for (const SemiDeponent& verb : SemiDeponents) {
+    if (verb.present == lowered) {
+      return verb.participle;
+    }
+  }
+  return {};
+}
+
+bool is_semi_deponent(const VerbState& verb) {
+  return verb.voice == 1 && verb.perfect_form.empty() && !semi_deponent_participle(verb.present_form).empty();
+}
+
+std::string future_participle_stem(const VerbState& verb) {
+  const std::string present = lower_case(verb.present_form);
+  for (const OwnFutureParticiple& own : OwnFutureParticiples) {
+    if (own.present == present) {
+      return drop_last(own.participle, 4);
+    }
+  }
+  return verb.supine_stem;
+}
+
 std::string compound_prefix(std::string_view present_stem, const IrregularParadigm& paradigm) {
   return drop_last(present_stem, static_cast<int>(paradigm.base_stem.size()));
 }

@@ -30,6 +30,17 @@ const IrregularVerb& irregular_verb(int row);
 const IrregularParadigm* paradigm_of(const VerbState& verb);
 const IrregularParadigm* paradigm_of_stem(std::string_view present_stem, int conjugation);
 
+// A semi-deponent of the list (gaudeo, audeo, soleo, fido and its
+// compounds): active in its present system, its perfect on the participle.
+bool is_semi_deponent(const VerbState& verb);
+
+// The participle of a semi-deponent of the list (gavisus); empty for any other present.
+std::string_view semi_deponent_participle(std::string_view present);
+
+// The stem of the future participle: the supine's (amat|urus), or the one
+// of a verb that builds it otherwise (morior: morit|urus).
+std::string future_participle_stem(const VerbState& verb);
+
 // What stands before the simple verb in a compound: "trans" of transfer,
 // "bene" of benedic, "ab" of absum.
 std::string compound_prefix(std::string_view present_stem, const IrregularParadigm& paradigm);

@@ -167,8 +167,11 @@ std::string verb_summary_line(const VerbState& verb, const VerbalTables& tables)
     }
     return line;
   }
-  return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation)) +
-         "  formas " + (verb.voice == 1 ? "activas y pasivas" : "pasivas");
+  const std::string forms = is_semi_deponent(verb) ? "semideponente"
+                            : verb.voice == 1      ? "formas activas y pasivas"
+                                                   : "formas pasivas";
+  return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation)) + "  " +
+         forms;
 }
 
 std::string participle_voice_word(const VerbState& verb) {

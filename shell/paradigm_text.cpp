@@ -180,8 +180,11 @@ std::string verb_summary_line(const WordDescription& word, const VerbalTables& t
     }
     return line;
   }
-  return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(word.conjugation)) +
-         "  formas " + (word.voices == VerbVoices::deponent ? "pasivas" : "activas y pasivas");
+  const std::string forms = word.voices == VerbVoices::semi_deponent ? "semideponente"
+                            : word.voices == VerbVoices::deponent    ? "formas pasivas"
+                                                                     : "formas activas y pasivas";
+  return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(word.conjugation)) + "  " +
+         forms;
 }
 
 std::string voices_label(const WordDescription& word) {

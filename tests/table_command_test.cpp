@@ -279,6 +279,8 @@ TEST(TableCommand, TakesEntriesAsWrittenAndAsksOnlyWhatChangesAForm) {
       {"conjugar odi, odisse", "plupf.ind.act.1sg", "oderam"},
       {"conjugar coepi, coepisse, coeptum", "perf.ind.act.3sg", "coepit"},
       {"conjugar memini, meminisse", "perf.ind.act.1sg", "memini"},
+      {"conjugar - memini", "fut.imp.act.2sg", "memento"},
+      {"conjugar - memini", "fut.imp.act.2pl", "mementote"},
       {"conjugar nolo, non vis, nolle, nolui", "pres.ind.act.2sg", "non vis"},
       {"conjugar malo, mavis, malle, malui", "pres.ind.act.3sg", "mavult"},
       {"conjugar sum, es, esse, fui, futurus", "fut.ind.act.3pl", "erunt"},

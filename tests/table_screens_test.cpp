@@ -562,7 +562,14 @@ TEST(TableCommandAgainstScreens, TypedVerbsOfEveryKind) {
     SCOPED_TRACE(command_data(c) + " " + c.options);
     const FormMap drawn =
         drawn_conjugation([](Program& program) { enter_principal_parts(program); }, entry_keys(c), kind_of(c));
-    expect_same_forms(printed_forms(run_json("conjugar", command_data(c), c.options)), drawn);
+    auto printed = printed_forms(run_json("conjugar", command_data(c), c.options));
+    if (c.present.empty()) {
+      // memento, mementote: drawn only by the single-person screen, which
+      // this comparison does not read.
+      printed.erase("fut.imp.act.2sg");
+      printed.erase("fut.imp.act.2pl");
+    }
+    expect_same_forms(printed, drawn);
   }
 }
 

@@ -256,30 +256,31 @@ TEST(IrregularVerbs, FioIsFaciosPassive) {
 
 TEST(IrregularVerbs, DefectivePresentsShowOnlyTheirForms) {
   expect_tenses({
-      {"inquam", PresInd, Act, "inquam, inquis, inquit, inquimus, -, inquiunt"},
+      {"inquam", PresInd, Act, "inquam, inquis, inquit, inquimus, inquitis, inquiunt"},
       {"inquam", ImpfInd, Act, "-, -, inquiebat, -, -, -"},
       {"inquam", FutInd, Act, "-, inquies, inquiet, -, -, -"},
       {"inquam", PresSubj, Act, None},
       {"inquam", ImpfSubj, Act, None},
       {"inquam", PresImp, Act, "-, inque, -, -, -, -"},
-      {"inquam", FutImp, Act, "-, inquito, -, -, -, -"},
+      {"inquam", FutImp, Act, "-, inquito, inquito, -, -, -"},
       {"inquam", PresInd, Pass, None},
       {"aio", PresInd, Act, "aio, ais, ait, -, -, aiunt"},
       {"aio", ImpfInd, Act, "aiebam, aiebas, aiebat, aiebamus, aiebatis, aiebant"},
       {"aio", FutInd, Act, None},
-      {"aio", PresSubj, Act, "-, -, aiat, -, -, aiant"},
+      {"aio", PresSubj, Act, "-, aias, aiat, -, -, aiant"},
       {"aio", ImpfSubj, Act, None},
       {"aio", PresImp, Act, "-, ai, -, -, -, -"},
       {"aio", FutImp, Act, None},
   });
-  for (const std::string present : {"inquam", "aio"}) {
-    SCOPED_TRACE(present);
-    const NominalForms forms = nominal_forms(verb_of(present), tables());
-    for (const Form& form : forms.present) {
-      EXPECT_EQ(form, missing_form());
-    }
-    EXPECT_TRUE(declinable_verbal_nouns(verb_of(present)).empty());
+  // inquam has no nominal form; aio only its participle aiens.
+  for (const Form& form : nominal_forms(verb_of("inquam"), tables()).present) {
+    EXPECT_EQ(form, missing_form());
   }
+  EXPECT_TRUE(declinable_verbal_nouns(verb_of("inquam")).empty());
+  const NominalForms aio = nominal_forms(verb_of("aio"), tables());
+  EXPECT_EQ(aio.present[3].whole(), "aiens -ntis");
+  EXPECT_EQ(aio.present[0], missing_form());
+  EXPECT_EQ(declinable_verbal_nouns(verb_of("aio")), std::vector<VerbalNoun>{VerbalNoun::present_participle});
 }
 
 TEST(IrregularVerbs, ImperativeOfDicDucFacOnlyInTheirConjugation) {
@@ -429,7 +430,7 @@ TEST(IrregularVerbs, FormsOnTheParticipleExistOnlyWhereThePassiveDoes) {
       {"adeo", "aditus sum, aditum est", "aditurus sum", "adeundus sum, adeundum est"},
       {"fero", "latus sum, latum est", "laturus sum", "ferendus sum, ferendum est"},
       {"transfero", "translatus sum, translatum est", "translaturus sum", "transferendus sum, transferendum est"},
-      {"fio", "factus sum, factum est", "-", "-, -"},
+      {"fio", "factus sum, factum est", "-", "faciendus sum, faciendum est"},
   };
   for (const CompoundCase& c : cases) {
     SCOPED_TRACE(c.present);
@@ -467,7 +468,11 @@ TEST(IrregularVerbs, NominalForms) {
   };
   const Case cases[] = {
       {"sum", "esse, -, -, -, -", "fuisse", "-, -, futurus -a -um, -, futurum esse, futurum fuisse, -"},
-      {"possum", "posse, -, -, -, -", "potuisse", ""},
+      {"possum", "posse, -, -, potens -ntis, -", "potuisse", ""},
+      {"absum", "abesse, -, -, absens -ntis, -", "afuisse",
+       "-, -, afuturus -a -um, -, afuturum esse, afuturum fuisse, -"},
+      {"praesum", "praeesse, -, -, praesens -ntis, -", "praefuisse",
+       "-, -, praefuturus -a -um, -, praefuturum esse, praefuturum fuisse, -"},
       {"eo", "ire, iri, eundum..., iens euntis, eundum", "ivisse",
        "itum..., -, iturus -a -um, itum esse, iturum esse, iturum fuisse, itum iri"},
       {"adeo", "adire, adiri, adeundum..., adiens adeuntis, adeundus -a -um", "adiisse",
@@ -477,7 +482,7 @@ TEST(IrregularVerbs, NominalForms) {
       {"volo", "velle, -, -, volens -ntis, -", "voluisse", ""},
       {"nolo", "nolle, -, -, nolens -ntis, -", "noluisse", ""},
       {"malo", "malle, -, -, -, -", "maluisse", ""},
-      {"fio", "fieri, -, -, -, -", "", "-, factus -a -um, -, factum esse, -, -, factum iri"},
+      {"fio", "fieri, -, -, -, faciendus -a -um", "", "-, factus -a -um, -, factum esse, -, -, factum iri"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.present);
@@ -505,7 +510,7 @@ TEST(IrregularVerbs, NominalForms) {
 TEST(IrregularVerbs, OnlyTheNominalFormsTheVerbHasAreDeclined) {
   using enum VerbalNoun;
   EXPECT_EQ(declinable_verbal_nouns(verb_of("sum")), std::vector<VerbalNoun>{future_participle});
-  EXPECT_TRUE(declinable_verbal_nouns(verb_of("possum")).empty());
+  EXPECT_EQ(declinable_verbal_nouns(verb_of("possum")), std::vector<VerbalNoun>{present_participle});  // potens
   EXPECT_EQ(declinable_verbal_nouns(verb_of("volo")), std::vector<VerbalNoun>{present_participle});
   EXPECT_EQ(declinable_verbal_nouns(verb_of("eo")),
             (std::vector<VerbalNoun>{gerund, present_participle, supine, future_participle}));
