@@ -362,19 +362,15 @@ struct NounOutcomeOrComplaint {
 
 std::string noun_choices(const NounAnalysis& analysis) {
   std::string text;
-  const auto choices = noun_choice_labels(analysis.question);
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    std::string answer;
-    if (analysis.question == NounQuestion::gender) {
-      answer = number == 1 ? "--genero m" : "--genero f";
-    } else {
-      const int gender = (number - 1) % IumOffset + 1;
-      static constexpr std::array<std::string_view, 5> Genders = {"", "m", "f", "n", "adj"};
-      answer = "--genero " + std::string(Genders.at(static_cast<std::size_t>(gender))) + " --genitivo-plural " +
-               (number > IumOffset ? "ium" : "um");
+  const auto labels = noun_choice_labels(analysis.question);
+  const auto choices = analysis.choices();
+  for (std::size_t i = 0; i < choices.size() && i < labels.size(); ++i) {
+    static constexpr std::array<std::string_view, 4> Genders = {"m", "f", "n", "adj"};
+    std::string answer = "--genero " + std::string(Genders.at(static_cast<std::size_t>(choices[i].gender)));
+    if (choices[i].genitive_plural != GenitivePlural::unasked) {
+      answer += choices[i].genitive_plural == GenitivePlural::ium ? " --genitivo-plural ium" : " --genitivo-plural um";
     }
-    text += (i == 0 ? "" : " | ") + cp437_shown(choices[i]) + " (" + answer + ")";
+    text += (i == 0 ? "" : " | ") + cp437_shown(labels[i]) + " (" + answer + ")";
   }
   return text;
 }
@@ -484,7 +480,8 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
   EntryReading reading;
   std::vector<std::string> data;
   for (const std::string& datum : utf8_data) {
-    data.push_back(as_typed(datum));
+    // A dash as a dictionary prints it between parts: gaudeo – gavisus.
+    data.push_back(datum == "\u2013" || datum == "\u2014" ? "-" : as_typed(datum));
     if (data.back().empty()) {
       reading.complaint = "un dato está vacío";
       return reading;

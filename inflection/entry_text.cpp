@@ -710,6 +710,12 @@ VerbReading add_parts(VerbReading reading, const std::vector<std::string>& words
     if (reading.next_datum > SupineDatum) {
       return fail(problem(EntryProblemCode::surplus_verb_part, {word}));
     }
+    // A semi-deponent has no perfect of its own: its participle typed
+    // after the present goes in the supine's place (gaudeo, gavisus).
+    if (reading.next_datum == PerfectDatum && ends_with(word, "us") &&
+        !semi_deponent_participle(reading.parts.present).empty()) {
+      reading.next_datum = SupineDatum;
+    }
     placed = reading.next_datum++;
     datum_slot(reading.parts, placed) = word;
   }

@@ -177,6 +177,9 @@ TEST(DictionaryEntry, VerbsGiveTheVerbOfThePartsTypedOneByOne) {
       // A participle with "sum" after an active present stands in the
       // supine's place, the perfect left empty.
       {"gaudeo, -es, -ere, gavisus sum<ENTER>", "gaudeo<ENTER><ENTER>gavisus<ENTER>"},
+      // A semi-deponent's participle after its present: no perfect between.
+      {"gaudeo, gavisus<ENTER>", "gaudeo<ENTER><ENTER>gavisus<ENTER>"},
+      {"audeo<ENTER>ausus<ENTER>", "audeo<ENTER><ENTER>ausus<ENTER>"},
       // What the parts leave open is asked once they are all typed; a
       // perfect in -avi tells the first conjugation.
       {"capio, -is<ENTER>cepi, captum<ENTER>1", "capio<ENTER>cepi<ENTER>captum<ENTER>1"},

@@ -286,6 +286,10 @@ TEST(TableCommand, TakesEntriesAsWrittenAndAsksOnlyWhatChangesAForm) {
       {"conjugar sum, es, esse, fui, futurus", "fut.ind.act.3pl", "erunt"},
       {"conjugar sum, es, esse, fui, futurum", "inf.fut.act", "futurum esse"},
       {"conjugar adfero, adferre, attuli, allatum", "pres.ind.act.2sg", "adfers"},
+      // Semi-deponents typed either way.
+      {"conjugar gaudeo – gavisus", "perf.ind.dep.1sg.m", "gavisus sum"},
+      {"conjugar gaudeo, -es, -ere, gavisus sum", "pres.ind.act.1sg", "gaudeo"},
+      {"conjugar gaudeo, -es, -ere, gavisus sum", "pres.ind.pass.1sg", "-"},
       {"conjugar adfero, adferre, attuli, allatum", "perf.ind.act.1sg", "attuli"},
       {"conjugar affero, afferre, attuli, allatum", "pres.ind.act.2sg", "affers"},
   });
