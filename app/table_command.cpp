@@ -455,6 +455,16 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
     }
     present = analyse_present(parts.present, answer);
   }
+  // Parts that are not the irregular verb's (fero tetuli) are refused, as
+  // the entry screen refuses them.
+  if (present.voice != 0 && check_irregular_parts(parts, present) == PartsCheck::contradict_irregular_verb) {
+    const VerbState own = make_verb({parts.present, "", ""}, present, tables);
+    std::string typed;
+    for (const std::string* part : {&parts.present, &parts.perfect, &parts.supine}) {
+      typed += part->empty() ? "" : (typed.empty() ? "" : " ") + *part;
+    }
+    return {std::nullopt, cp437_to_utf8(entry_message(irregular_parts_problem(typed, own, tables)))};
+  }
   return {make_verb(parts, present, tables), ""};
 }
 

@@ -82,7 +82,7 @@ PresentAnalysis analyse_present(std::string_view present, int answer) {
   }
   if (const int row = irregular_present_row(present); row != 0) {
     const IrregularVerb& verb = irregular_verb(row);
-    if (verb.shared_line.empty()) {
+    if (verb.shared_conjugation == 0) {
       take_irregular(result, row, present);
       return result;
     }

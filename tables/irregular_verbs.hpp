@@ -395,6 +395,16 @@ constexpr bool every_verb_has_a_paradigm() {
 }
 static_assert(every_verb_has_a_paradigm(), "a row left empty: the size of IrregularVerbs must be its count of rows");
 
+constexpr bool shared_lines_have_their_conjugation() {
+  for (const IrregularVerb& verb : IrregularVerbs) {
+    if (verb.shared_line.empty() != (verb.shared_conjugation == 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(shared_lines_have_their_conjugation(), "a present shared with a regular verb names its conjugation");
+
 // The verbs whose future participle is not built on the supine stem
 // (morior mortuus: moriturus), and the semi-deponents, active in the
 // present system with the participle's perfect (gaudeo gavisus sum).

@@ -328,6 +328,8 @@ TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
       {{"conjugar", "audio", "--conjugacion", "5"},
        {"--conjugacion: '5' no es una conjugación: 1, 2, 3, 4 (la cuarta) o 3m (la mixta)"}},
       {{"declinar", "acer", "acris", "acrum"}, {"El neutro de «acer, acris» es «acre», no «acrum»."}},
+      {{"conjugar", "fero", "tetuli", "latum"},
+       {"«fero tetuli latum» no cuadra con el verbo irregular: fero  fers  ferre, tuli, latum."}},
       {{"declinar", "rosa", "rosae", "rosam"}, {"«rosam» sobra"}},
       {{"conjugar", "amo", "amavi", "amatum", "amare"}, {"«amare» sobra"}},
       {{"conjugar", "sequor", "secutus", "sum", "amo"}, {"«amo» sobra"}},
