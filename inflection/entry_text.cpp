@@ -1,7 +1,6 @@
 // Cutting a typed entry into data, completing shortened endings, reading
 // gender marks and the verb's second person and infinitive, and saying what
-// cannot be used. Messages are CP437: "\xAE" and "\xAF" are the Spanish
-// quotation marks, "\xA6" the ordinal "ª", "\xA0" "á", "\x82" "é", "\xA2" "ó".
+// cannot be used, as a problem code with the words it names.
 #include "inflection/entry_text.hpp"
 
 #include <algorithm>
@@ -12,6 +11,8 @@
 #include <vector>
 
 #include "inflection/text.hpp"
+#include "inflection/verb_paradigms.hpp"
+#include "tables/irregular_verbs.hpp"
 
 namespace vorsa {
 
@@ -36,9 +37,7 @@ constexpr std::array<AccentedVowel, 25> AccentedVowels = {{
 }};
 // clang-format on
 
-std::string quoted(std::string_view text) { return "\xAE" + std::string(text) + "\xAF"; }
-
-EntryProblem problem(std::string message) { return {std::move(message)}; }
+EntryProblem problem(EntryProblemCode code, std::vector<std::string> words) { return {code, std::move(words), {}}; }
 
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
@@ -82,10 +81,16 @@ std::optional<EntryProblem> check_letters(std::string_view word) {
   const std::string_view letters = is_shortened(word) ? word.substr(1) : word;
   for (const char c : letters) {
     if (!is_letter(c)) {
-      return problem(quoted(word) + " no es un dato latino: s\xA2lo letras, separadas por comas.");
+      return problem(EntryProblemCode::not_letters, {std::string(word)});
     }
   }
   return std::nullopt;
+}
+
+enum class Completing { noun, verb };
+
+bool ends_in_liquid(std::string_view datum) {
+  return !datum.empty() && (same_letter(datum.back(), 'l') || same_letter(datum.back(), 'r'));
 }
 
 // Completes a shortened ending from the full datum before it, as the
@@ -93,14 +98,21 @@ std::optional<EntryProblem> check_letters(std::string_view word) {
 // last vowels of the datum ("rosa, -ae", "moneo, -es", "moneo, -ui"), from
 // its own first vowel where the datum has that among them ("puer, -eri",
 // "audio, -ire"); the "u" after "q" counts as a consonant ("sequor, -eris").
-// One that begins with a consonant replaces the datum from the last place
-// of that consonant ("pater, -tris", "cognosco, -novi"). Nothing when the
-// datum has no such letter, or the ending would keep nothing of it.
-std::optional<std::string> complete_ending(std::string_view full, std::string_view ending) {
+// A noun's nominative loses only its last vowel and what follows it when the
+// ending's vowel is not among them ("deus, -i", "aureus, -a"), and one in
+// -l or -r keeps its letters before a bare case ending ("consul, -is",
+// "vir, -i"). One that begins with a consonant replaces the datum from the
+// last place of that consonant ("pater, -tris", "cognosco, -novi"); at the
+// datum's last letter the e of an -er goes too ("ager, -ri"). Nothing when
+// the datum has no such letter, or the ending would keep nothing of it.
+std::optional<std::string> complete_ending(std::string_view full, std::string_view ending, Completing what) {
   if (ending.empty()) {
     return std::nullopt;
   }
   std::size_t cut = std::string_view::npos;
+  if (what == Completing::noun && is_vowel(ending[0]) && ending.size() <= 2 && ends_in_liquid(full)) {
+    return std::string(full) + std::string(ending);
+  }
   if (is_vowel(ending[0])) {
     std::size_t last = full.size();
     while (last > 0 && !is_vowel(full[last - 1])) {
@@ -115,7 +127,7 @@ std::optional<std::string> complete_ending(std::string_view full, std::string_vi
            !(same_letter(full[first - 1], 'u') && first >= 2 && same_letter(full[first - 2], 'q'))) {
       --first;
     }
-    cut = first;
+    cut = what == Completing::noun ? last : first;
     for (std::size_t i = last + 1; i-- > first;) {
       if (same_letter(full[i], ending[0])) {
         cut = i;
@@ -129,6 +141,10 @@ std::optional<std::string> complete_ending(std::string_view full, std::string_vi
         break;
       }
     }
+    const std::string lowered = lower_case(std::string(full));
+    if (cut + 1 == full.size() && cut >= 2 && lowered.ends_with("er")) {
+      cut = full.size() - 2;  // ager, -ri: agri
+    }
   }
   if (cut == std::string_view::npos || cut == 0) {
     return std::nullopt;
@@ -137,7 +153,7 @@ std::optional<std::string> complete_ending(std::string_view full, std::string_vi
 }
 
 // A word as a datum: checked, and completed from `full` when shortened.
-std::optional<EntryProblem> as_datum(std::string& word, std::string_view full) {
+std::optional<EntryProblem> as_datum(std::string& word, std::string_view full, Completing what) {
   if (auto letters = check_letters(word)) {
     return letters;
   }
@@ -145,11 +161,11 @@ std::optional<EntryProblem> as_datum(std::string& word, std::string_view full) {
     return std::nullopt;
   }
   if (full.empty()) {
-    return problem(quoted(word) + " acorta un dato, pero no hay delante un dato completo.");
+    return problem(EntryProblemCode::shortened_without_full, {word});
   }
-  const auto completed = complete_ending(full, word.substr(1));
+  const auto completed = complete_ending(full, word.substr(1), what);
   if (!completed) {
-    return problem("No s\x82 completar " + quoted(word) + " a partir de " + quoted(full) + ".");
+    return problem(EntryProblemCode::cannot_complete, {word, std::string(full)});
   }
   word = *completed;
   return std::nullopt;
@@ -170,17 +186,6 @@ std::optional<GenderMark> gender_mark_of(std::string_view word) {
     return GenderMark::common;
   }
   return std::nullopt;
-}
-
-std::string_view mark_text(GenderMark mark) {
-  switch (mark) {
-    case GenderMark::masculine: return "m.";
-    case GenderMark::feminine: return "f.";
-    case GenderMark::neuter: return "n.";
-    case GenderMark::common: return "c.";
-    case GenderMark::none: break;
-  }
-  return "";
 }
 
 // "m. f." and "m. y f." are the common gender.
@@ -212,7 +217,9 @@ std::string data_text(const NounState& noun) {
 }
 
 EntryProblem gender_problem(GenderMark mark, const NounState& noun) {
-  return problem("El g\x82nero " + std::string(mark_text(mark)) + " no cuadra con " + quoted(data_text(noun)) + ".");
+  EntryProblem found = problem(EntryProblemCode::gender_mismatch, {data_text(noun)});
+  found.marks[0] = mark;
+  return found;
 }
 
 // What a dictionary adds to the present stem that analyse_present gives, for
@@ -250,18 +257,19 @@ const DictionaryEndings& endings_of(const Candidate& candidate) {
 }
 
 // An irregular verb's own second person and infinitive, as its dictionary
-// line gives them: "fers" and "ferre" of "fero  fers  ferre".
+// line gives them: "fers" and "ferre" of "fero  fers  ferre", "non vis" and
+// "nolle" of "nolo  non vis  nolle"; the line parts them by two blanks.
 DictionaryForms irregular_dictionary_forms(const Candidate& candidate) {
   const VerbalTables tables = make_verbal_tables();
   const std::string line = dictionary_line(make_verb({candidate.present, "", ""}, candidate.analysis, tables), tables);
   std::vector<std::string> words;
   std::size_t at = 0;
   while (at < line.size()) {
-    const std::size_t end = line.find(' ', at);
+    const std::size_t end = line.find("  ", at);
     if (end != at) {
       words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
     }
-    at = end == std::string::npos ? line.size() : end + 1;
+    at = end == std::string::npos ? line.size() : end + 2;
   }
   return {words.size() > 1 ? words[1] : "", words.size() > 2 ? words[2] : ""};
 }
@@ -319,16 +327,13 @@ std::optional<EntryProblem> decide_conjugation(VerbReading& reading) {
   if (!reading.second_person.empty()) {
     keep_matching(candidates, reading.second_person, false);
     if (candidates.empty()) {
-      return problem("La 2\xA6 persona " + quoted(reading.second_person) + " no cuadra con el presente " +
-                     quoted(present) + ".");
+      return problem(EntryProblemCode::second_person_mismatch, {reading.second_person, present});
     }
   }
   if (!reading.infinitive.empty()) {
     keep_matching(candidates, reading.infinitive, true);
     if (candidates.empty()) {
-      const std::string with = reading.second_person.empty() ? "el presente " + quoted(present)
-                                                             : quoted(present + ", " + reading.second_person);
-      return problem("El infinitivo " + quoted(reading.infinitive) + " no cuadra con " + with + ".");
+      return problem(EntryProblemCode::infinitive_mismatch, {reading.infinitive, present, reading.second_person});
     }
   }
   if (candidates.size() == 1) {
@@ -351,17 +356,107 @@ std::optional<EntryProblem> check_principal_part(int datum, std::string_view for
     return std::nullopt;
   }
   if (datum == PerfectDatum && !ends_with(form, "i")) {
-    return problem("El perfecto " + quoted(form) + " no acaba en -i.");
+    return problem(EntryProblemCode::perfect_not_in_i, {std::string(form)});
   }
   if (datum == SupineDatum && !ends_with(form, "um") && !ends_with(form, "us") && !ends_with(form, "u")) {
-    return problem("El supino o participio " + quoted(form) + " no acaba en -um, -us ni -u.");
+    return problem(EntryProblemCode::supine_bad_ending, {std::string(form)});
   }
   return std::nullopt;
+}
+
+// The infinitive endings a first datum may have in place of its present,
+// with the presents they stand for: amare for amo, sequi for sequor.
+struct InfinitiveEnding {
+  std::string_view infinitive;
+  std::array<std::string_view, 2> presents;  // the second empty when one tells
+};
+// clang-format off
+constexpr std::array<InfinitiveEnding, 8> InfinitiveEndings = {{
+    {"are", {"o",   ""  }},  // amare: amo
+    {"ere", {"eo",  "o" }},  // monere: moneo; ducere: duco
+    {"ire", {"io",  ""  }},  // audire: audio
+    {"ari", {"or",  ""  }},  // hortari: hortor
+    {"eri", {"eor", ""  }},  // vereri: vereor
+    {"iri", {"ior", ""  }},  // partiri: partior
+    {"qui", {"quor", ""}},   // sequi: sequor, loqui: loquor
+    {"sci", {"scor", ""}},   // nasci: nascor, proficisci: proficiscor
+}};
+// clang-format on
+
+// The irregular present whose infinitive the word is (esse: sum); empty for none.
+std::string irregular_present_of_infinitive(std::string_view word) {
+  for (const IrregularVerb& verb : IrregularVerbs) {
+    if (verb.present.empty()) {
+      continue;
+    }
+    const std::string_view cell =
+        paradigm_nominal_cell(irregular_paradigm(verb.paradigm), nominal_row::present_infinitive_active);
+    if (!cell.empty() && cell != "-" && std::string(verb.prefix) + std::string(cell) == word) {
+      return std::string(verb.present);
+    }
+  }
+  return "";
+}
+
+// A first datum that no Latin present has the shape of: an infinitive, with
+// the presents to write instead; a noun; a word that ends as no present does.
+// A present ends in -o, in -or (a deponent) or is an irregular one (sum).
+std::optional<EntryProblem> check_present(std::string_view typed) {
+  const std::string word = lower_case(std::string(typed));
+  if (irregular_present_row(word) != 0) {
+    return std::nullopt;
+  }
+  if (const std::string irregular = irregular_present_of_infinitive(word); !irregular.empty()) {
+    return problem(EntryProblemCode::infinitive_for_present, {std::string(typed), irregular});
+  }
+  if (word.ends_with('o') || word.ends_with("or")) {
+    return std::nullopt;
+  }
+  for (const InfinitiveEnding& ending : InfinitiveEndings) {
+    if (word.size() > ending.infinitive.size() + 1 && word.ends_with(ending.infinitive)) {
+      const std::string stem(typed.substr(0, typed.size() - ending.infinitive.size()));
+      std::vector<std::string> words{std::string(typed)};
+      for (const std::string_view present : ending.presents) {
+        if (!present.empty()) {
+          words.push_back(stem + std::string(present));
+        }
+      }
+      return problem(EntryProblemCode::infinitive_for_present, std::move(words));
+    }
+  }
+  return problem(EntryProblemCode::not_a_present, {std::string(typed)});
 }
 
 }  // namespace
 
 std::optional<EntryProblem> check_datum_letters(std::string_view datum) { return check_letters(datum); }
+
+int decided_conjugation(const VerbReading& reading) {
+  if (reading.conjugation_answer != 0) {
+    return reading.conjugation_answer;
+  }
+  const PrincipalParts& parts = reading.parts;
+  if (parts.present.empty() || !analyse_present(parts.present, 0).needs_conjugation()) {
+    return 0;
+  }
+  const std::string perfect = lower_case(parts.perfect);
+  const std::string supine = lower_case(parts.supine);
+  for (int answer = 1; answer <= 2; ++answer) {
+    const PresentAnalysis chosen = analyse_present(parts.present, answer);
+    if (chosen.irregular != 0) {
+      const IrregularVerb& verb = irregular_verb(chosen.irregular);
+      if (!perfect.empty() && (perfect == verb.perfect || perfect == verb.other_perfect)) {
+        return answer;
+      }
+      continue;
+    }
+    const std::string stem = lower_case(chosen.present_stem);
+    if (chosen.conjugation == 1 && (perfect == stem + "avi" || supine == stem + "atum" || supine == stem + "atus")) {
+      return answer;
+    }
+  }
+  return 0;
+}
 
 char entry_character(char typed) {
   if (is_letter(typed) || typed == ' ' || typed == ',' || typed == '.' || typed == '-') {
@@ -406,23 +501,37 @@ NounReading add_noun_line(const NounReading& so_far, std::string_view typed) {
     if (const auto mark = gender_mark_of(word)) {
       const auto joined = join_marks(reading.gender, *mark);
       if (!joined) {
-        reading.problem = problem("Los g\x82neros " + std::string(mark_text(reading.gender)) + " y " +
-                                  std::string(mark_text(*mark)) + " no van juntos.");
+        reading.problem = problem(EntryProblemCode::genders_clash, {});
+        reading.problem->marks = {reading.gender, *mark};
         return reading;
       }
       reading.gender = *joined;
       continue;
     }
     const bool shortened = is_shortened(word);
-    if (auto bad = as_datum(word, reading.last_full_datum)) {
+    if (auto bad = as_datum(word, reading.last_full_datum, Completing::noun)) {
       reading.problem = std::move(bad);
       return reading;
     }
     if (!shortened) {
       reading.last_full_datum = word;
     }
+    if (reading.data.size() == 2 && reading.data_wanted() == 2) {
+      // The whole entry of an adjective of three terminations of the third
+      // declension gives the neuter the analysis knows: acer, acris, acre.
+      if (const auto neuter = third_declension_neuter(lower_case(reading.data[0]), lower_case(reading.data[1]))) {
+        if (lower_case(word) != *neuter) {
+          reading.problem =
+              problem(EntryProblemCode::not_the_neuter, {word, reading.data[0], reading.data[1], std::string(*neuter)});
+          return reading;
+        }
+        reading.data.push_back(word);
+        any_datum = true;
+        continue;
+      }
+    }
     if (reading.data.size() >= reading.data_wanted()) {
-      reading.problem = problem(quoted(word) + " sobra: el enunciado ya est\xA0 completo.");
+      reading.problem = problem(EntryProblemCode::surplus_noun_datum, {word});
       return reading;
     }
     reading.data.push_back(word);
@@ -456,9 +565,11 @@ MarkedQuestion apply_gender_mark(GenderMark mark, const NounAnalysis& analysis) 
     return marked;
   }
   // The genitive-plural question: the gender's -um and -ium choices.
-  const std::string_view code = gender_code(mark);
+  const ChoiceGender gender = mark == GenderMark::masculine  ? ChoiceGender::masculine
+                              : mark == GenderMark::feminine ? ChoiceGender::feminine
+                                                             : ChoiceGender::neuter;
   for (std::size_t i = 0; i < GenitivePluralChoices.size(); ++i) {
-    if (GenitivePluralChoices[i].substr(0, 1) == code) {
+    if (GenitivePluralChoices[i].gender == gender) {
       marked.offered.push_back(static_cast<int>(i + 1));
     }
   }
@@ -476,6 +587,11 @@ std::optional<EntryProblem> check_gender_mark(GenderMark mark, const NounState& 
   }
   return gender_problem(mark, noun);
 }
+
+namespace {
+VerbReading add_parts(VerbReading reading, const std::vector<std::string>& words, std::size_t next_word,
+                      bool present_line);
+}  // namespace
 
 VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
   VerbReading reading = so_far;
@@ -498,7 +614,20 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       return reading;
     }
     std::string present = words[next_word++];
-    if (auto bad = as_datum(present, "")) {
+    if (auto bad = as_datum(present, "", Completing::verb)) {
+      return fail(*bad);
+    }
+    // A perfect with present meaning heads its own entry: odi, odisse;
+    // coepi, coepisse, coeptum. Its perfect infinitive says nothing more.
+    if (defective_perfect_row(lower_case(present)) != 0) {
+      reading.parts.perfect = present;
+      if (next_word < words.size() && lower_case(words[next_word]) == lower_case(present) + "sse") {
+        ++next_word;
+      }
+      reading.next_datum = SupineDatum;
+      return add_parts(reading, words, next_word, true);
+    }
+    if (auto bad = check_present(present)) {
       return fail(*bad);
     }
     reading.parts.present = present;
@@ -513,12 +642,20 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       if (lower_case(word) == "sum") {
         return std::nullopt;
       }
-      if (auto bad = as_datum(word, present)) {
+      // nolo, non vis, nolle: the second person is two words.
+      const bool negated = lower_case(word) == "non" && next_word + 1 < words.size();
+      if (negated) {
+        word = words[next_word + 1];
+      }
+      if (auto bad = as_datum(word, present, Completing::verb)) {
         return bad;
+      }
+      if (negated) {
+        word = words[next_word] + " " + word;
       }
       if (looks_right(word)) {
         field = word;
-        ++next_word;
+        next_word += negated ? 2 : 1;
       }
       return std::nullopt;
     };
@@ -545,6 +682,19 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
     }
     reading.next_datum = deponent ? SupineDatum : PerfectDatum;
   }
+  return add_parts(reading, words, next_word, present_line);
+}
+
+namespace {
+
+// The perfect and the supine (a deponent's participle) from words[next_word]
+// on; `present_line` when the line began with the present.
+VerbReading add_parts(VerbReading reading, const std::vector<std::string>& words, std::size_t next_word,
+                      bool present_line) {
+  const auto fail = [&reading](EntryProblem found) {
+    reading.problem = std::move(found);
+    return reading;
+  };
 
   // The perfect and the supine (a deponent's participle); "sum" after a
   // participle ("secutus sum", "gavisus sum") puts it in the supine's place.
@@ -558,18 +708,24 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
         placed = SupineDatum;
         reading.next_datum = Complete;
       } else if (placed != SupineDatum) {
-        return fail(problem(quoted(word) + " va detr\xA0s del participio perfecto: " + quoted("secutus sum") + "."));
+        return fail(problem(EntryProblemCode::sum_before_participle, {word}));
       }
       continue;
     }
     // Shortened parts complete from the present, as dictionaries mean them;
     // without a present, from the perfect.
     const std::string& full = reading.parts.present.empty() ? reading.parts.perfect : reading.parts.present;
-    if (auto bad = as_datum(word, full)) {
+    if (auto bad = as_datum(word, full, Completing::verb)) {
       return fail(*bad);
     }
     if (reading.next_datum > SupineDatum) {
-      return fail(problem(quoted(word) + " sobra: el verbo ya tiene todos sus temas."));
+      return fail(problem(EntryProblemCode::surplus_verb_part, {word}));
+    }
+    // A semi-deponent has no perfect of its own: its participle typed
+    // after the present goes in the supine's place (gaudeo, gavisus).
+    if (reading.next_datum == PerfectDatum && ends_with(word, "us") &&
+        !semi_deponent_participle(reading.parts.present).empty()) {
+      reading.next_datum = SupineDatum;
     }
     placed = reading.next_datum++;
     datum_slot(reading.parts, placed) = word;
@@ -582,13 +738,24 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       return fail(*bad);
     }
   }
+  if (reading.complete()) {
+    reading.conjugation_answer = decided_conjugation(reading);
+  }
   return reading;
+}
+
+}  // namespace
+
+EntryProblem irregular_parts_problem(std::string_view typed, const VerbState& own, const VerbalTables& tables) {
+  return problem(EntryProblemCode::not_the_irregular_verb,
+                 {std::string(typed), dictionary_line(own, tables), own.perfect_form, own.supine_form});
 }
 
 VerbReading read_verb_entry(std::string_view typed) {
   VerbReading reading = add_verb_line({}, typed);
   if (!reading.problem) {
     reading.next_datum = Complete;
+    reading.conjugation_answer = decided_conjugation(reading);
   }
   return reading;
 }

@@ -10,24 +10,12 @@
 
 #include "inflection/text.hpp"
 #include "tables/irregular_nouns.hpp"
+#include "tables/nominal_data.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
 
 namespace {
-
-constexpr bool markers_aligned() {
-  for (const std::string_view choice : GenitivePluralChoices) {
-    if (choice.find('-') != 27) {
-      return false;
-    }
-  }
-  return true;
-}
-static_assert(markers_aligned(), "the -um / -ium marker must begin at character 28");
-constexpr int FirstIStemChoice = 5;
-constexpr int AdjectiveUmChoice = 4;
-constexpr int AdjectiveIumChoice = 8;
 
 char last_letter(std::string_view text) { return text.empty() ? '\0' : text.back(); }
 
@@ -46,13 +34,15 @@ const StemClass& stem_class_of(const NounState& noun, const NominalTables& table
 }
 
 void answer_genitive_plural(NounState& noun, int choice) {
-  if (choice >= FirstIStemChoice) {
+  const NounChoice& chosen = GenitivePluralChoices.at(static_cast<std::size_t>(choice - 1));
+  if (chosen.genitive_plural == GenitivePlural::ium) {
     noun.class_code = static_cast<float>(stem_class::i_stem);
   }
-  if (choice == AdjectiveUmChoice || choice == AdjectiveIumChoice) {
-    noun.gender = "2";
-  } else {
-    noun.gender = GenitivePluralChoices[static_cast<std::size_t>(choice - 1)].substr(0, 1);
+  switch (chosen.gender) {
+    case ChoiceGender::masculine: noun.gender = "m"; break;
+    case ChoiceGender::feminine: noun.gender = "f"; break;
+    case ChoiceGender::neuter: noun.gender = "n"; break;
+    case ChoiceGender::adjective: noun.gender = "2"; break;
   }
 }
 
@@ -140,7 +130,7 @@ void build_masculine_and_neuter(NounState& noun, const NominalTables& tables) {
 
 }  // namespace
 
-std::span<const std::string_view> NounAnalysis::choices() const {
+std::span<const NounChoice> NounAnalysis::choices() const {
   switch (question) {
     case NounQuestion::gender: return GenderChoices;
     case NounQuestion::gender_and_genitive_plural: return GenitivePluralChoices;
@@ -162,6 +152,15 @@ const ThreeTerminations* third_declension_adjective(std::string_view datum1, std
     }
   }
   return nullptr;
+}
+
+std::optional<std::string_view> third_declension_neuter(std::string_view datum1, std::string_view datum2) {
+  for (const nominal_data::ThreeTerminationsRow& adjective : nominal_data::ThirdDeclensionThreeTerminations) {
+    if (adjective.masculine == datum1 && adjective.feminine == datum2) {
+      return adjective.neuter;
+    }
+  }
+  return std::nullopt;
 }
 
 NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, const NominalTables& tables) {

@@ -35,21 +35,30 @@ enum class NounQuestion {
   gender_and_genitive_plural,  // the eight GenitivePluralChoices
 };
 
-// The choices of the gender question.
-inline constexpr std::array<std::string_view, 2> GenderChoices = {"Masculino", "Femenino"};
-
-// The genitive-plural question: gender or adjective, then the marker of the
-// genitive plural at character 28 of every choice.
-inline constexpr std::array<std::string_view, 8> GenitivePluralChoices = {
-    "masculino y tiene gen. pl. -um",   // 1
-    "femenino                   -um",   // 2
-    "neutro                     -um",   // 3
-    "adjetivo                   -um",   // 4
-    "masculino                  -ium",  // 5
-    "femenino                   -ium",  // 6
-    "neutro                     -ium",  // 7
-    "adjetivo                   -ium",  // 8
+// A choice of a noun question: a gender, or an adjective, and for the
+// genitive-plural question the genitive plural.
+enum class ChoiceGender { masculine, feminine, neuter, adjective };
+enum class GenitivePlural { unasked, um, ium };
+struct NounChoice {
+  ChoiceGender gender;
+  GenitivePlural genitive_plural = GenitivePlural::unasked;
 };
+
+// The choices of the gender question.
+inline constexpr std::array<NounChoice, 2> GenderChoices = {{{ChoiceGender::masculine}, {ChoiceGender::feminine}}};
+
+// The genitive-plural question: each gender or an adjective with -um, then
+// each with -ium.
+inline constexpr std::array<NounChoice, 8> GenitivePluralChoices = {{
+    {ChoiceGender::masculine, GenitivePlural::um},   // 1
+    {ChoiceGender::feminine, GenitivePlural::um},    // 2
+    {ChoiceGender::neuter, GenitivePlural::um},      // 3
+    {ChoiceGender::adjective, GenitivePlural::um},   // 4
+    {ChoiceGender::masculine, GenitivePlural::ium},  // 5
+    {ChoiceGender::feminine, GenitivePlural::ium},   // 6
+    {ChoiceGender::neuter, GenitivePlural::ium},     // 7
+    {ChoiceGender::adjective, GenitivePlural::ium},  // 8
+}};
 
 enum class NounOutcome { declined, needs_answer, not_recognised };
 
@@ -61,12 +70,16 @@ struct NounAnalysis {
   // data as read.
   NounState noun;
 
-  std::span<const std::string_view> choices() const;
+  std::span<const NounChoice> choices() const;
 };
 
 // "bonus bona", "pulcher pulchra" and the plural "boni bonae" need a third
 // datum: they are adjectives of three terminations.
 bool needs_third_datum(std::string_view datum1, std::string_view datum2);
+
+// The neuter of an adjective of three terminations of the third declension
+// (acer acris: acre); nullopt for any other pair of data.
+std::optional<std::string_view> third_declension_neuter(std::string_view datum1, std::string_view datum2);
 
 // The whole analysis of a typed entry with the answers given so far.
 NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, const NominalTables& tables);

@@ -390,7 +390,7 @@ VerbVoices voices_of(const VerbState& verb) {
   if (verb.voice == 2) {
     return VerbVoices::deponent;
   }
-  if (verb.voice == 1 && verb.perfect_form.empty() && !verb.supine_form.empty()) {
+  if (is_semi_deponent(verb)) {
     return VerbVoices::semi_deponent;
   }
   if (const IrregularParadigm* paradigm = paradigm_of(verb)) {
@@ -468,6 +468,24 @@ void add_perfect_active(Builder& builder, const VerbState& verb, const VerbalTab
       }
       block.rows.push_back(std::move(row));
     }
+  }
+}
+
+// The future imperative of a perfect with present meaning: memento, mementote.
+void add_perfect_imperative(Builder& builder, const VerbState& verb) {
+  constexpr std::array<int, 2> SecondPersons = {2, 5};
+  if (std::none_of(SecondPersons.begin(), SecondPersons.end(),
+                   [&verb](int person) { return perfect_imperative_form(verb, person) != missing_form(); })) {
+    return;
+  }
+  const TenseAndMood future_imperative{FormTense::future, Mood::imperative};
+  ParadigmBlock& block = builder.block(BlockKind::perfect_active, Mood::imperative, FormVoice::active);
+  block.columns.push_back(tense_column(future_imperative));
+  for (const int person : SecondPersons) {
+    block.rows.push_back({person_id(person),
+                          {builder.cell(finite_id(FormKind::finite, future_imperative, FormVoice::active, person),
+                                        perfect_imperative_form(verb, person))},
+                          false});
   }
 }
 
@@ -588,12 +606,16 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
 
   if (!verb.present_form.empty()) {
     if (verb.voice == 2) {
+      // Its one present infinitive, with the passive's ending: sequi.
       std::swap(first_voice, second_voice);
+      add(nominal_id(FormKind::infinitive, FormTense::present, FormVoice::active),
+          present(nominal_row::present_infinitive_passive), forms.present_alternatives[0]);
+    } else {
+      add(nominal_id(FormKind::infinitive, FormTense::present, first_voice),
+          present(nominal_row::present_infinitive_active), forms.present_alternatives[0]);
+      add(nominal_id(FormKind::infinitive, FormTense::present, second_voice),
+          present(nominal_row::present_infinitive_passive), forms.present_alternatives[1]);
     }
-    add(nominal_id(FormKind::infinitive, FormTense::present, first_voice),
-        present(nominal_row::present_infinitive_active), forms.present_alternatives[0]);
-    add(nominal_id(FormKind::infinitive, FormTense::present, second_voice),
-        present(nominal_row::present_infinitive_passive), forms.present_alternatives[1]);
     add(nominal_id(FormKind::gerund, FormTense::none), present(nominal_row::gerund), {},
         present_tail(nominal_row::gerund));
     add(nominal_id(FormKind::participle, FormTense::present, FormVoice::active),
@@ -880,6 +902,7 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
   }
   if (word.has_perfect) {
     add_perfect_active(builder, verb, verbal_tables);
+    add_perfect_imperative(builder, verb);
   }
   if (word.has_supine) {
     add_perfect_on_participle(builder, verb, verbal_tables);

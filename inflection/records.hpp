@@ -50,8 +50,6 @@ struct VerbState {
   int voice = 0;        // 0 no present, 1 active, 2 deponent
   int conjugation = 0;  // 1 primera, 2 segunda, 3 tercera, 4 mixta, 5 cuarta
   int irregular = 0;    // row of IrregularVerbs (from 1) whose forms it has; 0 a regular verb
-  std::string summary_line;
-  std::string participle_voice;
 };
 
 }  // namespace vorsa

@@ -14,18 +14,15 @@ namespace vorsa {
 
 namespace {
 
-// The conjugation question's lines after the present, by the last letter of
-// the stem and the voice ("\xA6" is the ordinal "ª" in code page 437).
+// The conjugations the question offers after the present, by the last
+// letter of its stem: the mixed and the fourth after an i, else the first
+// and the third.
 struct ChoicePair {
-  std::string_view first;
-  std::string_view second;
   int first_conjugation;
   int second_conjugation;
 };
-constexpr ChoicePair IStemActive{"  is  ere  (3\xA6 m.)", "  is  ire  (4\xA6)", 4, 5};
-constexpr ChoicePair IStemDeponent{"  eris  i    (3\xA6 m.)", "  iris  iri  (4\xA6)", 4, 5};
-constexpr ChoicePair OtherActive{"  as  are  (1\xA6)", "  is  ere  (3\xA6)", 1, 3};
-constexpr ChoicePair OtherDeponent{"  aris  ari  (1\xA6)", "  eris  i    (3\xA6)", 1, 3};
+constexpr ChoicePair IStem{4, 5};
+constexpr ChoicePair OtherStem{1, 3};
 
 constexpr int SecondConjugation = 2;
 constexpr int MixedConjugation = 4;
@@ -37,17 +34,19 @@ int irregular_conjugation(const IrregularParadigm& paradigm) {
   return paradigm.conjugation != 0 ? paradigm.conjugation : GivenFormsConjugation;
 }
 
-void take_irregular(PresentAnalysis& result, int row) {
+// The stem keeps the prefix as typed: adfer|o beside affer|o.
+void take_irregular(PresentAnalysis& result, int row, std::string_view present) {
   const IrregularVerb& verb = irregular_verb(row);
   const IrregularParadigm& paradigm = irregular_paradigm(verb.paradigm);
   result.voice = 1;
   result.irregular = row;
   result.conjugation = irregular_conjugation(paradigm);
-  result.present_stem = std::string(verb.prefix) + std::string(paradigm.base_stem);
+  const std::size_t ending = verb.present.size() - verb.prefix.size() - paradigm.base_stem.size();
+  result.present_stem = std::string(present.substr(0, present.size() - ending));
 }
 
-// The present, the 2nd singular and the infinitive of an irregular verb;
-// inquam and aio, which have no infinitive, the 3rd singular.
+}  // namespace
+
 std::string irregular_dictionary_line(std::string_view present, const IrregularVerb& verb) {
   const IrregularParadigm& paradigm = irregular_paradigm(verb.paradigm);
   std::string_view last = paradigm_nominal_cell(paradigm, nominal_row::present_infinitive_active);
@@ -56,13 +55,22 @@ std::string irregular_dictionary_line(std::string_view present, const IrregularV
   }
   const std::string_view second = paradigm_cell(paradigm, Tense::present_indicative, Voice::active, 2);
   assert(!second.empty() && !last.empty() && "an irregular verb gives the forms of its dictionary line");
-  return std::string(present) + "  " + paradigm_form(verb.prefix, second).whole() + "  " +
-         paradigm_form(verb.prefix, last).whole();
+  // The prefix as typed: adfero  adfers  adferre.
+  const std::string_view prefix = present.substr(0, present.size() - (verb.present.size() - verb.prefix.size()));
+  return std::string(present) + "  " + paradigm_form(prefix, second).whole() + "  " +
+         paradigm_form(prefix, last).whole();
 }
 
-// A typed part agrees when it is empty or one the table gives.
+namespace {
+
+// A typed part agrees when it is empty or one the table gives; a future
+// participle also in the neuter a dictionary may print (futurum).
 bool agrees(std::string_view typed, std::string_view given, std::string_view other = {}) {
-  return typed.empty() || typed == given || (!other.empty() && typed == other);
+  if (typed.empty() || same_part(typed, given) || (!other.empty() && same_part(typed, other))) {
+    return true;
+  }
+  return given.ends_with("urus") && typed.ends_with("urum") &&
+         typed.substr(0, typed.size() - 2) == given.substr(0, given.size() - 2);
 }
 
 }  // namespace
@@ -74,16 +82,15 @@ PresentAnalysis analyse_present(std::string_view present, int answer) {
   }
   if (const int row = irregular_present_row(present); row != 0) {
     const IrregularVerb& verb = irregular_verb(row);
-    if (verb.shared_line.empty()) {
-      take_irregular(result, row);
+    if (verb.shared_conjugation == 0) {
+      take_irregular(result, row, present);
       return result;
     }
     // volo "quiero" or volo volas "vuelo": the answer decides.
     PresentAnalysis irregular;
-    take_irregular(irregular, row);
+    take_irregular(irregular, row, present);
     result.voice = 1;
-    result.choices = {{{irregular_dictionary_line(present, verb), irregular.conjugation, row},
-                       {std::string(verb.shared_line), verb.shared_conjugation, 0}}};
+    result.choices = {{{irregular.conjugation, row, 0, false}, {verb.shared_conjugation, 0, row, false}}};
     if (answer == 1) {
       return irregular;
     }
@@ -101,10 +108,8 @@ PresentAnalysis analyse_present(std::string_view present, int answer) {
     result.conjugation = SecondConjugation;
     return result;
   }
-  const ChoicePair& pair =
-      last == 'i' ? (deponent ? IStemDeponent : IStemActive) : (deponent ? OtherDeponent : OtherActive);
-  result.choices = {{{std::string(present) + std::string(pair.first), pair.first_conjugation},
-                     {std::string(present) + std::string(pair.second), pair.second_conjugation}}};
+  const ChoicePair& pair = last == 'i' ? IStem : OtherStem;
+  result.choices = {{{pair.first_conjugation, 0, 0, deponent}, {pair.second_conjugation, 0, 0, deponent}}};
   if (answer != 1 && answer != 2) {
     return result;
   }
@@ -127,6 +132,10 @@ VerbState make_verb(const PrincipalParts& parts, const PresentAnalysis& present,
     verb.perfect_form = parts.perfect;
   }
   verb.supine_form = parts.supine;
+  // A semi-deponent typed without its participle: gaudeo gavisus sum.
+  if (verb.voice == 1 && verb.perfect_form.empty() && verb.supine_form.empty()) {
+    verb.supine_form = std::string(semi_deponent_participle(verb.present_form));
+  }
   if (verb.present_form.empty()) {
     verb.irregular = defective_perfect_row(parts.perfect);
   }
@@ -154,7 +163,7 @@ PartsCheck check_irregular_parts(const PrincipalParts& parts, const PresentAnaly
   return agree ? PartsCheck::agree : PartsCheck::contradict_irregular_verb;
 }
 
-void complete_verb_state(VerbState& verb, const VerbalTables& tables) {
+void complete_verb_state(VerbState& verb, const VerbalTables& /*tables*/) {
   verb.parts_line.clear();
   if (!verb.present_form.empty()) {
     verb.parts_line = verb.present_form + "   ";
@@ -163,9 +172,6 @@ void complete_verb_state(VerbState& verb, const VerbalTables& tables) {
     verb.parts_line += verb.perfect_form + "   ";
     verb.perfect_stem = drop_last(verb.perfect_form, 1);
   }
-  // A perfect with present meaning typed alone is headed as every verb
-  // without a present is.
-  const IrregularParadigm* paradigm = verb.irregular != 0 && !verb.present_form.empty() ? paradigm_of(verb) : nullptr;
   if (!verb.supine_form.empty()) {
     verb.parts_line += verb.supine_form;
     // amatum, amatus, the second supine amatu and the future participle
@@ -177,25 +183,6 @@ void complete_verb_state(VerbState& verb, const VerbalTables& tables) {
                               : supine.ends_with('u')    ? 1
                                                          : 2;
     verb.supine_stem = drop_last(verb.supine_form, ending_length);
-  }
-  verb.participle_voice = "activo";
-  if (paradigm != nullptr) {
-    verb.summary_line = "Tema de presente. Verbo irregular  formas activas";
-    if (paradigm->passive != PassiveForms::none) {
-      verb.summary_line += " y pasivas";  // for eo only the impersonal itur
-    }
-    if (!verb.perfect_form.empty()) {
-      verb.participle_voice = "pasivo";
-    }
-    return;
-  }
-  verb.summary_line = "Tema de presente. Conj. " +
-                      tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation)) + "  formas ";
-  verb.summary_line += verb.voice == 1 ? "activas y pasivas" : "pasivas";
-  // Beside an active perfect the participle is passive (amavi: amatus sum),
-  // also when no present was typed; a deponent's is active (secutus sum).
-  if (verb.voice != 2 && !verb.perfect_form.empty()) {
-    verb.participle_voice = "pasivo";
   }
 }
 

@@ -1,7 +1,7 @@
 // The analysis of a verb's principal parts: voice, present stem and
 // conjugation from the present, and the completion of the current verb from
 // its parts. Asks nothing: a present that leaves the conjugation open comes
-// back with the two dictionary lines to choose from.
+// back with the two conjugations (or verbs) to choose from.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "inflection/records.hpp"
+#include "tables/irregular_verbs.hpp"
 #include "tables/verbal_tables.hpp"
 
 namespace vorsa {
@@ -20,13 +21,13 @@ struct PrincipalParts {
   std::string supine{};  // for a deponent, the perfect participle
 };
 
-// One answer to the conjugation question: the dictionary line offered
-// (present, 2nd singular and infinitive endings, conjugation; code page 437)
-// and the conjugation it stands for.
+// One answer to the conjugation question: the conjugation it stands for,
+// and the irregular verb or the regular one sharing its present.
 struct ConjugationChoice {
-  std::string line;
   int conjugation = 0;
-  int irregular = 0;  // the row of IrregularVerbs the line stands for; 0 a regular verb
+  int irregular = 0;    // the row of IrregularVerbs the choice stands for; 0 a regular verb
+  int shared_with = 0;  // of a regular verb sharing an irregular present (volo volas): that row
+  bool deponent = false;
 };
 
 struct PresentAnalysis {
@@ -62,9 +63,14 @@ enum class PartsCheck {
 // perfect typed alone) names; parts left empty always agree.
 PartsCheck check_irregular_parts(const PrincipalParts& parts, const PresentAnalysis& present);
 
-// Derives parts_line, the perfect and supine stems, summary_line and
-// participle_voice from the forms; runs after every change of the forms.
+// Derives parts_line and the perfect and supine stems from the forms; runs
+// after every change of the forms.
 void complete_verb_state(VerbState& verb, const VerbalTables& tables);
+
+// The present, the 2nd singular and the infinitive of an irregular verb,
+// parted by two blanks: "fero  fers  ferre", "nolo  non vis  nolle"; inquam
+// and aio, which have no infinitive, the 3rd singular.
+std::string irregular_dictionary_line(std::string_view present, const IrregularVerb& verb);
 
 // The present, the 2nd singular and the infinitive, as a dictionary gives
 // them: "amo amas amare"; an irregular verb's own: "fero  fers  ferre".

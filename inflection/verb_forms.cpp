@@ -98,6 +98,13 @@ Form ending_form(std::string_view stem, const std::string& cell) {
 }
 
 Form present_nominal_form(const VerbState& verb, const VerbalTables& tables, int ending_row) {
+  if (ending_row == nominal_row::present_infinitive_passive && is_semi_deponent(verb)) {
+    return missing_form();  // gaudeo: no gauderi
+  }
+  if (ending_row == nominal_row::present_participle && verb.irregular != 0 &&
+      !irregular_verb(verb.irregular).present_participle.empty()) {
+    return {std::string(irregular_verb(verb.irregular).present_participle), ""};  // absens, potens
+  }
   if (const IrregularParadigm* paradigm = paradigm_of(verb)) {
     const std::string_view cell = paradigm_nominal_cell(*paradigm, ending_row);
     if (!cell.empty()) {
@@ -113,6 +120,9 @@ Form present_system_form(std::string_view stem, int conjugation, const VerbalTab
 }
 
 Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person) {
+  if (voice == Voice::passive && is_semi_deponent(verb)) {
+    return missing_form();  // gaudeo has no gaudeor
+  }
   return present_form_of(verb.present_stem, verb.conjugation, paradigm_of(verb), tables, tense, voice, person);
 }
 
@@ -144,14 +154,6 @@ Form perfect_imperative_form(const VerbState& verb, int person) {
   return cell.empty() ? missing_form() : paradigm_form("", cell);
 }
 
-std::string conjugation_heading(const VerbState& verb, const VerbalTables& tables) {
-  const IrregularParadigm* paradigm = paradigm_of(verb);
-  if (paradigm != nullptr && paradigm->irregular) {
-    return "verbo irregular";
-  }
-  return tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation));
-}
-
 Form perfect_active_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int person) {
   return ending_form(verb.perfect_stem, row_of(tables.perfect_endings, perfect_ending_row(tense, person)));
 }
@@ -176,7 +178,7 @@ Form periphrastic_participle(const VerbState& verb, const VerbalTables& tables, 
     if (!has_supine_form(verb, supine_row::future_participle)) {
       return missing_form();
     }
-    return {verb.supine_stem + "ur", ""};
+    return {future_participle_stem(verb) + "ur", ""};
   }
   // The gerundive without its "us": "am" + "and", "capi" + "end", "eund".
   const Form gerundive = present_nominal_form(verb, tables, nominal_row::gerundive);
@@ -246,6 +248,14 @@ NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {
     }
     forms.present[index] = {form.stem, form.ending + suffix};
   }
+  if (verb.voice == 2 && !verb.present_form.empty()) {
+    // A deponent's one present infinitive is its own, with the passive's
+    // ending (sequi, hortari), in the infinitive's place.
+    forms.present[0] = forms.present[1];
+    forms.present_alternatives[0] = std::move(forms.present_alternatives[1]);
+    forms.present[1] = missing_form();
+    forms.present_alternatives[1].clear();
+  }
   forms.perfect_infinitive = {verb.perfect_form + "sse", ""};
   for (int i = 1; i <= static_cast<int>(forms.supine.size()); ++i) {
     const auto index = static_cast<std::size_t>(i - 1);
@@ -254,7 +264,15 @@ NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {
       forms.supine[index] = missing_form();
       continue;
     }
-    forms.supine[index] = {verb.supine_stem, row_of(tables.perfect_nominal_forms, i).suffix};
+    // A deponent has no future passive infinitive (hortatum iri).
+    if (verb.voice == 2 && i == supine_row::future_passive_infinitive) {
+      forms.supine[index] = missing_form();
+      continue;
+    }
+    const bool future = i == supine_row::future_participle || i == supine_row::future_infinitive ||
+                        i == supine_row::future_perfect_infinitive;
+    forms.supine[index] = {future ? future_participle_stem(verb) : verb.supine_stem,
+                           row_of(tables.perfect_nominal_forms, i).suffix};
   }
   return forms;
 }

@@ -42,10 +42,6 @@ std::vector<Form> present_system_alternatives(const VerbState& verb, Tense tense
 // (memento, mementote); "-" for every other person and verb.
 Form perfect_imperative_form(const VerbState& verb, int person);
 
-// The name of the verb's conjugation as a heading gives it: the
-// conjugation's own, or "verbo irregular".
-std::string conjugation_heading(const VerbState& verb, const VerbalTables& tables);
-
 // The active perfect system on the perfect stem: amav|isti.
 Form perfect_active_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int person);
 

@@ -14,12 +14,25 @@ constexpr int FirstNominalRow = nominal_row::present_infinitive_active;
 
 }  // namespace
 
+bool same_part(std::string_view typed, std::string_view listed) {
+  if (typed == listed) {
+    return true;
+  }
+  for (const PrefixSpelling& spelling : PrefixSpellings) {
+    if (typed.starts_with(spelling.plain) && listed.starts_with(spelling.assimilated) &&
+        typed.substr(spelling.plain.size()) == listed.substr(spelling.assimilated.size())) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int irregular_present_row(std::string_view present) {
   if (present.empty()) {
     return 0;
   }
   for (std::size_t i = 0; i < IrregularVerbs.size(); ++i) {
-    if (IrregularVerbs[i].present == present) {
+    if (!IrregularVerbs[i].present.empty() && same_part(present, IrregularVerbs[i].present)) {
       return static_cast<int>(i) + 1;
     }
   }
@@ -61,6 +74,30 @@ const IrregularParadigm* paradigm_of(const VerbState& verb) {
     return nullptr;
   }
   return paradigm_of_stem(verb.present_stem, verb.conjugation);
+}
+
+std::string_view semi_deponent_participle(std::string_view present) {
+  const std::string lowered = lower_case(std::string(present));
+  for (const SemiDeponent& verb : SemiDeponents) {
+    if (verb.present == lowered) {
+      return verb.participle;
+    }
+  }
+  return {};
+}
+
+bool is_semi_deponent(const VerbState& verb) {
+  return verb.voice == 1 && verb.perfect_form.empty() && !semi_deponent_participle(verb.present_form).empty();
+}
+
+std::string future_participle_stem(const VerbState& verb) {
+  const std::string present = lower_case(verb.present_form);
+  for (const OwnFutureParticiple& own : OwnFutureParticiples) {
+    if (own.present == present) {
+      return drop_last(own.participle, 4);
+    }
+  }
+  return verb.supine_stem;
 }
 
 std::string compound_prefix(std::string_view present_stem, const IrregularParadigm& paradigm) {

@@ -11,8 +11,12 @@
 
 namespace vorsa {
 
-// The row of IrregularVerbs (from 1) of a typed present; 0 for none.
+// The row of IrregularVerbs (from 1) of a typed present; 0 for none. A
+// compound is found in either spelling of its prefix (adfero, affero).
 int irregular_present_row(std::string_view present);
+
+// Whether a typed part is the listed one, in either spelling of a prefix.
+bool same_part(std::string_view typed, std::string_view listed);
 
 // The row of IrregularVerbs of a perfect with present meaning (odi, memini,
 // coepi), typed without a present; 0 for none.
@@ -25,6 +29,17 @@ const IrregularVerb& irregular_verb(int row);
 // forms alone. A stem cut for the columns ("-nedic") still finds it.
 const IrregularParadigm* paradigm_of(const VerbState& verb);
 const IrregularParadigm* paradigm_of_stem(std::string_view present_stem, int conjugation);
+
+// A semi-deponent of the list (gaudeo, audeo, soleo, fido and its
+// compounds): active in its present system, its perfect on the participle.
+bool is_semi_deponent(const VerbState& verb);
+
+// The participle of a semi-deponent of the list (gavisus); empty for any other present.
+std::string_view semi_deponent_participle(std::string_view present);
+
+// The stem of the future participle: the supine's (amat|urus), or the one
+// of a verb that builds it otherwise (morior: morit|urus).
+std::string future_participle_stem(const VerbState& verb);
 
 // What stands before the simple verb in a compound: "trans" of transfer,
 // "bene" of benedic, "ab" of absum.

@@ -26,7 +26,9 @@ bool declinable(const VerbState& verb, VerbalNoun item) {
   const auto has_on_supine = [&](int row) { return paradigm->on_supine.at(static_cast<std::size_t>(row - 1)) != "-"; };
   switch (item) {
     case VerbalNoun::gerund: return has_nominal(nominal_row::gerund);
-    case VerbalNoun::present_participle: return has_nominal(nominal_row::present_participle);
+    case VerbalNoun::present_participle:
+      return has_nominal(nominal_row::present_participle) ||
+             (verb.irregular != 0 && !irregular_verb(verb.irregular).present_participle.empty());
     case VerbalNoun::gerundive:
       return has_nominal(nominal_row::gerundive) && paradigm->passive != PassiveForms::impersonal;
     case VerbalNoun::supine: return has_on_supine(supine_row::supine);
@@ -92,7 +94,7 @@ NounState decline_verbal_noun(const VerbState& verb, VerbalNoun item, const Verb
     case VerbalNoun::gerundive: three_terminations(present(nominal_row::gerundive)); break;
     case VerbalNoun::supine: by_rule(verb.supine_stem + "um", verb.supine_stem + "um", genitive_rule::supine); break;
     case VerbalNoun::perfect_participle: three_terminations(verb.supine_stem + "us"); break;
-    case VerbalNoun::future_participle: three_terminations(verb.supine_stem + "urus"); break;
+    case VerbalNoun::future_participle: three_terminations(future_participle_stem(verb) + "urus"); break;
   }
 
   if (!noun.datum3.empty()) {

@@ -11,6 +11,7 @@
 #include "inflection/entry_text.hpp"
 #include "inflection/noun_analysis.hpp"
 #include "screen/cp437.hpp"
+#include "shell/entry_messages.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 
@@ -92,7 +93,7 @@ void redraw(Program& program, const std::vector<TakenLine>& lines) {
 int ask_genitive_plural(Program& program, const NounAnalysis& analysis, const std::vector<int>& offered) {
   draw_title_bar(program);
   program.menu_items[0] = analysis.noun.entry_text + "  es un";
-  const auto choices = analysis.choices();
+  const auto choices = noun_choice_labels(analysis.question);
   for (std::size_t i = 0; i < offered.size(); ++i) {
     program.menu_items[i + 1] = choices[static_cast<std::size_t>(offered[i] - 1)];
   }
@@ -104,7 +105,7 @@ int ask_genitive_plural(Program& program, const NounAnalysis& analysis, const st
 int ask_gender(Program& program, const NounAnalysis& analysis) {
   draw_title_bar(program);
   program.menu_items[0] = "¿Qué género tiene este nombre?"_cp.str();
-  const auto choices = analysis.choices();
+  const auto choices = noun_choice_labels(analysis.question);
   for (std::size_t i = 0; i < choices.size(); ++i) {
     program.menu_items[i + 1] = choices[i];
   }
@@ -160,7 +161,7 @@ NounEntryOutcome enter_noun(Program& program) {
       }
       NounReading next = add_noun_line(reading, typed.text);
       if (next.problem) {
-        say(program, next.problem->message);
+        say(program, entry_message(*next.problem));
         redraw(program, lines);
         continue;
       }
@@ -172,7 +173,7 @@ NounEntryOutcome enter_noun(Program& program) {
       return *done;
     }
     // The gender mark cannot be: ask again for the line that gave it.
-    say(program, std::get<EntryProblem>(outcome).message);
+    say(program, entry_message(std::get<EntryProblem>(outcome)));
     std::size_t marked_line = 0;
     while (marked_line + 1 < lines.size() && lines[marked_line + 1].before.gender == GenderMark::none) {
       ++marked_line;

@@ -158,6 +158,10 @@ std::string stem_label(const WordDescription& word) {
 }
 
 std::string noun_kind_label(const WordDescription& word, const NominalTables& tables) {
+  // A noun whose gender was left unsaid, its forms the same in either.
+  if (word.kind == WordKind::noun && word.gender == Gender::none && word.noun_type != 0) {
+    return "Sustantivo";
+  }
   return without_trailing_blanks(tables.noun_type_labels.at(word.noun_type));
 }
 
@@ -176,8 +180,11 @@ std::string verb_summary_line(const WordDescription& word, const VerbalTables& t
     }
     return line;
   }
-  return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(word.conjugation)) +
-         "  formas " + (word.voices == VerbVoices::deponent ? "pasivas" : "activas y pasivas");
+  const std::string forms = word.voices == VerbVoices::semi_deponent ? "semideponente"
+                            : word.voices == VerbVoices::deponent    ? "formas pasivas"
+                                                                     : "formas activas y pasivas";
+  return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(word.conjugation)) + "  " +
+         forms;
 }
 
 std::string voices_label(const WordDescription& word) {

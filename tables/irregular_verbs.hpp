@@ -195,27 +195,27 @@ inline constexpr std::array<IrregularParadigm, static_cast<std::size_t>(Paradigm
        {"fierem", "fieres", "fieret", "fieremus", "fieretis", "fierent"}, NoForms,
        {"-",      "fi",     "-",      "-",        "fite",     "-"      }, NoForms,
        NoForms, NoForms}},
-     {"fieri", "-", "-", "-", "-"}, "", {"-", "", "-", "", "-", "-", ""}, 2, {}},
+     {"fieri", "-", "-", "-", "faciendus"}, "", {"-", "", "-", "", "-", "-", ""}, 2, {}},
 
     {ParadigmName::inquam, true, 0, "", PassiveForms::none,
-     {{{"inquam", "inquis",  "inquit",    "inquimus", "-",  "inquiunt"}, NoForms,
+     {{{"inquam", "inquis",  "inquit",    "inquimus", "inquitis", "inquiunt"}, NoForms,
        {"-",      "-",       "inquiebat", "-",        "-",  "-"       }, NoForms,
        {"-",      "inquies", "inquiet",   "-",        "-",  "-"       }, NoForms,
        NoForms, NoForms,
        NoForms, NoForms,
        {"-",      "inque",   "-",         "-",        "-",  "-"       }, NoForms,
-       {"-",      "inquito", "-",         "-",        "-",  "-"       }, NoForms}},
+       {"-",      "inquito", "inquito",   "-",        "-",  "-"       }, NoForms}},
      NoNominal, "", NoSupine, 2, {}},
 
     {ParadigmName::aio, true, 0, "", PassiveForms::none,
      {{{"aio",    "ais",     "ait",     "-",         "-",         "aiunt"  }, NoForms,
        {"aiebam", "aiebas",  "aiebat",  "aiebamus",  "aiebatis",  "aiebant"}, NoForms,
        NoForms, NoForms,
-       {"-",      "-",       "aiat",    "-",         "-",         "aiant"  }, NoForms,
+       {"-",      "aias",    "aiat",    "-",         "-",         "aiant"  }, NoForms,
        NoForms, NoForms,
        {"-",      "ai",      "-",       "-",         "-",         "-"      }, NoForms,
        NoForms, NoForms}},
-     NoNominal, "", NoSupine, 2, {}},
+     {"-", "-", "-", "aiens", "-"}, "", NoSupine, 2, {}},
 
     {ParadigmName::facio, false, 4, "fac", PassiveForms::full,
      {{Regular, {"fio",    "fis",    "fit",    "fimus",    "fitis",    "fiunt"  },
@@ -311,23 +311,26 @@ struct IrregularVerb {
   // offers it ("\xA6" is the ordinal "ª"), and its conjugation.
   std::string_view shared_line;
   int shared_conjugation = 0;
+  // The present participle of a verb whose paradigm has none: absens of
+  // absum, praesens of praesum, potens of possum; empty: the paradigm's.
+  std::string_view present_participle{};
 };
 
 // clang-format off
 inline constexpr std::array<IrregularVerb, 61> IrregularVerbs = {{
     // present      paradigm                  prefix    perfect       other         supine        shared
     {"sum",        ParadigmName::sum,            "",       "fui",        "",           "futurus", "", 0},
-    {"absum",      ParadigmName::sum,            "ab",     "afui",       "abfui",      "afuturus", "", 0},
+    {"absum",      ParadigmName::sum,            "ab",     "afui",       "abfui",      "afuturus", "", 0, "absens"},
     {"adsum",      ParadigmName::sum,            "ad",     "adfui",      "affui",      "adfuturus", "", 0},
     {"desum",      ParadigmName::sum,            "de",     "defui",      "",           "defuturus", "", 0},
     {"insum",      ParadigmName::sum,            "in",     "infui",      "",           "", "", 0},
     {"intersum",   ParadigmName::sum,            "inter",  "interfui",   "",           "interfuturus", "", 0},
     {"obsum",      ParadigmName::sum,            "ob",     "obfui",      "offui",      "obfuturus", "", 0},
-    {"praesum",    ParadigmName::sum,            "prae",   "praefui",    "",           "praefuturus", "", 0},
+    {"praesum",    ParadigmName::sum,            "prae",   "praefui",    "",           "praefuturus", "", 0, "praesens"},
     {"prosum",     ParadigmName::prosum,         "",       "profui",     "",           "profuturus", "", 0},
     {"subsum",     ParadigmName::sum,            "sub",    "",           "",           "", "", 0},
     {"supersum",   ParadigmName::sum,            "super",  "superfui",   "",           "superfuturus", "", 0},
-    {"possum",     ParadigmName::possum,         "",       "potui",      "",           "", "", 0},
+    {"possum",     ParadigmName::possum,         "",       "potui",      "",           "", "", 0, "potens"},
     {"eo",         ParadigmName::eo,             "",       "ivi",        "ii",         "itum", "", 0},
     {"abeo",       ParadigmName::eo,             "ab",     "abii",       "abivi",      "abitum", "", 0},
     {"adeo",       ParadigmName::eo_transitive,  "ad",     "adii",       "adivi",      "aditum", "", 0},
@@ -391,6 +394,65 @@ constexpr bool every_verb_has_a_paradigm() {
   return true;
 }
 static_assert(every_verb_has_a_paradigm(), "a row left empty: the size of IrregularVerbs must be its count of rows");
+
+constexpr bool shared_lines_have_their_conjugation() {
+  for (const IrregularVerb& verb : IrregularVerbs) {
+    if (verb.shared_line.empty() != (verb.shared_conjugation == 0)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(shared_lines_have_their_conjugation(), "a present shared with a regular verb names its conjugation");
+
+// The verbs whose future participle is not built on the supine stem
+// (morior mortuus: moriturus), and the semi-deponents, active in the
+// present system with the participle's perfect (gaudeo gavisus sum).
+struct OwnFutureParticiple {
+  std::string_view present;
+  std::string_view participle;
+};
+
+inline constexpr std::array<OwnFutureParticiple, 6> OwnFutureParticiples = {{
+    {"morior", "moriturus"},
+    {"orior", "oriturus"},
+    {"nascor", "nasciturus"},
+    {"pario", "pariturus"},
+    {"fruor", "fruiturus"},
+    {"ruo", "ruiturus"},
+}};
+
+struct SemiDeponent {
+  std::string_view present;
+  std::string_view participle;
+};
+
+inline constexpr std::array<SemiDeponent, 6> SemiDeponents = {{
+    {"gaudeo", "gavisus"},
+    {"audeo", "ausus"},
+    {"soleo", "solitus"},
+    {"fido", "fisus"},
+    {"confido", "confisus"},
+    {"diffido", "diffisus"},
+}};
+
+// The spellings of a compound's prefix that dictionaries print alike, the
+// prefix as it is and as it sounds before the next consonant: adfero and
+// affero, adtuli and attuli, conlatum and collatum.
+struct PrefixSpelling {
+  std::string_view plain;
+  std::string_view assimilated;
+};
+
+inline constexpr std::array<PrefixSpelling, 7> PrefixSpellings = {{
+    {"adf", "aff"},
+    {"adt", "att"},
+    {"adl", "all"},
+    {"obf", "off"},
+    {"subf", "suff"},
+    {"conl", "coll"},
+    {"inl", "ill"},
+}};
 
 // The regular verbs with forms of their own, by the end of the present stem
 // and the conjugation: dico and duco of the third, facio of the mixed, and

@@ -8,6 +8,7 @@
 #include "inflection/entry_text.hpp"
 #include "reading/form_reading.hpp"
 #include "screen/cp437.hpp"
+#include "shell/entry_messages.hpp"
 #include "shell/reading_text.hpp"
 
 namespace vorsa {
@@ -94,7 +95,7 @@ std::string datum_complaint(const std::string& datum, bool spanish) {
     return "";
   }
   if (const auto problem = check_datum_letters(datum)) {
-    return cp437_to_utf8(problem->message);
+    return cp437_to_utf8(entry_message(*problem));
   }
   return "";
 }

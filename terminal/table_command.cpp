@@ -15,7 +15,7 @@
 #include "lexicon/lexicon.hpp"
 #include "reading/form_reading.hpp"
 #include "screen/cp437.hpp"
-#include "shell/entry_checks.hpp"
+#include "shell/entry_messages.hpp"
 #include "tables/alternative_exchange.hpp"
 #include "terminal/table_output.hpp"
 
@@ -58,7 +58,10 @@ constexpr std::array<Named<bool>, 4> GenitivePluralNames = {{
     {"ium", true},
     {"-ium", true},
 }};
-// The conjugations by the numbers of the program: 4 the mixed one in -io.
+// The conjugations as students count them, 4 the fourth and 3m the mixed
+// one in -io, each to the program's number (4 the mixed, 5 the fourth).
+constexpr int MixedConjugation = 4;
+constexpr int FourthConjugation = 5;
 constexpr std::array<Named<int>, 10> ConjugationNames = {{
     {"1", 1},
     {"primera", 1},
@@ -66,11 +69,21 @@ constexpr std::array<Named<int>, 10> ConjugationNames = {{
     {"segunda", 2},
     {"3", 3},
     {"tercera", 3},
-    {"4", 4},
-    {"mixta", 4},
-    {"5", 5},
-    {"cuarta", 5},
+    {"4", FourthConjugation},
+    {"cuarta", FourthConjugation},
+    {"3m", MixedConjugation},
+    {"mixta", MixedConjugation},
 }};
+
+// The --conjugacion value that names a conjugation of the program.
+std::string conjugation_option(int conjugation) {
+  for (const Named<int>& named : ConjugationNames) {
+    if (named.value == conjugation) {
+      return std::string(named.name);
+    }
+  }
+  return "";
+}
 // "nominal" asks for the non-finite forms, which have no mood.
 constexpr std::array<Named<Mood>, 4> MoodNames = {{
     {"indicativo", Mood::indicative},
@@ -145,13 +158,14 @@ constexpr std::string_view DeclinarHelp =
     "Uso: vorsa declinar DATO DATO [DATO] [opciones]\n"
     "Escribe la declinación de un nombre o adjetivo latino, con los datos de su\n"
     "enunciado como los pide la pantalla de entrada:\n"
-    "  vorsa declinar rosa rosae --genero f\n"
+    "  vorsa declinar rosa rosae\n"
     "  vorsa declinar bonus bona bonum\n"
     "  vorsa declinar dulcis dulce\n"
     "  vorsa declinar rex regis --genero m\n"
     "  vorsa declinar pes pedis --genero m --genitivo-plural um\n"
     "\n"
     "  --genero m|f|n|adj         el género, cuando las terminaciones no lo deciden\n"
+    "                             y cambia alguna forma\n"
     "  --genitivo-plural um|ium   con --genero, para los nombres de la tercera en -is\n"
     "  --alternativas N,...       las terminaciones alternativas de la configuración:\n"
     "                             1 ac. sing. -im, 2 abl. sing. -i, 3 ac. pl. -is\n"
@@ -171,12 +185,12 @@ constexpr std::string_view ConjugarHelp =
     "     vorsa conjugar PRESENTE [PARTICIPIO] [opciones]        (deponentes)\n"
     "Escribe la conjugación de un verbo latino a partir de sus temas, como los\n"
     "pide la pantalla de entrada; un tema que falta se escribe -:\n"
-    "  vorsa conjugar amo amavi amatum --conjugacion 1\n"
+    "  vorsa conjugar amo amavi amatum\n"
     "  vorsa conjugar sequor secutus --conjugacion 3\n"
     "  vorsa conjugar - coepi coeptum\n"
     "\n"
-    "  --conjugacion N            cuando el presente no la decide: 1 primera,\n"
-    "                             2 segunda, 3 tercera, 4 mixta (3ª m.), 5 cuarta\n"
+    "  --conjugacion N            cuando los temas no la deciden: 1 primera,\n"
+    "                             2 segunda, 3 tercera, 4 cuarta, 3m mixta (3ª m.)\n"
     "  --modo MODO                indicativo, subjuntivo, imperativo o nominal\n"
     "  --tiempo TIEMPO            presente, imperfecto, futuro, perfecto,\n"
     "                             pluscuamperfecto o futuro-perfecto\n"
@@ -221,7 +235,7 @@ bool set_choice(Options& options, const std::string& option, const std::string& 
   }
   if (option == "--conjugacion") {
     options.conjugation = value_named(ConjugationNames, value);
-    return options.conjugation ? true : bad("una conjugación de 1 a 5");
+    return options.conjugation ? true : bad("una conjugación: 1, 2, 3, 4 (la cuarta) o 3m (la mixta)");
   }
   if (option == "--modo") {
     const auto mood = value_named(MoodNames, value);
@@ -346,28 +360,25 @@ std::string joined_data(const std::vector<std::string>& data) {
 struct NounOutcomeOrComplaint {
   std::optional<NounState> noun;
   std::string complaint;
+  bool gender_unasked = false;  // masculine or feminine, left unsaid: the forms are the same
 };
 
 // The choices offered (numbers of analysis.choices()), with the options
 // that give each.
 std::string noun_choices(const NounAnalysis& analysis, const std::vector<int>& offered) {
   std::string text;
+  const auto labels = noun_choice_labels(analysis.question);
   const auto choices = analysis.choices();
-  for (std::size_t i = 0; i < choices.size(); ++i) {
-    const int number = static_cast<int>(i) + 1;
-    if (std::find(offered.begin(), offered.end(), number) == offered.end()) {
+  for (std::size_t i = 0; i < choices.size() && i < labels.size(); ++i) {
+    if (std::find(offered.begin(), offered.end(), static_cast<int>(i) + 1) == offered.end()) {
       continue;
     }
-    std::string answer;
-    if (analysis.question == NounQuestion::gender) {
-      answer = number == 1 ? "--genero m" : "--genero f";
-    } else {
-      const int gender = (number - 1) % IumOffset + 1;
-      static constexpr std::array<std::string_view, 5> Genders = {"", "m", "f", "n", "adj"};
-      answer = "--genero " + std::string(Genders.at(static_cast<std::size_t>(gender))) + " --genitivo-plural " +
-               (number > IumOffset ? "ium" : "um");
+    static constexpr std::array<std::string_view, 4> Genders = {"m", "f", "n", "adj"};
+    std::string answer = "--genero " + std::string(Genders.at(static_cast<std::size_t>(choices[i].gender)));
+    if (choices[i].genitive_plural != GenitivePlural::unasked) {
+      answer += choices[i].genitive_plural == GenitivePlural::ium ? " --genitivo-plural ium" : " --genitivo-plural um";
     }
-    text += (text.empty() ? "" : " | ") + cp437_shown(choices[i]) + " (" + answer + ")";
+    text += (text.empty() ? "" : " | ") + cp437_shown(labels[i]) + " (" + answer + ")";
   }
   return text;
 }
@@ -401,16 +412,22 @@ NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, G
     const std::string word = cp437_shown(analysis.noun.entry_text);
     MarkedQuestion marked = apply_gender_mark(mark, analysis);
     if (marked.problem) {
-      return {std::nullopt, cp437_to_utf8(marked.problem->message)};
+      return {std::nullopt, cp437_to_utf8(entry_message(*marked.problem))};
     }
     if (options.gender && analysis.question == NounQuestion::gender_and_genitive_plural) {
       // --genero leaves the -um and -ium choices of its gender.
-      std::erase_if(marked.offered, [&](int number) { return (number - 1) % IumOffset + 1 != *options.gender; });
+      const auto choices = analysis.choices();
+      std::erase_if(marked.offered, [&](int number) {
+        return static_cast<int>(choices[static_cast<std::size_t>(number - 1)].gender) + 1 != *options.gender;
+      });
     }
     if (analysis.question == NounQuestion::gender) {
       const std::string question = "¿Qué género tiene este nombre? " + noun_choices(analysis, marked.offered);
       if (!options.gender) {
-        return {std::nullopt, word + ": falta --genero. " + question};
+        // Masculine and feminine decline alike: the table needs no gender.
+        answers.gender = 1;
+        NounOutcomeOrComplaint unasked{analyse_noun(entry, answers, tables).noun, "", true};
+        return unasked;
       }
       if (*options.gender > static_cast<int>(GenderChoices.size())) {
         return {std::nullopt,
@@ -451,8 +468,8 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
     int answer = 0;
     for (std::size_t i = 0; i < present.choices.size(); ++i) {
       const ConjugationChoice& choice = present.choices[i];
-      choices += (i == 0 ? "" : " | ") + cp437_shown(choice.line) + " (--conjugacion " +
-                 std::to_string(choice.conjugation) + ")";
+      choices += (i == 0 ? "" : " | ") + cp437_shown(conjugation_choice_line(present, i, parts.present)) +
+                 " (--conjugacion " + conjugation_option(choice.conjugation) + ")";
       if (options.conjugation == choice.conjugation) {
         answer = static_cast<int>(i) + 1;
       }
@@ -462,22 +479,20 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
       return {std::nullopt, word + ": falta --conjugacion. " + choices};
     }
     if (answer == 0) {
-      return {std::nullopt, word + ": --conjugacion " + std::to_string(*options.conjugation) +
+      return {std::nullopt, word + ": --conjugacion " + conjugation_option(*options.conjugation) +
                                 " no es una de las posibilidades. " + choices};
     }
     present = analyse_present(parts.present, answer);
   }
-  // Parts that are not the irregular verb's, as the entry screen refuses
-  // them: the perfect first, then the supine, each quoted alone.
-  if (present.voice != 0) {
-    const PrincipalParts up_to_perfect{parts.present, parts.perfect, ""};
-    auto problem = irregular_contradiction(up_to_perfect, present, parts.perfect, tables);
-    if (!problem) {
-      problem = irregular_contradiction(parts, present, parts.supine, tables);
+  // Parts that are not the irregular verb's (fero tetuli) are refused, as
+  // the entry screen refuses them.
+  if (present.voice != 0 && check_irregular_parts(parts, present) == PartsCheck::contradict_irregular_verb) {
+    const VerbState own = make_verb({parts.present, "", ""}, present, tables);
+    std::string typed;
+    for (const std::string* part : {&parts.present, &parts.perfect, &parts.supine}) {
+      typed += part->empty() ? "" : (typed.empty() ? "" : " ") + *part;
     }
-    if (problem) {
-      return {std::nullopt, cp437_to_utf8(problem->message)};
-    }
+    return {std::nullopt, cp437_to_utf8(entry_message(irregular_parts_problem(typed, own, tables)))};
   }
   return {make_verb(parts, present, tables), ""};
 }
@@ -582,7 +597,8 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
   EntryReading reading;
   std::vector<std::string> data;
   for (const std::string& datum : utf8_data) {
-    data.push_back(as_typed(datum));
+    // A dash as a dictionary prints it between parts: gaudeo – gavisus.
+    data.push_back(datum == "\u2013" || datum == "\u2014" ? "-" : as_typed(datum));
     if (data.back().empty()) {
       reading.complaint = "un dato está vacío";
       return reading;
@@ -593,7 +609,7 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
     if (!data.empty()) {
       const NounReading dictionary = read_noun_entry(joined_typed(data));
       if (dictionary.problem) {
-        reading.complaint = cp437_to_utf8(dictionary.problem->message);
+        reading.complaint = cp437_to_utf8(entry_message(*dictionary.problem));
         return reading;
       }
       data = dictionary.data;
@@ -605,7 +621,11 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
       return reading;
     }
     const bool third = needs_third_datum(lower_case(data[0]), lower_case(data[1]));
-    if (third && data.size() == 2) {
+    // acer acris acre: the neuter may be given, and read_noun_entry has checked it.
+    const bool third_given = data.size() == 3 && third_declension_neuter(lower_case(data[0]), lower_case(data[1]));
+    if (third_given) {
+      reading.noun = {data[0], data[1], data[2]};
+    } else if (third && data.size() == 2) {
       reading.complaint = joined_data(data) + ": falta el tercer dato (adjetivo de tres terminaciones)";
     } else if (data.size() > (third ? 3U : 2U)) {
       reading.complaint = "sobran datos: '" + joined_data(data) + "'; el enunciado lleva " + (third ? "tres" : "dos");
@@ -624,7 +644,7 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
   if (std::find(data.begin(), data.end(), "-") == data.end()) {
     const VerbReading dictionary = read_verb_entry(joined_typed(data));
     if (dictionary.problem) {
-      reading.complaint = cp437_to_utf8(dictionary.problem->message);
+      reading.complaint = cp437_to_utf8(entry_message(*dictionary.problem));
       return reading;
     }
     reading.parts = dictionary.parts;
@@ -638,7 +658,7 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
     if (datum == "-") {
       datum.clear();
     } else if (const auto problem = check_datum_letters(datum)) {
-      reading.complaint = cp437_to_utf8(problem->message);
+      reading.complaint = cp437_to_utf8(entry_message(*problem));
       return reading;
     } else {
       datum = lower_case(datum);
@@ -658,6 +678,9 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
     return reading;
   }
   reading.parts = deponent ? PrincipalParts{data[0], "", data[1]} : PrincipalParts{data[0], data[1], data[2]};
+  VerbReading typed;
+  typed.parts = reading.parts;
+  reading.conjugation_answer = decided_conjugation(typed);
   return reading;
 }
 
@@ -714,9 +737,12 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
       return complain(errors, command, declined.complaint);
     }
     if (const auto problem = check_gender_mark(reading.gender_mark, *declined.noun)) {
-      return complain(errors, command, cp437_to_utf8(problem->message));
+      return complain(errors, command, cp437_to_utf8(entry_message(*problem)));
     }
     paradigm = noun_paradigm(*declined.noun, nominal_tables);
+    if (declined.gender_unasked) {
+      paradigm.word.gender = Gender::none;
+    }
   } else {
     const VerbOutcomeOrComplaint conjugated =
         conjugate(reading.parts, reading.conjugation_answer, options, verbal_tables);

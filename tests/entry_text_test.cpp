@@ -13,6 +13,7 @@
 #include "nominal/noun_entry.hpp"
 #include "screen/browser_keys.hpp"
 #include "screen/cp437.hpp"
+#include "shell/entry_messages.hpp"
 #include "tests/harness.hpp"
 #include "verbal/principal_parts.hpp"
 
@@ -106,6 +107,16 @@ TEST(DictionaryEntry, NounsGiveTheTableOfTheEntryTypedDatumByDatum) {
       {"felix, -icis<ENTER>8", "felix<ENTER>felicis<ENTER>8"},
       {"ingens, -ntis<ENTER>8", "ingens<ENTER>ingentis<ENTER>8"},
       {"melior, -ius<ENTER>", "melior<ENTER>melius<ENTER>"},
+      // The whole entry of an adjective of three terminations of the third.
+      {"acer, acris, acre<ENTER>", "acer<ENTER>acris<ENTER>"},
+      {"celer, -eris, -ere<ENTER>", "celer<ENTER>celeris<ENTER>"},
+      {"alacer, alacris, alacre<ENTER>", "alacer<ENTER>alacris<ENTER>"},
+      {"equester, -tris, -tre<ENTER>", "equester<ENTER>equestris<ENTER>"},
+      {"acer, acris<ENTER>acre<ENTER>", "acer<ENTER>acris<ENTER>"},
+      // Genitives completed from the nominative's own letters.
+      {"deus, -i, m.<ENTER>", "deus<ENTER>dei<ENTER>"},
+      {"consul, -is, m.<ENTER>1", "consul<ENTER>consulis<ENTER>1"},
+      {"ager, -ri, m.<ENTER>", "ager<ENTER>agri<ENTER>1"},
       // Vowels with macron, breve or acute type as plain vowels.
       {"rosă, -ae, f.<ENTER>", "rosa<ENTER>rosae<ENTER>2"},
       {"bónus, bŏna, bonūm<ENTER>", "bonus<ENTER>bona<ENTER>bonum<ENTER>"},
@@ -141,8 +152,7 @@ void expect_same_verb(const VerbState& got, const VerbState& want) {
   EXPECT_EQ(got.supine_stem, want.supine_stem);
   EXPECT_EQ(got.voice, want.voice);
   EXPECT_EQ(got.conjugation, want.conjugation);
-  EXPECT_EQ(got.summary_line, want.summary_line);
-  EXPECT_EQ(got.participle_voice, want.participle_voice);
+  EXPECT_EQ(got.irregular, want.irregular);
 }
 
 TEST(DictionaryEntry, VerbsGiveTheVerbOfThePartsTypedOneByOne) {
@@ -151,37 +161,52 @@ TEST(DictionaryEntry, VerbsGiveTheVerbOfThePartsTypedOneByOne) {
     std::string_view by_part;  // the conjugation question answered by digit
   } cases[] = {
       // The second person or the infinitive decides the conjugation.
-      {"amo, -as, -are, -avi, -atum<ENTER>", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
+      {"amo, -as, -are, -avi, -atum<ENTER>", "amo<ENTER>amavi<ENTER>amatum<ENTER>"},
       {"moneo, -es, -ere, -ui, -itum<ENTER>", "moneo<ENTER>monui<ENTER>monitum<ENTER>"},
-      {"duco, -is, -ere, duxi, ductum<ENTER>", "duco<ENTER>2duxi<ENTER>ductum<ENTER>"},
-      {"capio, -is, -ere, cepi, captum<ENTER>", "capio<ENTER>1cepi<ENTER>captum<ENTER>"},
-      {"audio, -is, -ire, -ivi, -itum<ENTER>", "audio<ENTER>2audivi<ENTER>auditum<ENTER>"},
-      {"cognosco, -is, -ere, -novi, -nitum<ENTER>", "cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>"},
-      {"amo, amas<ENTER>amavi<ENTER>amatum<ENTER>", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
-      {"amo, -are<ENTER>-avi, -atum<ENTER>", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
+      {"duco, -is, -ere, duxi, ductum<ENTER>", "duco<ENTER>duxi<ENTER>ductum<ENTER>2"},
+      {"capio, -is, -ere, cepi, captum<ENTER>", "capio<ENTER>cepi<ENTER>captum<ENTER>1"},
+      {"audio, -is, -ire, -ivi, -itum<ENTER>", "audio<ENTER>audivi<ENTER>auditum<ENTER>2"},
+      {"cognosco, -is, -ere, -novi, -nitum<ENTER>", "cognosco<ENTER>cognovi<ENTER>cognitum<ENTER>2"},
+      {"amo, amas<ENTER>amavi<ENTER>amatum<ENTER>", "amo<ENTER>amavi<ENTER>amatum<ENTER>"},
+      {"amo, -are<ENTER>-avi, -atum<ENTER>", "amo<ENTER>amavi<ENTER>amatum<ENTER>"},
       // Deponents: "sum" marks the participle.
-      {"sequor, -eris, -i, secutus sum<ENTER>", "sequor<ENTER>2secutus<ENTER>"},
-      {"hortor, -aris, -ari, -atus sum<ENTER>", "hortor<ENTER>1hortatus<ENTER>"},
+      {"sequor, -eris, -i, secutus sum<ENTER>", "sequor<ENTER>secutus<ENTER>2"},
+      {"hortor, -aris, -ari, -atus sum<ENTER>", "hortor<ENTER>hortatus<ENTER>"},
       {"vereor, -eris, -eri, -itus sum<ENTER>", "vereor<ENTER>veritus<ENTER>"},
-      {"patior, -eris, -i, passus sum<ENTER>", "patior<ENTER>1passus<ENTER>"},
-      {"partior, -iris, -iri, -itus sum<ENTER>", "partior<ENTER>2partitus<ENTER>"},
-      {"sequor<ENTER>2secutus sum<ENTER>", "sequor<ENTER>2secutus<ENTER>"},
+      {"patior, -eris, -i, passus sum<ENTER>", "patior<ENTER>passus<ENTER>1"},
+      {"partior, -iris, -iri, -itus sum<ENTER>", "partior<ENTER>partitus<ENTER>2"},
+      {"sequor<ENTER>secutus sum<ENTER>2", "sequor<ENTER>secutus<ENTER>2"},
       // A participle with "sum" after an active present stands in the
       // supine's place, the perfect left empty.
       {"gaudeo, -es, -ere, gavisus sum<ENTER>", "gaudeo<ENTER><ENTER>gavisus<ENTER>"},
-      // What the endings leave open is still asked.
-      {"capio, -is<ENTER>1cepi, captum<ENTER>", "capio<ENTER>1cepi<ENTER>captum<ENTER>"},
-      {"amo, amavi, amatum<ENTER>1", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
-      {"amo<ENTER>1-avi, -atum<ENTER>", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
-      {"āmo, -āre, -āvi, -ātum.<ENTER>", "amo<ENTER>1amavi<ENTER>amatum<ENTER>"},
+      // A semi-deponent's participle after its present: no perfect between.
+      {"gaudeo, gavisus<ENTER>", "gaudeo<ENTER><ENTER>gavisus<ENTER>"},
+      {"audeo<ENTER>ausus<ENTER>", "audeo<ENTER><ENTER>ausus<ENTER>"},
+      // What the parts leave open is asked once they are all typed; a
+      // perfect in -avi tells the first conjugation.
+      {"capio, -is<ENTER>cepi, captum<ENTER>1", "capio<ENTER>cepi<ENTER>captum<ENTER>1"},
+      {"amo, amavi, amatum<ENTER>", "amo<ENTER>amavi<ENTER>amatum<ENTER>"},
+      {"amo<ENTER>-avi, -atum<ENTER>", "amo<ENTER>amavi<ENTER>amatum<ENTER>"},
+      {"āmo, -āre, -āvi, -ātum.<ENTER>", "amo<ENTER>amavi<ENTER>amatum<ENTER>"},
       // Without a present, a shortened supine completes from the perfect.
       {"<ENTER>coepi, -ptum<ENTER>", "<ENTER>coepi<ENTER>coeptum<ENTER>"},
       // Irregular verbs by their own dictionary lines.
       {"sum, es, esse, fui<ENTER><ENTER>", "sum<ENTER>fui<ENTER><ENTER>"},
       {"possum, potes, posse, potui<ENTER><ENTER>", "possum<ENTER>potui<ENTER><ENTER>"},
       {"fero, fers, ferre, tuli, latum<ENTER>", "fero<ENTER>tuli<ENTER>latum<ENTER>"},
-      {"volo, vis, velle, volui<ENTER><ENTER>", "volo<ENTER>1volui<ENTER><ENTER>"},
-      {"volo, -as, -are, -avi, -atum<ENTER>", "volo<ENTER>2volavi<ENTER>volatum<ENTER>"},
+      {"volo, vis, velle, volui<ENTER><ENTER>", "volo<ENTER>volui<ENTER><ENTER>"},
+      {"volo, -as, -are, -avi, -atum<ENTER>", "volo<ENTER>volavi<ENTER>volatum<ENTER>"},
+      // Defective and irregular verbs as dictionaries print them.
+      {"odi, odisse<ENTER><ENTER>", "<ENTER>odi<ENTER><ENTER>"},
+      {"memini, meminisse<ENTER><ENTER>", "<ENTER>memini<ENTER><ENTER>"},
+      {"coepi, coepisse<ENTER><ENTER>", "<ENTER>coepi<ENTER><ENTER>"},
+      {"coepi, coepisse, coeptum<ENTER>", "<ENTER>coepi<ENTER>coeptum<ENTER>"},
+      {"nolo, non vis, nolle, nolui<ENTER><ENTER>", "nolo<ENTER>nolui<ENTER><ENTER>"},
+      {"malo, mavis, malle, malui<ENTER><ENTER>", "malo<ENTER>malui<ENTER><ENTER>"},
+      {"sum, es, esse, fui, futurus<ENTER>", "sum<ENTER>fui<ENTER><ENTER>"},
+      {"sum, es, esse, fui, futurum<ENTER>", "sum<ENTER>fui<ENTER><ENTER>"},
+      {"adfero, adferre, attuli, allatum<ENTER>", "adfero<ENTER>attuli<ENTER>allatum<ENTER>"},
+      {"adfero, adfers, adferre, adtuli, adlatum<ENTER>", "adfero<ENTER><ENTER><ENTER>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dictionary);
@@ -211,10 +236,9 @@ TEST(DictionaryEntry, BadDataGetTheirMessageAndAreAskedAgain) {
     int prompt_row;
     int typed_column;  // where the datum asked again is typed
   } cases[] = {
-      // Verbs: a perfect in the supine field, the supine in the perfect's
-      // (typed straight through, the "a" keys went to the question).
-      {"43amo<ENTER>1amavi<ENTER>amavi<ENTER>", "El supino o participio «amavi» no acaba en -um, -us ni -u.", 18, 50},
-      {"43amo<ENTER>amavi<ENTER>amatum<ENTER>", "El perfecto «amatum» no acaba en -i.", 16, 50},
+      // Verbs: a perfect in the supine field, the supine in the perfect's.
+      {"43amo<ENTER>amavi<ENTER>amavi<ENTER>", "El supino o participio «amavi» no acaba en -um, -us ni -u.", 18, 50},
+      {"43amo<ENTER>amatum<ENTER>", "El perfecto «amatum» no acaba en -i.", 16, 50},
       {"43amo, -atum<ENTER>", "El perfecto «amatum» no acaba en -i.", 11, 50},
       {"43amo, -es<ENTER>", "La 2ª persona «ames» no cuadra con el presente «amo».", 11, 50},
       {"43moneo, -es, -are<ENTER>", "El infinitivo «monare» no cuadra con «moneo, mones».", 11, 50},
@@ -223,11 +247,19 @@ TEST(DictionaryEntry, BadDataGetTheirMessageAndAreAskedAgain) {
       {"43sequor, -eris, -i, sum<ENTER>", "«sum» va detrás del participio perfecto: «secutus sum».", 11, 50},
       {"43-o, -as<ENTER>", "«-o» acorta un dato, pero no hay delante un dato completo.", 11, 50},
       {"43amo, -as, -are, -avi, -atum, -atus<ENTER>", "«amatus» sobra: el verbo ya tiene todos sus temas.", 11, 50},
-      {"43amo<ENTER>1amavi, amatum, amaturus<ENTER>", "«amaturus» sobra: el verbo ya tiene todos sus temas.", 16, 50},
+      {"43amo<ENTER>amavi, amatum, amaturus<ENTER>", "«amaturus» sobra: el verbo ya tiene todos sus temas.", 16, 50},
       // Parts that are not the irregular verb's.
       {"43fero<ENTER>tetuli<ENTER>", "«tetuli» no cuadra con el verbo irregular: fero  fers  ferre, tuli, latum.", 16,
        50},
       {"43fero, fers, ferre, tetuli<ENTER>", "«fero, fers, ferre, tetuli» no cuadra con el verbo irregular", 16, 50},
+      // A first datum that cannot be a present: an infinitive, a noun, nonsense.
+      {"43amare<ENTER>", "«amare» es el infinitivo; escribe la primera persona: amo", 11, 50},
+      {"43monere<ENTER>", "«monere» es el infinitivo; escribe la primera persona: moneo o mono", 11, 50},
+      {"43sequi<ENTER>", "«sequi» es el infinitivo; escribe la primera persona: sequor", 11, 50},
+      {"43esse<ENTER>", "«esse» es el infinitivo; escribe la primera persona: sum", 11, 50},
+      {"43rosa<ENTER>", "«rosa» no es la primera persona del presente de un verbo, como amo o sequor.", 11, 50},
+      {"43xyzzy<ENTER>", "«xyzzy» no es la primera persona del presente de un verbo, como amo o sequor.", 11, 50},
+      {"43r<ENTER>", "«r» no es la primera persona del presente de un verbo, como amo o sequor.", 11, 50},
       // Nouns.
       {"33-ae<ENTER>", "«-ae» acorta un dato, pero no hay delante un dato completo.", 17, 57},
       {"33rex, -gis<ENTER>", "No sé completar «-gis» a partir de «rex».", 17, 57},
@@ -238,6 +270,8 @@ TEST(DictionaryEntry, BadDataGetTheirMessageAndAreAskedAgain) {
       {"33servus, -i, n.<ENTER>", "El género n. no cuadra con «servus, servi».", 17, 57},
       {"33bonus, -a, -um, m.<ENTER>", "El género m. no cuadra con «bonus, bona, bonum».", 17, 57},
       {"33rosa<ENTER>-ae, n.<ENTER>", "El género n. no cuadra con «rosa, rosae».", 20, 57},
+      {"33acer, acris, acrum<ENTER>", "El neutro de «acer, acris» es «acre», no «acrum».", 17, 57},
+      {"33acer, acris, acer<ENTER>", "El neutro de «acer, acris» es «acre», no «acer».", 17, 57},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -257,14 +291,14 @@ TEST(DictionaryEntry, BadDataGetTheirMessageAndAreAskedAgain) {
 
 TEST(DictionaryEntry, BadDataNeverReachTheCurrentWord) {
   int status = -1;
-  const VerbState verb = verb_after("amo<ENTER>1amavi<ENTER>amavi<ENTER>x", &status);
+  const VerbState verb = verb_after("amo<ENTER>amavi<ENTER>amavi<ENTER>x", &status);
   EXPECT_EQ(status, 3);
   EXPECT_TRUE(verb.present_form.empty());
   const NounRun noun = noun_after("templum, -i, f.<ENTER>x");
   EXPECT_EQ(noun.status, 3);
   EXPECT_FLOAT_EQ(noun.noun.class_code, 0);
   // Asked again, the datum is taken as typed then.
-  const VerbState mended = verb_after("amo<ENTER>1amavi<ENTER>amavi<ENTER>xamatum<ENTER>");
+  const VerbState mended = verb_after("amo<ENTER>amavi<ENTER>amavi<ENTER>xamatum<ENTER>");
   EXPECT_EQ(mended.parts_line, "amo   amavi   amatum");
   const NounRun noun_mended = noun_after("templum, -i, f.<ENTER>xtemplum, -i, n.<ENTER>");
   EXPECT_EQ(noun_mended.outcome, NounEntryOutcome::declined);
@@ -285,7 +319,7 @@ TEST(DictionaryEntry, EscOnAnEmptyDatumLeavesWithTheEarlierWord) {
   // Verb: amo is current; ESC at the perfect of a new verb leaves it so.
   VerbState verb;
   testing::run_on_program(
-      "43amo<ENTER>1amavi<ENTER>amatum<ENTER>8moneo<ENTER><ESC>", [](Program& program) { run_menu_loop(program); },
+      "43amo<ENTER>amavi<ENTER>amatum<ENTER>8moneo<ENTER><ESC>", [](Program& program) { run_menu_loop(program); },
       [&verb](Program& program) { verb = program.verb; });
   EXPECT_EQ(verb.parts_line, "amo   amavi   amatum");
 
@@ -322,16 +356,39 @@ TEST(DictionaryEntry, ShortenedEndingsCompleteAsDictionariesMeanThem) {
     std::string_view typed;
     std::string_view second;
   } cases[] = {
-      {"agricola, -ae", "agricolae"},  {"aqua, -ae", "aquae"},        {"lupus, -i", "lupi"},
-      {"magister, -tri", "magistri"},  {"nomen, -inis", "nominis"},   {"leo, -onis", "leonis"},
-      {"ratio, -onis", "rationis"},    {"mulier, -eris", "mulieris"}, {"miles, -itis", "militis"},
-      {"civitas, -atis", "civitatis"}, {"animal, -alis", "animalis"}, {"genus, -eris", "generis"},
-      {"AMANS, -NTIS", "AMANTIS"},     {"fructus, -us", "fructus"},   {"acer, -cris", "acris"},
+      {"agricola, -ae", "agricolae"},
+      {"aqua, -ae", "aquae"},
+      {"lupus, -i", "lupi"},
+      {"magister, -tri", "magistri"},
+      {"nomen, -inis", "nominis"},
+      {"leo, -onis", "leonis"},
+      {"ratio, -onis", "rationis"},
+      {"mulier, -eris", "mulieris"},
+      {"miles, -itis", "militis"},
+      {"civitas, -atis", "civitatis"},
+      {"animal, -alis", "animalis"},
+      {"genus, -eris", "generis"},
+      {"AMANS, -NTIS", "AMANTIS"},
+      {"fructus, -us", "fructus"},
+      {"acer, -cris", "acris"},
+      // From the nominative's own letters, not a fixed count of them.
+      {"deus, -i", "dei"},
+      {"consul, -is", "consulis"},
+      {"corpus, -oris", "corporis"},
+      {"virtus, -utis", "virtutis"},
+      {"puer, -eri", "pueri"},
+      {"puer, -i", "pueri"},
+      {"ager, -ri", "agri"},
+      {"civis, -is", "civis"},
+      {"vir, -i", "viri"},
+      {"filius, -ii", "filii"},
+      {"soror, -oris", "sororis"},
+      {"sol, -is", "solis"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     const NounReading reading = read_noun_entry(c.typed);
-    ASSERT_FALSE(reading.problem) << reading.problem->message;
+    ASSERT_FALSE(reading.problem) << entry_message(*reading.problem);
     ASSERT_EQ(reading.data.size(), 2U);
     EXPECT_EQ(reading.data[1], c.second);
   }

@@ -101,9 +101,9 @@ TEST(HostileInput, TenThousandCharactersInEveryEntryScreen) {
        "33" + long_text + enter + long_text + "q" + enter + "x" + "rosa" + enter + "rosae" + enter + "1x"},
       {"noun, genitive-plural question", "33" + long_text + "x" + enter + long_text + "is" + enter + "5x"},
       {"noun, three data", "33" + long_text + "us" + enter + long_text + "a" + enter + long_text + enter + "x"},
-      {"verb, active", "43" + long_text + "o" + enter + "1" + long_text + enter + long_text + enter + "2<RIGHT><ESC>"},
-      {"verb, deponent", "43" + long_text + "ior" + enter + "2" + long_text + enter + "3<DOWN><ESC>"},
-      {"verb, edited in the middle", "43" + long_text + "<HOME>x<DEL><END><BKSP>o" + enter + "2" + enter + enter},
+      {"verb, active", "43" + long_text + "o" + enter + long_text + enter + long_text + enter + "x2<RIGHT><ESC>"},
+      {"verb, deponent", "43" + long_text + "ior" + enter + long_text + enter + "2" + "3<DOWN><ESC>"},
+      {"verb, edited in the middle", "43" + long_text + "<HOME>x<DEL><END><BKSP>o" + enter + enter + enter + "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

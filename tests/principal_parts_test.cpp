@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/startup.hpp"
+#include "shell/entry_messages.hpp"
 #include "tests/harness.hpp"
 #include "verbal/screen_parts.hpp"
 
@@ -39,13 +40,13 @@ struct Case {
 
 TEST(PrincipalParts, TypedPartsGiveTheVerb) {
   const Case cases[] = {
-      {"amo<ENTER>1amavi<ENTER>amatum<ENTER>", "amo", "amavi", "amatum", 1, 1, "am", "amav", "amat",
+      {"amo<ENTER>amavi<ENTER>amatum<ENTER>", "amo", "amavi", "amatum", 1, 1, "am", "amav", "amat",
        "amo   amavi   amatum", "primera  formas activas y pasivas", "pasivo"},
       {"moneo<ENTER>monui<ENTER>monitum<ENTER>", "moneo", "monui", "monitum", 1, 2, "mone", "monu", "monit",
        "moneo   monui   monitum", "segunda  formas activas y pasivas", "pasivo"},
-      {"capio<ENTER>1cepi<ENTER>captum<ENTER>", "capio", "cepi", "captum", 1, 4, "cap", "cep", "capt",
+      {"capio<ENTER>cepi<ENTER>captum<ENTER>1", "capio", "cepi", "captum", 1, 4, "cap", "cep", "capt",
        "capio   cepi   captum", "mixta  formas activas y pasivas", "pasivo"},
-      {"sequor<ENTER>2secutus<ENTER>", "sequor", "", "secutus", 2, 3, "sequ", "", "secut", "sequor   secutus",
+      {"sequor<ENTER>secutus<ENTER>2", "sequor", "", "secutus", 2, 3, "sequ", "", "secut", "sequor   secutus",
        "tercera  formas pasivas", "activo"},
       // Beside an active perfect the participle is passive, present or not.
       {"<ENTER>coepi<ENTER>coeptum<ENTER>", "", "coepi", "coeptum", 0, 0, "", "coep", "coept", "coepi   coeptum",
@@ -54,30 +55,30 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
        "  formas pasivas", "pasivo"},
       {"vereor<ENTER>veritus<ENTER>", "vereor", "", "veritus", 2, 2, "vere", "", "verit", "vereor   veritus",
        "segunda  formas pasivas", "activo"},
-      {"audio<ENTER>1<ENTER><ENTER>", "audio", "", "", 1, 4, "aud", "", "", "audio   ",
+      {"audio<ENTER><ENTER><ENTER>1", "audio", "", "", 1, 4, "aud", "", "", "audio   ",
        "mixta  formas activas y pasivas", "activo"},
-      {"audio<ENTER>2audivi<ENTER>auditum<ENTER>", "audio", "audivi", "auditum", 1, 5, "audi", "audiv", "audit",
+      {"audio<ENTER>audivi<ENTER>auditum<ENTER>2", "audio", "audivi", "auditum", 1, 5, "audi", "audiv", "audit",
        "audio   audivi   auditum", "cuarta  formas activas y pasivas", "pasivo"},
-      {"audio<ENTER><ENTER>audivi<ENTER><ENTER>", "audio", "audivi", "", 1, 4, "aud", "audiv", "", "audio   audivi   ",
+      {"audio<ENTER>audivi<ENTER><ENTER><ENTER>", "audio", "audivi", "", 1, 4, "aud", "audiv", "", "audio   audivi   ",
        "mixta  formas activas y pasivas", "pasivo"},
-      {"partior<ENTER>2partitus<ENTER>", "partior", "", "partitus", 2, 5, "parti", "", "partit", "partior   partitus",
+      {"partior<ENTER>partitus<ENTER>2", "partior", "", "partitus", 2, 5, "parti", "", "partit", "partior   partitus",
        "cuarta  formas pasivas", "activo"},
-      {"hortor<ENTER>1hortatus<ENTER>", "hortor", "", "hortatus", 2, 1, "hort", "", "hortat", "hortor   hortatus",
+      // A participle in -atus on the present's stem tells the first conjugation.
+      {"hortor<ENTER>hortatus<ENTER>", "hortor", "", "hortatus", 2, 1, "hort", "", "hortat", "hortor   hortatus",
        "primera  formas pasivas", "activo"},
-      {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "cognosco", "cognovi", "cognitum", 1, 3, "cognosc", "cognov",
+      {"cognosco<ENTER>cognovi<ENTER>cognitum<ENTER>2", "cognosco", "cognovi", "cognitum", 1, 3, "cognosc", "cognov",
        "cognit", "cognosco   cognovi   cognitum", "tercera  formas activas y pasivas", "pasivo"},
       // The second supine and a future participle in the supine's place.
-      {"amo<ENTER>1amavi<ENTER>amatu<ENTER>", "amo", "amavi", "amatu", 1, 1, "am", "amav", "amat",
-       "amo   amavi   amatu", "primera  formas activas y pasivas", "pasivo"},
+      {"amo<ENTER>amavi<ENTER>amatu<ENTER>", "amo", "amavi", "amatu", 1, 1, "am", "amav", "amat", "amo   amavi   amatu",
+       "primera  formas activas y pasivas", "pasivo"},
       {"caleo<ENTER>calui<ENTER>caliturus<ENTER>", "caleo", "calui", "caliturus", 1, 2, "cale", "calu", "calit",
        "caleo   calui   caliturus", "segunda  formas activas y pasivas", "pasivo"},
       // Blanks around a datum part data: they are not part of it.
-      {"amo <ENTER>1<ENTER><ENTER>", "amo", "", "", 1, 1, "am", "", "", "amo   ", "primera  formas activas y pasivas",
+      {"amo <ENTER><ENTER><ENTER>1", "amo", "", "", 1, 1, "am", "", "", "amo   ", "primera  formas activas y pasivas",
        "activo"},
       // Capitals are read as small letters: SEQUOR is the deponent sequor.
-      {"SEQUOR<ENTER>2<ENTER><ENTER>", "sequor", "", "", 2, 3, "sequ", "", "", "sequor   ", "tercera  formas pasivas",
+      {"SEQUOR<ENTER><ENTER>2", "sequor", "", "", 2, 3, "sequ", "", "", "sequor   ", "tercera  formas pasivas",
        "activo"},
-      {"r<ENTER>1<ENTER>", "r", "", "", 2, 1, "", "", "", "r   ", "primera  formas pasivas", "activo"},
       {"<ENTER><ENTER><ENTER>", "", "", "", 0, 0, "", "", "", "", "  formas pasivas", "activo"},
   };
   for (const Case& c : cases) {
@@ -96,13 +97,14 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
       EXPECT_EQ(verb.supine_stem, c.supine_stem);
     }
     EXPECT_EQ(verb.parts_line, c.parts_line);
-    EXPECT_EQ(verb.summary_line, "Tema de presente. Conj. " + c.summary_end);
-    EXPECT_EQ(verb.participle_voice, c.participle_voice);
+    EXPECT_EQ(verb_summary_line(verb, make_verbal_tables()), "Tema de presente. Conj. " + c.summary_end);
+    EXPECT_EQ(participle_voice_word(verb), c.participle_voice);
   }
 }
 
 TEST(PrincipalParts, EntryScreenShowsExamplesPromptsAndDictionaryLine) {
-  const auto run = testing::run_script(std::string(ToEntry) + "<SHOT empty>amo<ENTER><SHOT question>1<SHOT perfect>");
+  const auto run = testing::run_script(std::string(ToEntry) +
+                                       "<SHOT empty>amo<ENTER><SHOT perfect><ENTER><ENTER><SHOT question>1<SHOT menu>");
   const auto& empty = run.shots.at("empty");
   EXPECT_EQ(empty.row(4),
             "       Puedes meter todos los temas de un verbo o sólo algunos. Ejemplos:" + std::string(27, ' '));
@@ -125,15 +127,17 @@ TEST(PrincipalParts, EntryScreenShowsExamplesPromptsAndDictionaryLine) {
   EXPECT_TRUE(question.row(18).substr(38).starts_with("amo  is  ere  (3ª)  "));
   EXPECT_EQ(question.colour(11, 50), "04");
 
+  // The question waits for the other parts: amo alone leaves it open.
   const auto& perfect = run.shots.at("perfect");
-  EXPECT_EQ(perfect.row(13).substr(49, 14), "amo amas amare");
-  EXPECT_EQ(perfect.row(13).substr(63), std::string(37, ' '));
+  EXPECT_EQ(perfect.text.find("Posibilidades"), std::string::npos);
+  EXPECT_EQ(perfect.row(13), std::string(100, ' '));
   for (int row = 14; row <= 21; ++row) {
     if (row != 16) {
       EXPECT_EQ(perfect.row(row), std::string(100, ' ')) << "row " << row;
     }
   }
   EXPECT_TRUE(perfect.row(16).starts_with("       1ª pers. sing. perfecto de indic. activo   "));
+  EXPECT_NE(run.shots.at("menu").text.find("Tema  de  presente"), std::string::npos);
 }
 
 TEST(PrincipalParts, DictionaryLineFollowsVoiceAndConjugation) {
@@ -141,11 +145,9 @@ TEST(PrincipalParts, DictionaryLineFollowsVoiceAndConjugation) {
     std::string keys;
     std::string line;
   } cases[] = {
-      {"capio<ENTER>1", "capio capis capere"},
-      {"audio<ENTER>2", "audio audis audire"},
-      {"sequor<ENTER>2", "sequor sequeris sequi"},
-      {"vereor<ENTER>", "vereor vereris vereri"},
-      {"cognosco<ENTER>2", "cognosco cognoscis cognoscere"},
+      {"capio, -is, -ere<ENTER>", "capio capis capere"},         {"audio, -ire<ENTER>", "audio audis audire"},
+      {"sequor, -eris<ENTER>", "sequor sequeris sequi"},         {"vereor<ENTER>", "vereor vereris vereri"},
+      {"cognosco, -is<ENTER>", "cognosco cognoscis cognoscere"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -156,7 +158,7 @@ TEST(PrincipalParts, DictionaryLineFollowsVoiceAndConjugation) {
 
 TEST(PrincipalParts, DeponentAsksOnlyForTheParticiple) {
   const auto run =
-      testing::run_script(std::string(ToEntry) + "sequor<ENTER>2<SHOT participle>secutus<ENTER><SHOT menu>");
+      testing::run_script(std::string(ToEntry) + "sequor<ENTER><SHOT participle>secutus<ENTER>2<SHOT menu>");
   const auto& participle = run.shots.at("participle");
   EXPECT_TRUE(participle.row(16).starts_with("       Participio perfecto                        "));
   EXPECT_EQ(participle.row(18), std::string(100, ' '));
@@ -190,10 +192,10 @@ TEST(PrincipalParts, ColumnsCutLongStemsAtTheFront) {
   const std::string huge_perfect = huge + "i";
   huge += "o";
   const Case cases[] = {
-      {"amo<ENTER>1amavi<ENTER>amatum<ENTER>", "am", "amav", "amat", "amo   amavi   amatum"},
-      {"cognosco<ENTER>2cognovi<ENTER>cognitum<ENTER>", "-gnosc", "-ognov", "-ognit", "cognosco   -ognovi   -ognitum"},
-      {"hortor<ENTER>1hortatus<ENTER>", "hort", "", "-ortat", "hortor   -ortatus"},
-      {huge + "<ENTER>2" + huge_perfect + "<ENTER>xum<ENTER>", "-babab", "-babab", "", huge + "   -bababi   xum"},
+      {"amo<ENTER>amavi<ENTER>amatum<ENTER>", "am", "amav", "amat", "amo   amavi   amatum"},
+      {"cognosco<ENTER>cognovi<ENTER>cognitum<ENTER>2", "-gnosc", "-ognov", "-ognit", "cognosco   -ognovi   -ognitum"},
+      {"hortor<ENTER>hortatus<ENTER>", "hort", "", "-ortat", "hortor   -ortatus"},
+      {huge + "<ENTER>" + huge_perfect + "<ENTER>xum<ENTER>2", "-babab", "-babab", "", huge + "   -bababi   xum"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.substr(0, 40));

@@ -107,7 +107,7 @@ TEST(TableCommand, KeepsStemAndEndingApartAndNamesTheAnalysis) {
   };
   for (const VerbCase& c : std::vector<VerbCase>{
            {"conjugar amo amavi amatum --conjugacion 1", "primera", "activa y pasiva", "am"},
-           {"conjugar capio cepi captum --conjugacion 4", "mixta", "activa y pasiva", "cap"},
+           {"conjugar capio cepi captum --conjugacion 3m", "mixta", "activa y pasiva", "cap"},
            {"conjugar sequor secutus --conjugacion 3", "tercera", "deponente", "sequ"},
            {"conjugar gaudeo - gavisus", "segunda", "semideponente", "gaude"},
        }) {
@@ -251,6 +251,54 @@ TEST(TableCommand, HelpListsTheNamesOfTheOptions) {
   }
 }
 
+// The README's own examples, entries as dictionaries print them, and the
+// conjugations counted as students count them.
+TEST(TableCommand, TakesEntriesAsWrittenAndAsksOnlyWhatChangesAForm) {
+  expect_forms({
+      // A gender that changes no form is not demanded; a conjugation the
+      // parts decide neither.
+      {"declinar rosa rosae", "gen.pl", "rosarum"},
+      {"conjugar amo amavi amatum", "impf.subj.act.3sg", "amaret"},
+      {"conjugar hortor hortatus", "pres.ind.dep.2sg", "hortaris"},
+      // 4 the fourth, 3m or mixta the mixed.
+      {"conjugar audio audivi auditum --conjugacion 4", "pres.ind.act.3pl", "audiunt"},
+      {"conjugar capio cepi captum --conjugacion 3m", "pres.ind.act.3pl", "capiunt"},
+      {"conjugar capio cepi captum --conjugacion mixta", "impf.ind.act.1sg", "capiebam"},
+      {"conjugar duco duxi ductum --conjugacion 3", "pres.ind.act.2sg", "ducis"},
+      // Shortened genitives from the nominative's own letters.
+      {"declinar deus, -i", "gen.sg", "dei"},
+      {"declinar deus, -i", "acc.sg", "deum"},
+      {"declinar consul, -is --genero m --genitivo-plural um", "dat.sg", "consuli"},
+      {"declinar corpus, -oris --genero n --genitivo-plural um", "gen.sg", "corporis"},
+      {"declinar puer, -eri", "acc.pl", "pueros"},
+      {"declinar ager, -ri", "gen.sg", "agri"},
+      // The whole entry of an adjective of three terminations.
+      {"declinar acer, acris, acre", "nom.sg.n", "acre"},
+      {"declinar celer, -eris, -ere", "gen.pl.m", "celerium"},
+      {"declinar equester, -tris, -tre", "abl.sg.f", "equestri"},
+      // Defective and irregular verbs.
+      {"conjugar odi, odisse", "plupf.ind.act.1sg", "oderam"},
+      {"conjugar coepi, coepisse, coeptum", "perf.ind.act.3sg", "coepit"},
+      {"conjugar memini, meminisse", "perf.ind.act.1sg", "memini"},
+      {"conjugar - memini", "fut.imp.act.2sg", "memento"},
+      {"conjugar - memini", "fut.imp.act.2pl", "mementote"},
+      {"conjugar nolo, non vis, nolle, nolui", "pres.ind.act.2sg", "non vis"},
+      {"conjugar malo, mavis, malle, malui", "pres.ind.act.3sg", "mavult"},
+      {"conjugar sum, es, esse, fui, futurus", "fut.ind.act.3pl", "erunt"},
+      {"conjugar sum, es, esse, fui, futurum", "inf.fut.act", "futurum esse"},
+      {"conjugar adfero, adferre, attuli, allatum", "pres.ind.act.2sg", "adfers"},
+      // Semi-deponents typed either way.
+      {"conjugar gaudeo – gavisus", "perf.ind.dep.1sg.m", "gavisus sum"},
+      {"conjugar gaudeo, -es, -ere, gavisus sum", "pres.ind.act.1sg", "gaudeo"},
+      {"conjugar gaudeo, -es, -ere, gavisus sum", "pres.ind.pass.1sg", "-"},
+      {"conjugar adfero, adferre, attuli, allatum", "perf.ind.act.1sg", "attuli"},
+      {"conjugar affero, afferre, attuli, allatum", "pres.ind.act.2sg", "affers"},
+  });
+  const CommandRun rosa = run_command(words("declinar rosa rosae"));
+  ASSERT_EQ(rosa.status, 0) << rosa.errors;
+  EXPECT_TRUE(rosa.out.starts_with("rosa  rosae\nSignificado: rosa\nSustantivo\n")) << rosa.out;
+}
+
 TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
   struct WrongCall {
     std::vector<std::string> arguments;
@@ -263,9 +311,6 @@ TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
       {{"declinar", "rosa", "rosae", "--genero"}, {"--genero necesita un valor"}},
       {{"declinar", "rosa", "rosae", "--formato", "xml"}, {"--formato: 'xml' no es"}},
       {{"conjugar", "amo", "--conjugacion", "1", "--tiempo", "aoristo"}, {"--tiempo: 'aoristo' no es"}},
-      {{"declinar", "rosa", "rosae"},
-       {"rosa rosae: falta --genero", "¿Qué género tiene este nombre?", "Masculino (--genero m)",
-        "Femenino (--genero f)"}},
       {{"declinar", "pes", "pedis"},
        {"faltan --genero y --genitivo-plural", "pes pedis es un",
         "masculino y tiene gen. pl. -um (--genero m --genitivo-plural um)",
@@ -276,15 +321,24 @@ TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
       {{"declinar", "rex, regis m."},
        {"falta --genitivo-plural", "masculino y tiene gen. pl. -um (--genero m --genitivo-plural um) | masculino"}},
       {{"conjugar", "fero", "tetuli", "latum"},
-       {"«tetuli» no cuadra con el verbo irregular: fero  fers  ferre, tuli, latum."}},
+       {"«fero tetuli latum» no cuadra con el verbo irregular: fero  fers  ferre, tuli, latum."}},
       {{"declinar", "rosa", "rosae", "--genero", "n"}, {"--genero n no es una de las respuestas", "Femenino"}},
       {{"declinar", "rosa", "rosae", "--genero", "x"}, {"--genero: 'x' no es"}},
       // A present the lexicon does not know, whose endings leave the conjugation open.
       {{"conjugar", "tumo"},
        {"tumo: falta --conjugacion", "tumo as are (1ª) (--conjugacion 1)", "tumo is ere (3ª) (--conjugacion 3)"}},
       {{"conjugar", "audio", "--conjugacion", "1"},
-       {"--conjugacion 1 no es una de las posibilidades", "audio is ire (4ª) (--conjugacion 5)"}},
+       {"--conjugacion 1 no es una de las posibilidades", "audio is ire (4ª) (--conjugacion 4)",
+        "audio is ere (3ª m.) (--conjugacion 3m)"}},
       {{"declinar", "xyz", "abc"}, {"vorsa declinar: No me suena: xyz abc"}},
+      {{"conjugar", "amare"}, {"vorsa conjugar: «amare» es el infinitivo; escribe la primera persona: amo"}},
+      {{"conjugar", "sequi", "secutus"}, {"«sequi» es el infinitivo; escribe la primera persona: sequor"}},
+      {{"conjugar", "rosa"}, {"«rosa» no es la primera persona del presente"}},
+      {{"conjugar", "audio", "--conjugacion", "5"},
+       {"--conjugacion: '5' no es una conjugación: 1, 2, 3, 4 (la cuarta) o 3m (la mixta)"}},
+      {{"declinar", "acer", "acris", "acrum"}, {"El neutro de «acer, acris» es «acre», no «acrum»."}},
+      {{"conjugar", "fero", "tetuli", "latum"},
+       {"«fero tetuli latum» no cuadra con el verbo irregular: fero  fers  ferre, tuli, latum."}},
       {{"declinar", "rosa", "rosae", "rosam"}, {"«rosam» sobra"}},
       {{"conjugar", "amo", "amavi", "amatum", "amare"}, {"«amare» sobra"}},
       {{"conjugar", "sequor", "secutus", "sum", "amo"}, {"«amo» sobra"}},

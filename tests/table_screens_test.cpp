@@ -435,12 +435,13 @@ std::string command_data(const VerbCase& c) {
   return part(c.present) + " " + part(c.perfect) + " " + part(c.supine);
 }
 
+// The conjugation question comes once every part is typed.
 std::string entry_keys(const VerbCase& c) {
-  std::string keys = c.present + "<ENTER>" + c.question_key;
+  const std::string keys = c.present + "<ENTER>";
   if (c.voices == Voices::deponent) {
-    return keys + c.supine + "<ENTER>";
+    return keys + c.supine + "<ENTER>" + c.question_key;
   }
-  return keys + c.perfect + "<ENTER>" + c.supine + "<ENTER>";
+  return keys + c.perfect + "<ENTER>" + c.supine + "<ENTER>" + c.question_key;
 }
 
 // The keys of the verbal forms the nominal-forms screen offers to decline,
@@ -540,28 +541,35 @@ FormMap drawn_conjugation(const std::function<void(Program&)>& choose, const std
 
 TEST(TableCommandAgainstScreens, TypedVerbsOfEveryKind) {
   const std::vector<VerbCase> cases = {
-      {"amo", "amavi", "amatum", Voices::active, "--conjugacion 1", "1"},
+      {"amo", "amavi", "amatum", Voices::active, "", ""},
       {"moneo", "monui", "monitum", Voices::active, "", ""},
       {"duco", "duxi", "ductum", Voices::active, "--conjugacion 3", "2"},
-      {"capio", "cepi", "captum", Voices::active, "--conjugacion 4", "1"},
-      {"audio", "audivi", "auditum", Voices::active, "--conjugacion 5", "2"},
+      {"capio", "cepi", "captum", Voices::active, "--conjugacion 3m", "1"},
+      {"audio", "audivi", "auditum", Voices::active, "--conjugacion 4", "2"},
       {"cognosco", "cognovi", "cognitum", Voices::active, "--conjugacion 3", "2"},
-      {"hortor", "", "hortatus", Voices::deponent, "--conjugacion 1", "1"},
+      {"hortor", "", "hortatus", Voices::deponent, "", ""},
       {"vereor", "", "veritus", Voices::deponent, "", ""},
       {"sequor", "", "secutus", Voices::deponent, "--conjugacion 3", "2"},
-      {"patior", "", "passus", Voices::deponent, "--conjugacion 4", "1"},
-      {"largior", "", "largitus", Voices::deponent, "--conjugacion 5", "2"},
+      {"patior", "", "passus", Voices::deponent, "--conjugacion 3m", "1"},
+      {"largior", "", "largitus", Voices::deponent, "--conjugacion 4", "2"},
       {"gaudeo", "", "gavisus", Voices::semi_deponent, "", ""},
       {"", "coepi", "coeptum", Voices::active, "", ""},
       {"", "memini", "", Voices::active, "", ""},
       {"amo", "", "", Voices::active, "--conjugacion 1", "1"},
-      {"amo", "amavi", "", Voices::active, "--conjugacion 1", "1"},
+      {"amo", "amavi", "", Voices::active, "", ""},
   };
   for (const VerbCase& c : cases) {
     SCOPED_TRACE(command_data(c) + " " + c.options);
     const FormMap drawn =
         drawn_conjugation([](Program& program) { enter_principal_parts(program); }, entry_keys(c), kind_of(c));
-    expect_same_forms(printed_forms(run_json("conjugar", command_data(c), c.options)), drawn);
+    auto printed = printed_forms(run_json("conjugar", command_data(c), c.options));
+    if (c.present.empty()) {
+      // memento, mementote: drawn only by the single-person screen, which
+      // this comparison does not read.
+      printed.erase("fut.imp.act.2sg");
+      printed.erase("fut.imp.act.2pl");
+    }
+    expect_same_forms(printed, drawn);
   }
 }
 
@@ -570,8 +578,8 @@ TEST(TableCommandAgainstScreens, EveryVerbExample) {
       {"amo", "amavi", "amatum", Voices::active, "--conjugacion 1", ""},
       {"moneo", "monui", "monitum", Voices::active, "", ""},
       {"duco", "duxi", "ductum", Voices::active, "--conjugacion 3", ""},
-      {"capio", "cepi", "captum", Voices::active, "--conjugacion 4", ""},
-      {"audio", "audivi", "auditum", Voices::active, "--conjugacion 5", ""},
+      {"capio", "cepi", "captum", Voices::active, "--conjugacion 3m", ""},
+      {"audio", "audivi", "auditum", Voices::active, "--conjugacion 4", ""},
       {"sto", "steti", "statum", Voices::active, "--conjugacion 1", ""},
       {"rideo", "risi", "risum", Voices::active, "", ""},
       {"cano", "cecini", "cantum", Voices::active, "--conjugacion 3", ""},

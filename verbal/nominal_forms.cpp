@@ -36,10 +36,6 @@ void draw_nominal_forms(Program& program, const VerbState& verb) {
 
   if (!verb.present_form.empty()) {
     writer.write_vector_text("c03f00p01t04", "Sobre el tema de presente:");
-    // A deponent's active infinitive is the one with the passive ending.
-    if (verb.voice == 2) {
-      std::swap(first_voice, second_voice);
-    }
     const auto& rows = tables.present_nominal_forms;
     writer.write_vector_text("c01p02t06", row_of(rows, 1).label + first_voice);
     writer.write_vector_text("p01t06", row_of(rows, 2).label + second_voice);
@@ -62,9 +58,9 @@ void draw_nominal_forms(Program& program, const VerbState& verb) {
 
   if (!verb.supine_form.empty()) {
     writer.write_vector_text("c03f00p02t04", "Sobre el tema de supino:");
-    // A semi-deponent builds its perfect on the participle with active
-    // meaning; a deponent's words were exchanged in the present group.
-    if (verb.voice == 1 && verb.perfect_form.empty()) {
+    // A deponent, and a semi-deponent, builds its perfect on the
+    // participle with active meaning.
+    if (verb.voice == 2 || (verb.voice == 1 && verb.perfect_form.empty())) {
       std::swap(first_voice, second_voice);
     }
     const auto& rows = tables.perfect_nominal_forms;

@@ -6,6 +6,7 @@
 #include "inflection/verb_forms.hpp"
 #include "screen/cp437.hpp"
 #include "screen/layout.hpp"
+#include "shell/entry_messages.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/one_based.hpp"
@@ -75,7 +76,7 @@ void show_perfect_system(Program& program) {
   }
   if (compound_block) {
     writer.write_vector_text(Layout().colour(1).style(0).column(6).row(place.heading_row),
-                             "Perfecto " + verb.participle_voice);
+                             "Perfecto " + participle_voice_word(verb));
     draw_person_labels(program, 1, place.base_row);
   }
 

@@ -7,6 +7,7 @@
 
 #include "inflection/verb_forms.hpp"
 #include "screen/layout.hpp"
+#include "shell/entry_messages.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/one_based.hpp"
@@ -69,7 +70,7 @@ void show_present_system(Program& program) {
   draw_title_bar(program);
   program.writer.write_vector_text(Layout().colour(3).row(2).column(6).style(program.settings.font_code),
                                    verb.parts_line);
-  program.writer.write_vector_text("c01f00t06u03", verb.summary_line);
+  program.writer.write_vector_text("c01f00t06u03", verb_summary_line(verb, program.verbal_tables));
   draw_person_labels(program, 3 - verb.voice, 6);
 
   int mood = 1;

@@ -1,5 +1,5 @@
 // The principal-parts entry screen: reads the parts of a verb, asks the
-// conjugation question the analysis leaves open, shows the dictionary line.
+// conjugation question the parts leave open, shows the dictionary line.
 #include "verbal/principal_parts.hpp"
 
 #include <optional>
@@ -10,7 +10,7 @@
 #include "inflection/entry_text.hpp"
 #include "inflection/verb_analysis.hpp"
 #include "screen/cp437.hpp"
-#include "shell/entry_checks.hpp"
+#include "shell/entry_messages.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 
@@ -44,6 +44,9 @@ constexpr Prompt PerfectPrompt{16, PerfectLabel};
 constexpr Prompt SupinePrompt{18, "Supino (o participio perfecto)            "};
 constexpr Prompt ParticiplePrompt{16, "Participio perfecto                       "};
 constexpr int MessageRow = 22;
+// The rows below the dictionary line, where the conjugation question goes.
+constexpr int QuestionFirstRow = 14;
+constexpr int QuestionRows = 8;
 
 const Prompt& prompt_of(int datum, int voice) {
   if (datum == 1) {
@@ -75,8 +78,8 @@ TypedLine read_part(Screen& screen, const Prompt& prompt) {
 int ask_conjugation(Program& program, const PresentAnalysis& present, std::string_view present_form) {
   MenuItems& items = program.menu_items;
   items[0] = "Posibilidades:";
-  items[1] = present.choices[0].line;
-  items[2] = present.choices[1].line;
+  items[1] = conjugation_choice_line(present, 0, present_form);
+  items[2] = conjugation_choice_line(present, 1, present_form);
   int selection = 1;
   return option_menu(program, 2, selection, static_cast<int>(present_form.size()) + 26);
 }
@@ -124,7 +127,7 @@ void redraw(Program& program, const std::vector<TakenLine>& lines, const Present
     screen.set_text_colour(colour::emphasis);
     screen.write(line.typed);
     screen.set_text_colour(colour::text);
-    if (line.datum == 1 && present.voice != 0) {
+    if (line.datum == 1 && present.voice != 0 && !present.needs_conjugation()) {
       write_dictionary_line(program, make_verb({parts.present, "", ""}, present, program.verbal_tables));
     }
   }
@@ -137,10 +140,11 @@ void say(Screen& screen, std::string_view message) { say_and_wait(screen, Messag
 // present names ("fero" with "tollo"): they never reach the verb.
 std::optional<EntryProblem> contradiction_of(const Program& program, const PrincipalParts& parts,
                                              const PresentAnalysis& present, std::string_view typed) {
-  if (present.voice == 0) {
+  if (present.voice == 0 || check_irregular_parts(parts, present) != PartsCheck::contradict_irregular_verb) {
     return std::nullopt;
   }
-  return irregular_contradiction(parts, present, typed, program.verbal_tables);
+  const VerbState own = make_verb({parts.present, "", ""}, present, program.verbal_tables);
+  return irregular_parts_problem(typed, own, program.verbal_tables);
 }
 
 }  // namespace
@@ -150,45 +154,73 @@ void enter_principal_parts(Program& program) {
   VerbReading reading;
   PresentAnalysis present;
   std::vector<TakenLine> lines;
-  while (!reading.complete()) {
-    const int datum = reading.next_datum;
-    const TypedLine typed = read_part(program.screen, prompt_of(datum, present.voice));
-    if (typed.left) {
-      return;  // the verb stays as it was
+  for (;;) {
+    while (!reading.complete()) {
+      const int datum = reading.next_datum;
+      const TypedLine typed = read_part(program.screen, prompt_of(datum, present.voice));
+      if (typed.left) {
+        return;  // the verb stays as it was
+      }
+      VerbReading next = add_verb_line(reading, typed.text);
+      if (!next.problem && datum != 1) {
+        next.problem = contradiction_of(program, next.parts, present, typed.text);
+      }
+      if (next.problem) {
+        say(program.screen, entry_message(*next.problem));
+        redraw(program, lines, present, reading.parts);
+        continue;
+      }
+      reading = std::move(next);
+      lines.push_back({datum, typed.text});
+      if (datum != 1) {
+        continue;
+      }
+      // The dictionary line follows the present when the present, or the
+      // second person or infinitive typed with it, told the conjugation.
+      const std::string& present_form = reading.parts.present;
+      present = analyse_present(present_form, reading.conjugation_answer);
+      if (present.voice != 0 && !present.needs_conjugation()) {
+        write_dictionary_line(program, make_verb({present_form, "", ""}, present, program.verbal_tables));
+      }
+      // Parts typed on the present's line that are not the irregular verb's
+      // are asked again, one by one.
+      if (const auto problem = contradiction_of(program, reading.parts, present, typed.text)) {
+        say(program.screen, entry_message(*problem));
+        reading.parts.perfect.clear();
+        reading.parts.supine.clear();
+        reading.next_datum = 2;
+        redraw(program, lines, present, reading.parts);
+      }
     }
-    VerbReading next = add_verb_line(reading, typed.text);
-    if (!next.problem && datum != 1) {
-      next.problem = contradiction_of(program, next.parts, present, typed.text);
+    if (!present.needs_conjugation()) {
+      break;
     }
-    if (next.problem) {
-      say(program.screen, next.problem->message);
-      redraw(program, lines, present, reading.parts);
-      continue;
-    }
-    reading = std::move(next);
-    lines.push_back({datum, typed.text});
-    if (datum != 1) {
-      continue;
-    }
-    // The conjugation is asked right after the present, unless the second
-    // person or the infinitive typed with it told.
+    // With every part typed, what they leave open of the conjugation is
+    // asked: amo amavi needs no question, duco duxi does.
     const std::string& present_form = reading.parts.present;
-    present = analyse_present(present_form, reading.conjugation_answer);
-    if (present.needs_conjugation()) {
-      present = analyse_present(present_form, ask_conjugation(program, present, present_form));
+    int decided = decided_conjugation(reading);
+    if (decided == 0) {
+      // The question stands below the present alone, where it always stood:
+      // the rows of the other parts are blanked for it.
+      program.screen.set_text_colour(colour::background);
+      program.screen.locate(QuestionFirstRow, 1);
+      program.screen.write_blanks(QuestionRows * GridColumns);
+      program.screen.set_text_colour(colour::text);
+      decided = ask_conjugation(program, present, present_form);
     }
-    if (present.voice != 0) {
-      write_dictionary_line(program, make_verb({present_form, "", ""}, present, program.verbal_tables));
+    present = analyse_present(present_form, decided);
+    write_dictionary_line(program, make_verb({present_form, "", ""}, present, program.verbal_tables));
+    const auto problem = contradiction_of(program, reading.parts, present, reading.parts.perfect);
+    if (!problem) {
+      break;
     }
-    // Parts typed on the present's line that are not the irregular verb's
-    // are asked again, one by one.
-    if (const auto problem = contradiction_of(program, reading.parts, present, typed.text)) {
-      say(program.screen, problem->message);
-      reading.parts.perfect.clear();
-      reading.parts.supine.clear();
-      reading.next_datum = 2;
-      redraw(program, lines, present, reading.parts);
-    }
+    // Parts that are not those of the irregular verb chosen are asked again.
+    say(program.screen, entry_message(*problem));
+    reading.parts.perfect.clear();
+    reading.parts.supine.clear();
+    reading.next_datum = 2;
+    std::erase_if(lines, [](const TakenLine& line) { return line.datum != 1; });
+    redraw(program, lines, present, reading.parts);
   }
   program.verb = make_verb(reading.parts, present, program.verbal_tables);
 }

@@ -12,6 +12,7 @@
 
 #include "inflection/verb_analysis.hpp"
 #include "inflection/verb_forms.hpp"
+#include "inflection/verb_paradigms.hpp"
 #include "inflection/verbal_nouns.hpp"
 #include "tables/alternative_endings.hpp"
 #include "tables/alternative_exchange.hpp"
@@ -255,30 +256,31 @@ TEST(IrregularVerbs, FioIsFaciosPassive) {
 
 TEST(IrregularVerbs, DefectivePresentsShowOnlyTheirForms) {
   expect_tenses({
-      {"inquam", PresInd, Act, "inquam, inquis, inquit, inquimus, -, inquiunt"},
+      {"inquam", PresInd, Act, "inquam, inquis, inquit, inquimus, inquitis, inquiunt"},
       {"inquam", ImpfInd, Act, "-, -, inquiebat, -, -, -"},
       {"inquam", FutInd, Act, "-, inquies, inquiet, -, -, -"},
       {"inquam", PresSubj, Act, None},
       {"inquam", ImpfSubj, Act, None},
       {"inquam", PresImp, Act, "-, inque, -, -, -, -"},
-      {"inquam", FutImp, Act, "-, inquito, -, -, -, -"},
+      {"inquam", FutImp, Act, "-, inquito, inquito, -, -, -"},
       {"inquam", PresInd, Pass, None},
       {"aio", PresInd, Act, "aio, ais, ait, -, -, aiunt"},
       {"aio", ImpfInd, Act, "aiebam, aiebas, aiebat, aiebamus, aiebatis, aiebant"},
       {"aio", FutInd, Act, None},
-      {"aio", PresSubj, Act, "-, -, aiat, -, -, aiant"},
+      {"aio", PresSubj, Act, "-, aias, aiat, -, -, aiant"},
       {"aio", ImpfSubj, Act, None},
       {"aio", PresImp, Act, "-, ai, -, -, -, -"},
       {"aio", FutImp, Act, None},
   });
-  for (const std::string present : {"inquam", "aio"}) {
-    SCOPED_TRACE(present);
-    const NominalForms forms = nominal_forms(verb_of(present), tables());
-    for (const Form& form : forms.present) {
-      EXPECT_EQ(form, missing_form());
-    }
-    EXPECT_TRUE(declinable_verbal_nouns(verb_of(present)).empty());
+  // inquam has no nominal form; aio only its participle aiens.
+  for (const Form& form : nominal_forms(verb_of("inquam"), tables()).present) {
+    EXPECT_EQ(form, missing_form());
   }
+  EXPECT_TRUE(declinable_verbal_nouns(verb_of("inquam")).empty());
+  const NominalForms aio = nominal_forms(verb_of("aio"), tables());
+  EXPECT_EQ(aio.present[3].whole(), "aiens -ntis");
+  EXPECT_EQ(aio.present[0], missing_form());
+  EXPECT_EQ(declinable_verbal_nouns(verb_of("aio")), std::vector<VerbalNoun>{VerbalNoun::present_participle});
 }
 
 TEST(IrregularVerbs, ImperativeOfDicDucFacOnlyInTheirConjugation) {
@@ -363,8 +365,10 @@ TEST(IrregularVerbs, APresentSharedWithARegularVerbIsAskedAbout) {
     SCOPED_TRACE(c.present);
     const PresentAnalysis question = analyse_present(c.present, 0);
     ASSERT_TRUE(question.needs_conjugation());
-    EXPECT_EQ(question.choices[0].line, c.irregular_line);
-    EXPECT_EQ(question.choices[1].line, c.regular_line);
+    EXPECT_NE(question.choices[0].irregular, 0);
+    EXPECT_EQ(question.choices[1].shared_with, question.choices[0].irregular);
+    EXPECT_EQ(irregular_dictionary_line(c.present, irregular_verb(question.choices[0].irregular)), c.irregular_line);
+    EXPECT_EQ(irregular_verb(question.choices[1].shared_with).shared_line, c.regular_line);
     const VerbState irregular = verb_of(c.present, 1);
     EXPECT_NE(irregular.irregular, 0);
     EXPECT_EQ(dictionary_line(irregular, tables()), c.irregular_line);
@@ -408,29 +412,6 @@ TEST(IrregularVerbs, TypedPartsThatContradictTheTableAreFlaggedAndTheTableWins) 
   EXPECT_EQ(fero.supine_stem, "lat");
 }
 
-TEST(IrregularVerbs, HeadingsNameTheVerbIrregular) {
-  struct Case {
-    std::string present;
-    int answer;
-    std::string summary;
-    std::string heading;
-  };
-  const Case cases[] = {
-      {"sum", 1, "Tema de presente. Verbo irregular  formas activas", "verbo irregular"},
-      {"fero", 1, "Tema de presente. Verbo irregular  formas activas y pasivas", "verbo irregular"},
-      {"eo", 1, "Tema de presente. Verbo irregular  formas activas y pasivas", "verbo irregular"},
-      {"volo", 1, "Tema de presente. Verbo irregular  formas activas", "verbo irregular"},
-      {"volo", 2, "Tema de presente. Conj. primera  formas activas y pasivas", "primera"},
-      {"facio", 1, "Tema de presente. Conj. mixta  formas activas y pasivas", "mixta"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.present);
-    const VerbState verb = verb_of(c.present, c.answer);
-    EXPECT_EQ(verb.summary_line, c.summary);
-    EXPECT_EQ(conjugation_heading(verb, tables()), c.heading);
-  }
-}
-
 // The forms on the participle and the periphrastics of one verb, person 3
 // (est) and person 1 (sum) in the three genders: [gender][person 1, 3].
 struct CompoundCase {
@@ -449,7 +430,7 @@ TEST(IrregularVerbs, FormsOnTheParticipleExistOnlyWhereThePassiveDoes) {
       {"adeo", "aditus sum, aditum est", "aditurus sum", "adeundus sum, adeundum est"},
       {"fero", "latus sum, latum est", "laturus sum", "ferendus sum, ferendum est"},
       {"transfero", "translatus sum, translatum est", "translaturus sum", "transferendus sum, transferendum est"},
-      {"fio", "factus sum, factum est", "-", "-, -"},
+      {"fio", "factus sum, factum est", "-", "faciendus sum, faciendum est"},
   };
   for (const CompoundCase& c : cases) {
     SCOPED_TRACE(c.present);
@@ -487,7 +468,11 @@ TEST(IrregularVerbs, NominalForms) {
   };
   const Case cases[] = {
       {"sum", "esse, -, -, -, -", "fuisse", "-, -, futurus -a -um, -, futurum esse, futurum fuisse, -"},
-      {"possum", "posse, -, -, -, -", "potuisse", ""},
+      {"possum", "posse, -, -, potens -ntis, -", "potuisse", ""},
+      {"absum", "abesse, -, -, absens -ntis, -", "afuisse",
+       "-, -, afuturus -a -um, -, afuturum esse, afuturum fuisse, -"},
+      {"praesum", "praeesse, -, -, praesens -ntis, -", "praefuisse",
+       "-, -, praefuturus -a -um, -, praefuturum esse, praefuturum fuisse, -"},
       {"eo", "ire, iri, eundum..., iens euntis, eundum", "ivisse",
        "itum..., -, iturus -a -um, itum esse, iturum esse, iturum fuisse, itum iri"},
       {"adeo", "adire, adiri, adeundum..., adiens adeuntis, adeundus -a -um", "adiisse",
@@ -497,7 +482,7 @@ TEST(IrregularVerbs, NominalForms) {
       {"volo", "velle, -, -, volens -ntis, -", "voluisse", ""},
       {"nolo", "nolle, -, -, nolens -ntis, -", "noluisse", ""},
       {"malo", "malle, -, -, -, -", "maluisse", ""},
-      {"fio", "fieri, -, -, -, -", "", "-, factus -a -um, -, factum esse, -, -, factum iri"},
+      {"fio", "fieri, -, -, -, faciendus -a -um", "", "-, factus -a -um, -, factum esse, -, -, factum iri"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.present);
@@ -525,7 +510,7 @@ TEST(IrregularVerbs, NominalForms) {
 TEST(IrregularVerbs, OnlyTheNominalFormsTheVerbHasAreDeclined) {
   using enum VerbalNoun;
   EXPECT_EQ(declinable_verbal_nouns(verb_of("sum")), std::vector<VerbalNoun>{future_participle});
-  EXPECT_TRUE(declinable_verbal_nouns(verb_of("possum")).empty());
+  EXPECT_EQ(declinable_verbal_nouns(verb_of("possum")), std::vector<VerbalNoun>{present_participle});  // potens
   EXPECT_EQ(declinable_verbal_nouns(verb_of("volo")), std::vector<VerbalNoun>{present_participle});
   EXPECT_EQ(declinable_verbal_nouns(verb_of("eo")),
             (std::vector<VerbalNoun>{gerund, present_participle, supine, future_participle}));

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "inflection/entry_text.hpp"
 #include "inflection/examples.hpp"
 #include "inflection/verb_analysis.hpp"
 #include "inflection/verb_forms.hpp"
@@ -27,27 +28,20 @@ std::string persons(const VerbState& verb, const VerbalTables& tables, Tense ten
   return joined;
 }
 
-TEST(PresentAnalysis, TheStemDecidesOrTwoDictionaryLinesAreOffered) {
+TEST(PresentAnalysis, TheStemDecidesOrTwoConjugationsAreOffered) {
   struct Case {
     std::string_view present;
     int answer;
     int voice;
     int conjugation;
     std::string_view stem;
-    std::string_view first_choice;  // empty when nothing is asked
+    int first_choice;  // the conjugation offered first; 0 when nothing is asked
   };
   const Case cases[] = {
-      {"amo", 0, 1, 0, "am", "amo  as  are  (1\xA6)"},
-      {"amo", 1, 1, 1, "am", "amo  as  are  (1\xA6)"},
-      {"rego", 2, 1, 3, "reg", "rego  as  are  (1\xA6)"},
-      {"moneo", 0, 1, 2, "mone", ""},
-      {"vereor", 0, 2, 2, "vere", ""},
-      {"capio", 1, 1, 4, "cap", "capio  is  ere  (3\xA6 m.)"},
-      {"audio", 2, 1, 5, "audi", "audio  is  ere  (3\xA6 m.)"},
-      {"sequor", 2, 2, 3, "sequ", "sequor  aris  ari  (1\xA6)"},
-      {"patior", 1, 2, 4, "pat", "patior  eris  i    (3\xA6 m.)"},
-      {"amo", 3, 1, 0, "am", "amo  as  are  (1\xA6)"},
-      {"", 0, 0, 0, "", ""},
+      {"amo", 0, 1, 0, "am", 1},     {"amo", 1, 1, 1, "am", 1},      {"rego", 2, 1, 3, "reg", 1},
+      {"moneo", 0, 1, 2, "mone", 0}, {"vereor", 0, 2, 2, "vere", 0}, {"capio", 1, 1, 4, "cap", 4},
+      {"audio", 2, 1, 5, "audi", 4}, {"sequor", 2, 2, 3, "sequ", 1}, {"patior", 1, 2, 4, "pat", 4},
+      {"amo", 3, 1, 0, "am", 1},     {"", 0, 0, 0, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.present) + " " + std::to_string(c.answer));
@@ -56,10 +50,50 @@ TEST(PresentAnalysis, TheStemDecidesOrTwoDictionaryLinesAreOffered) {
     EXPECT_EQ(analysis.conjugation, c.conjugation);
     EXPECT_EQ(analysis.present_stem, c.stem);
     EXPECT_EQ(analysis.needs_conjugation(), c.voice != 0 && c.conjugation == 0);
-    if (!c.first_choice.empty()) {
-      EXPECT_EQ(analysis.choices[0].line, c.first_choice);
+    if (c.first_choice != 0) {
+      EXPECT_EQ(analysis.choices[0].conjugation, c.first_choice);
+      EXPECT_EQ(analysis.choices[1].conjugation, c.first_choice == 1 ? 3 : 5);
+      EXPECT_EQ(analysis.choices[0].deponent, c.voice == 2);
     }
   }
+}
+
+// Which parts tell the conjugation when the present leaves it open: the
+// second person or the infinitive always; a perfect in -avi or a supine
+// (participle) in -atum (-atus) on the present's stem the first; the perfect
+// of an irregular verb that verb. Other perfects belong to several
+// conjugations (duxi, iuvi, cepi) and leave the question to ask.
+TEST(PresentAnalysis, ThePartsDecideTheConjugationOrLeaveItOpen) {
+  struct Case {
+    std::string_view entry;  // as a dictionary prints it
+    int conjugation;         // 0 when still open
+  };
+  const Case cases[] = {
+      {"amo, amavi, amatum", 1},     {"amo, amavi", 1},           {"do, dedi, datum", 1},
+      {"sto, steti, statum", 1},     {"hortor, hortatus sum", 1}, {"volo, volavi, volatum", 1},
+      {"duco, duxi, ductum", 0},     {"iuvo, iuvi, iutum", 0},    {"capio, cepi, captum", 0},
+      {"audio, audivi, auditum", 0}, {"sequor, secutus sum", 0},  {"amo", 0},
+      {"duco, -is, duxi", 3},        {"audio, -ire, audivi", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const VerbReading reading = read_verb_entry(c.entry);
+    ASSERT_FALSE(reading.problem);
+    const PresentAnalysis present = analyse_present(reading.parts.present, reading.conjugation_answer);
+    if (c.conjugation == 0) {
+      EXPECT_TRUE(present.needs_conjugation());
+      continue;
+    }
+    ASSERT_FALSE(present.needs_conjugation());
+    EXPECT_EQ(present.conjugation, c.conjugation);
+  }
+  // A supine alone tells too: amo - amatum.
+  VerbReading supine_only;
+  supine_only.parts = {"amo", "", "amatum"};
+  EXPECT_EQ(analyse_present("amo", decided_conjugation(supine_only)).conjugation, 1);
+  // volo volui is the irregular volo, volo volavi the regular volo volas.
+  EXPECT_NE(analyse_present("volo", read_verb_entry("volo, volui").conjugation_answer).irregular, 0);
+  EXPECT_EQ(analyse_present("volo", read_verb_entry("volo, volavi").conjugation_answer).irregular, 0);
 }
 
 TEST(PresentAnalysis, DictionaryLineAndPartsLine) {

@@ -18,6 +18,7 @@
 #include "inflection/verb_analysis.hpp"
 #include "lexicon/lexicon.hpp"
 #include "screen/cp437.hpp"
+#include "shell/entry_messages.hpp"
 #include "tables/nominal_tables.hpp"
 #include "tables/pronoun_tables.hpp"
 #include "tables/verbal_tables.hpp"
@@ -86,7 +87,7 @@ std::optional<int> stated_choice(const LexiconEntry& entry, const NounReading& r
 std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables) {
   const NounReading reading = read_noun_entry(entry.entry);
   if (reading.problem) {
-    return "the entry reader says: " + reading.problem->message;
+    return "the entry reader says: " + entry_message(*reading.problem);
   }
   if (!reading.complete()) {
     return "the entry reader wants " + std::to_string(reading.data_wanted()) + " data";
@@ -102,7 +103,7 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
       const GenderMark mark = reading.gender == GenderMark::common ? GenderMark::masculine : reading.gender;
       const MarkedQuestion marked = apply_gender_mark(mark, analysis);
       if (marked.problem) {
-        return "the gender mark does not answer: " + marked.problem->message;
+        return "the gender mark does not answer: " + entry_message(*marked.problem);
       }
       if (marked.answer == 0) {
         return "asks the gender of \"" + analysis.noun.entry_text + "\", which the line does not mark";
@@ -127,7 +128,7 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
            noun.gender + "\")";
   }
   if (const auto wrong = check_gender_mark(reading.gender, noun)) {
-    return "the gender: " + wrong->message;
+    return "the gender: " + entry_message(*wrong);
   }
   const int declension = declension_of(noun);
   const bool same_declension = entry.part == PartOfSpeech::noun ? declension == entry.inflection_class
@@ -149,7 +150,7 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
 std::string verb_failure(const LexiconEntry& entry, const VerbalTables& tables) {
   const VerbReading reading = read_verb_entry(entry.entry);
   if (reading.problem) {
-    return "the entry reader says: " + reading.problem->message;
+    return "the entry reader says: " + entry_message(*reading.problem);
   }
   const PrincipalParts& parts = reading.parts;
   const PresentAnalysis present = analyse_present(parts.present, reading.conjugation_answer);

@@ -310,7 +310,7 @@ describe('the page in a real browser', () => {
   const screens = [
     { name: 'the main menu', keys: '' },
     { name: 'a typed noun declined', keys: '33rosa<ENTER>rosae<ENTER>2' },
-    { name: 'a typed verb, present system, subjunctive', keys: '43amo<ENTER>1amavi<ENTER>amatum<ENTER><ENTER><RIGHT>' },
+    { name: 'a typed verb, present system, subjunctive', keys: '43amo<ENTER>amavi<ENTER>amatum<ENTER><ENTER><RIGHT>' },
     { name: 'the first page of the help text', keys: '2' },
     // Editing keys, Spanish letters, a capital and a vowel with a macron the
     // code page lacks, and a Delete at the end of the line, which beeps.
