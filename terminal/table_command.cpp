@@ -387,6 +387,9 @@ std::optional<int> gender_of_mark(GenderMark mark) {
 NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, GenderMark mark,
                                const NominalTables& tables) {
   NounAnswers answers;
+  if (options.genitive_plural_ium) {
+    answers.genitive_plural_ending = *options.genitive_plural_ium ? GenitivePluralInIum : GenitivePluralInUm;
+  }
   // Each question is asked once: the genitive plural settles the gender.
   for (int question = 0; question < 3; ++question) {
     const NounAnalysis analysis = analyse_noun(entry, answers, tables);

@@ -55,6 +55,15 @@ TEST(TableCommand, PrintsTheFormsOfTheGrammar) {
       {"declinar rex regis --genero m --genitivo-plural um", "gen.pl", "regum"},
       {"declinar urbs urbis --genero f --genitivo-plural ium", "gen.pl", "urbium"},
       {"declinar res rei --genero f", "dat.pl", "rebus"},
+      // --genitivo-plural is obeyed for every noun in -is; without it the
+      // grammar's list gives canis, iuvenis and pater their -um.
+      {"declinar canis canis --genero m", "gen.pl", "canum"},
+      {"declinar canis canis --genero m --genitivo-plural ium", "gen.pl", "canium"},
+      {"declinar iuvenis iuvenis --genero m", "gen.pl", "iuvenum"},
+      {"declinar civis civis --genero m --genitivo-plural um", "gen.pl", "civum"},
+      {"declinar pater patris", "gen.pl", "patrum"},
+      {"declinar minor minus", "abl.sg.mf", "minore"},
+      {"declinar deus dei", "loc.sg", "-"},
       {"declinar bonus bona bonum", "gen.sg.f", "bonae"},
       {"declinar bonus bona bonum", "voc.sg.m", "bone"},
       {"declinar bonus bona bonum", "nom.pl.n", "bona"},
