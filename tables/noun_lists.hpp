@@ -97,8 +97,9 @@ struct AdverbRow {
   std::string_view positive;
   std::string_view adverb;
 };
-inline constexpr std::array<AdverbRow, 1> IrregularAdverbs = {{
-    {"facilis", "facile"},
+inline constexpr std::array<AdverbRow, 2> IrregularAdverbs = {{
+    {"facilis",    "facile"},
+    {"difficilis", "difficulter"},
 }};
 
 // clang-format on

@@ -328,5 +328,32 @@ TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
   }
 }
 
+// --grados adds an adjective's comparative, superlative and adverbs, by
+// their own keys and under their headings; without it nothing changes.
+TEST(TableCommand, DegreesOfAnAdjectiveWithGrados) {
+  expect_forms({
+      {"declinar altus alta altum --grados", "gen.sg.m", "alti"},
+      {"declinar altus alta altum --grados", "comp.abl.sg.mf", "altiore"},
+      {"declinar altus alta altum --grados", "sup.gen.pl.f", "altissimarum"},
+      {"declinar altus alta altum --grados", "adv.pos", "alte"},
+      {"declinar altus alta altum --grados", "adv.sup", "altissime"},
+      {"declinar bonus bona bonum --grados", "comp.nom.pl.n", "meliora"},
+      {"declinar bonus bona bonum --grados", "adv.pos", "bene"},
+      {"declinar fortis forte --grados", "adv.pos", "fortiter"},
+  });
+  const CommandRun plain = run_command(words("declinar altus alta altum --formato json"));
+  EXPECT_EQ(plain.out.find("comp."), std::string::npos);
+  const CommandRun text = run_command(words("declinar altus alta altum --grados"));
+  ASSERT_EQ(text.status, 0) << text.errors;
+  for (const std::string line : {"Comparativo: altior  altius", "Superlativo: altissimus  altissima  altissimum",
+                                 "Adverbios", "superlativo  altissime"}) {
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin: " << text.out;
+  }
+  const CommandRun noun = run_command(words("declinar rosa rosae --genero f --grados"));
+  EXPECT_EQ(noun.status, 2);
+  EXPECT_NE(noun.errors.find("rosa rosae: --grados es para los adjetivos"), std::string::npos) << noun.errors;
+  EXPECT_EQ(run_command(words("conjugar amo amavi amatum --grados")).status, 2);
+}
+
 }  // namespace
 }  // namespace vorsa
