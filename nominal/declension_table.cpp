@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "inflection/noun_analysis.hpp"
+#include "nominal/degrees_table.hpp"
 #include "screen/layout.hpp"
 #include "shell/form_text.hpp"
 #include "shell/program.hpp"
@@ -37,7 +38,7 @@ Form cut_front(const Form& form, std::size_t kept) {
 
 }  // namespace
 
-void show_declension(Program& program) {
+void show_declension(Program& program, bool offer_degrees) {
   const NounState& noun = program.noun;
   const NominalTables& tables = program.nominal_tables;
   VectorWriter& writer = program.writer;
@@ -82,6 +83,13 @@ void show_declension(Program& program) {
   if (shape.locative) {
     writer.write_vector_text("p02t05c01f00", "locativo sing.");
     write_form(writer, column_layout(OneColumnWidth), fit_form(program, *shape.locative, width));
+  }
+  if (offer_degrees && offers_degrees(program)) {
+    write_degrees_status(program);
+    if (is_degrees_key(program.screen.read_key())) {
+      show_degrees(program);
+    }
+    return;
   }
   program.screen.wait_key();
 }
