@@ -166,7 +166,9 @@ void append_enclitic(NounState& noun) {
   for (int slot = 1; slot <= 3; ++slot) {
     CaseForms& forms = slot_forms(noun, slot);
     for (int k = case_slot::nom_sg; k <= case_slot::abl_pl; ++k) {
-      form(forms, k).ending += noun_lists::Enclitic;
+      if (!form(forms, k).whole().empty()) {  // a neuter not typed stays missing
+        form(forms, k).ending += noun_lists::Enclitic;
+      }
     }
   }
 }
