@@ -122,7 +122,7 @@ bool listed(const std::array<std::string_view, Size>& words, std::string_view wo
 }
 
 const noun_lists::GenitivePluralRow* genitive_plural_row(std::string_view datum1) {
-  for (const noun_lists::GenitivePluralRow& row : noun_lists::GenitivePluralInUm) {
+  for (const noun_lists::GenitivePluralRow& row : noun_lists::ListedGenitivePlurals) {
     if (row.datum1 == datum1) {
       return &row;
     }

@@ -30,7 +30,7 @@ struct GenitivePluralRow {
   bool both = false;        // the other form stands beside the first
 };
 
-inline constexpr std::array<GenitivePluralRow, 14> GenitivePluralInUm = {{
+inline constexpr std::array<GenitivePluralRow, 14> ListedGenitivePlurals = {{
     // datum1      gender  first  both
     {"canis",      "a",    "um",  false},
     {"iuvenis",    "a",    "um",  false},
@@ -105,7 +105,7 @@ inline constexpr std::array<AdverbRow, 2> IrregularAdverbs = {{
 // clang-format on
 
 constexpr bool every_row_is_complete() {
-  for (const GenitivePluralRow& row : GenitivePluralInUm) {
+  for (const GenitivePluralRow& row : ListedGenitivePlurals) {
     if (row.datum1.empty() || (row.first != "um" && row.first != "ium")) {
       return false;
     }
