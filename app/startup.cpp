@@ -57,7 +57,7 @@ void show_nominal_menu(Program& program) {
     case 1: program.menu_level = "0"; break;
     case 2:
       choose_example(program, program.menu_level);
-      show_declension(program, true);
+      show_declension_with_degrees(program);
       break;
     case 3: {
       NounEntryOutcome outcome = enter_noun(program);
@@ -65,11 +65,11 @@ void show_nominal_menu(Program& program) {
         outcome = enter_noun(program);
       }
       if (outcome == NounEntryOutcome::declined) {
-        show_declension(program, true);
+        show_declension_with_degrees(program);
       }
       break;
     }
-    default: show_declension(program, true); break;
+    default: show_declension_with_degrees(program); break;
   }
 }
 

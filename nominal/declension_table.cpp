@@ -36,9 +36,9 @@ Form cut_front(const Form& form, std::size_t kept) {
   return {"", "-" + form.ending.substr(form.ending.size() - kept)};
 }
 
-}  // namespace
-
-void show_declension(Program& program, bool offer_degrees) {
+// The whole declension, then a key; with offer_degrees, an adjective's
+// status line names the key of its degrees.
+void draw_declension(Program& program, bool offer_degrees) {
   const NounState& noun = program.noun;
   const NominalTables& tables = program.nominal_tables;
   VectorWriter& writer = program.writer;
@@ -93,6 +93,12 @@ void show_declension(Program& program, bool offer_degrees) {
   }
   program.screen.wait_key();
 }
+
+}  // namespace
+
+void show_declension(Program& program) { draw_declension(program, false); }
+
+void show_declension_with_degrees(Program& program) { draw_declension(program, true); }
 
 Form fit_form(const Program& program, const Form& form, int width) {
   // Every form of the table loses as many leading characters as the

@@ -32,7 +32,7 @@ std::string typed_keys(const std::string& data) {
 testing::Run declension_then(const std::string& data, const std::string& keys) {
   return testing::run_on_program(typed_keys(data) + keys, [](Program& program) {
     enter_noun(program);
-    show_declension(program, true);
+    show_declension_with_degrees(program);
   });
 }
 
