@@ -59,7 +59,7 @@ void show_nominal_menu(Program& program) {
     case 1: program.menu_level = "0"; break;
     case 2:
       choose_example(program, program.menu_level);
-      show_declension(program);
+      show_declension_with_degrees(program);
       break;
     case 3: {
       NounEntryOutcome outcome = enter_noun(program);
@@ -67,11 +67,11 @@ void show_nominal_menu(Program& program) {
         outcome = enter_noun(program);
       }
       if (outcome == NounEntryOutcome::declined) {
-        show_declension(program);
+        show_declension_with_degrees(program);
       }
       break;
     }
-    default: show_declension(program); break;
+    default: show_declension_with_degrees(program); break;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "inflection/text.hpp"
 #include "tables/irregular_nouns.hpp"
 #include "tables/nominal_data.hpp"
+#include "tables/noun_lists.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
@@ -100,6 +101,68 @@ const IrregularNoun* irregular_noun(std::string_view datum1, const NominalTables
   return nullptr;
 }
 
+template <std::size_t Size>
+bool listed(const std::array<std::string_view, Size>& words, std::string_view word) {
+  for (const std::string_view listed_word : words) {
+    if (listed_word == word) {
+      return true;
+    }
+  }
+  return false;
+}
+
+const noun_lists::GenitivePluralRow* genitive_plural_row(std::string_view datum1) {
+  for (const noun_lists::GenitivePluralRow& row : noun_lists::ListedGenitivePlurals) {
+    if (row.datum1 == datum1) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+// The listed genitive plural of a third-declension word, or the one told.
+void put_genitive_plural(NounState& noun, int told) {
+  if (told == GenitivePluralInUm || told == GenitivePluralInIum) {
+    noun.class_code = static_cast<float>(told == GenitivePluralInIum ? stem_class::i_stem : stem_class::consonant);
+  } else if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1)) {
+    noun.class_code = static_cast<float>(row->first == "ium" ? stem_class::i_stem : stem_class::consonant);
+  }
+}
+
+// The data without the enclitic that both carry (uterque utraque: uter utra).
+bool strip_enclitic(std::string& datum1, std::string& datum2) {
+  if (!datum1.ends_with(noun_lists::Enclitic) || !datum2.ends_with(noun_lists::Enclitic) ||
+      !listed(noun_lists::PronominalAdjectives, datum1)) {
+    return false;
+  }
+  datum1 = drop_last(datum1, noun_lists::Enclitic.size());
+  datum2 = drop_last(datum2, noun_lists::Enclitic.size());
+  return true;
+}
+
+// The pronominal adjectives' genitive in -ius and dative in -i, in every
+// gender slot.
+void put_pronominal_cases(NounState& noun) {
+  for (int slot = 1; slot <= 3; ++slot) {
+    CaseForms& forms = slot_forms(noun, slot);
+    // alius: ali-us, not ali-ius.
+    form(forms, case_slot::gen_sg) = Form{noun.stem, noun.stem.ends_with('i') ? "us" : "ius"};
+    form(forms, case_slot::dat_sg) = Form{noun.stem, "i"};
+  }
+}
+
+// The enclitic after every case form of every slot: utriusque, utrique.
+void append_enclitic(NounState& noun) {
+  for (int slot = 1; slot <= 3; ++slot) {
+    CaseForms& forms = slot_forms(noun, slot);
+    for (int k = case_slot::nom_sg; k <= case_slot::abl_pl; ++k) {
+      if (!form(forms, k).whole().empty()) {  // a neuter not typed stays missing
+        form(forms, k).ending += noun_lists::Enclitic;
+      }
+    }
+  }
+}
+
 void put_irregular_forms(NounState& noun, const NominalTables& tables, CaseForms& forms) {
   const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
   if (irregular == nullptr) {
@@ -140,8 +203,11 @@ std::span<const NounChoice> NounAnalysis::choices() const {
 }
 
 bool needs_third_datum(std::string_view datum1, std::string_view datum2) {
-  return (datum2.ends_with('a') && (datum1.ends_with("us") || datum1.ends_with('r'))) ||
-         (datum2.ends_with("ae") && datum1.ends_with('i'));
+  std::string masculine(datum1);
+  std::string feminine(datum2);
+  strip_enclitic(masculine, feminine);  // uterque utraque utrumque
+  return (feminine.ends_with('a') && (masculine.ends_with("us") || masculine.ends_with('r'))) ||
+         (feminine.ends_with("ae") && masculine.ends_with('i'));
 }
 
 const ThreeTerminations* third_declension_adjective(std::string_view datum1, std::string_view datum2,
@@ -176,7 +242,23 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
   }
   if (needs_third_datum(noun.datum1, noun.datum2)) {
     noun.datum3 = lower_case(entry.datum3);
+    const std::string typed = noun.datum1 + "  " + noun.datum2 + "  " + noun.datum3;
+    const bool enclitic = strip_enclitic(noun.datum1, noun.datum2);
+    if (enclitic && noun.datum3.ends_with(noun_lists::Enclitic)) {
+      noun.datum3 = drop_last(noun.datum3, noun_lists::Enclitic.size());
+    }
     build_three_terminations(noun, tables);
+    if (listed(noun_lists::PronominalAdjectives, noun.datum1) ||
+        (enclitic && listed(noun_lists::PronominalAdjectives, lower_case(entry.datum1)))) {
+      put_pronominal_cases(noun);
+    }
+    if (enclitic) {
+      append_enclitic(noun);
+      noun.datum1 = lower_case(entry.datum1);
+      noun.datum2 = lower_case(entry.datum2);
+      noun.datum3 = lower_case(entry.datum3);
+      noun.entry_text = typed;
+    }
     result.outcome = NounOutcome::declined;
     return result;
   }
@@ -186,7 +268,20 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
   }
   apply_genitive_rule(noun, tables);
   result.outcome = NounOutcome::needs_answer;
-  const bool told_by_nominative = correct_by_nominative(noun);
+  bool told_by_nominative = correct_by_nominative(noun);
+  if (noun.rule_index == genitive_rule::third_in_is) {
+    // The grammar's list settles the genitive plural, and the gender where
+    // the noun has one.
+    if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1); row != nullptr) {
+      if (!row->gender.empty() && (!told_by_nominative || noun.gender == "a")) {
+        noun.gender = row->gender;
+        told_by_nominative = true;
+      }
+      if (told_by_nominative) {
+        put_genitive_plural(noun, 0);
+      }
+    }
+  }
   if (const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
       irregular != nullptr && !irregular->gender.empty()) {
     // The irregular noun's own gender: domus is feminine, vas neuter.
@@ -197,6 +292,9 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
       return result;
     }
     answer_genitive_plural(noun, answers.genitive_plural);
+  }
+  if (noun.rule_index == genitive_rule::third_in_is) {
+    put_genitive_plural(noun, answers.genitive_plural_ending);
   }
   if (noun.gender == "a") {
     if (!answered(answers.gender, GenderChoices.size())) {
@@ -225,6 +323,11 @@ bool match_genitive_rule(NounState& noun, const NominalTables& tables) {
     }
     if (row == genitive_rule::ei && !noun.datum1.ends_with("es")) {
       continue;
+    }
+    // A comparative whose neuter is not in -ius: minor minus, plus.
+    if (row == genitive_rule::us && noun.datum1.ends_with("or") && noun.datum2 == drop_last(noun.datum1, 2) + "us") {
+      noun.rule_index = genitive_rule::comparative;
+      return true;
     }
     noun.rule_index = row;
     return true;
@@ -344,6 +447,23 @@ void build_three_terminations(NounState& noun, const NominalTables& tables) {
 
 std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables) {
   std::vector<Form> forms;
+  const bool noun_gender = noun.gender == "m" || noun.gender == "f" || noun.gender == "n";
+  if (noun.datum1 == "alius" && case_position == case_slot::gen_sg) {
+    forms.push_back({std::string(noun_lists::AliusGenitive), ""});
+  }
+  if (slot == 1 && noun_gender && noun.gender == "f" && listed(noun_lists::FeminineInAbus, noun.datum1) &&
+      (case_position == case_slot::dat_pl || case_position == case_slot::abl_pl)) {
+    forms.push_back({noun.stem, std::string(noun_lists::AbusEnding)});  // deabus beside deis
+  }
+  if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1);
+      row != nullptr && row->both && slot == 1 && noun_gender && case_position == case_slot::gen_pl &&
+      noun.rule_index == genitive_rule::third_in_is) {
+    const std::string_view other = row->first == "um" ? "ium" : "um";
+    const Form first{noun.stem, std::string(row->first)};
+    if (noun.forms[1][case_slot::gen_pl] == first) {
+      forms.push_back({noun.stem, std::string(other)});  // sedum beside sedium
+    }
+  }
   if (slot != 1 || irregular_noun(noun.datum1, tables) == nullptr) {
     return forms;
   }
@@ -357,7 +477,7 @@ std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_po
 
 Form irregular_locative(const NounState& noun, const NominalTables& tables) {
   const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
-  if (irregular == nullptr || irregular->locative.empty()) {
+  if (irregular == nullptr || irregular->locative.empty() || irregular->locative == missing_form().stem) {
     return {};
   }
   return {irregular->locative, ""};
@@ -379,6 +499,12 @@ void build_third_declension_three_terminations(NounState& noun, const NominalTab
   form(feminine, case_slot::voc_sg) = Form{noun.datum2, ""};
   std::swap(noun.forms[2], noun.forms[3]);
   noun.gender = "3";
+  if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1);
+      row != nullptr && row->first == "um") {
+    for (int slot = 1; slot <= 3; ++slot) {
+      form(slot_forms(noun, slot), case_slot::gen_pl) = Form{noun.stem, "um"};  // celerum
+    }
+  }
 }
 
 DeclensionShape declension_shape(const NounState& noun, const NominalTables& tables) {
@@ -402,7 +528,10 @@ DeclensionShape declension_shape(const NounState& noun, const NominalTables& tab
   // plural-only nouns have none; domus has its own, domi.
   const bool noun_gender = noun.gender == "m" || noun.gender == "f" || noun.gender == "n";
   const Form own = irregular_locative(noun, tables);
-  if (!own.whole().empty()) {
+  const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
+  if (irregular != nullptr && irregular->locative == missing_form().stem) {
+    // deus: none, though the second declension has one.
+  } else if (!own.whole().empty()) {
     shape.locative = own;
   } else if (noun.class_code < class_code::gerund && noun_gender && noun.number != "p") {
     shape.locative = noun.forms[1][case_slot::gen_sg];

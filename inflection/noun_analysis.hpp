@@ -27,7 +27,12 @@ struct NounEntry {
 struct NounAnswers {
   int genitive_plural = 0;
   int gender = 0;
+  // The genitive plural told beside the questions, for any noun whose
+  // genitive singular is in -is: 1 -um, 2 -ium; 0 leaves it to the endings.
+  int genitive_plural_ending = 0;
 };
+inline constexpr int GenitivePluralInUm = 1;
+inline constexpr int GenitivePluralInIum = 2;
 
 enum class NounQuestion {
   none,

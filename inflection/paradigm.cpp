@@ -8,6 +8,7 @@
 #include <cassert>
 #include <utility>
 
+#include "inflection/degrees.hpp"
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
 #include "inflection/verb_forms.hpp"
@@ -64,6 +65,11 @@ constexpr std::array<Named<Mood>, 3> MoodKeys = {{
     {"ind", Mood::indicative},
     {"subj", Mood::subjunctive},
     {"imp", Mood::imperative},
+}};
+constexpr std::array<Named<Degree>, 3> DegreeKeys = {{
+    {"pos", Degree::positive},
+    {"comp", Degree::comparative},
+    {"sup", Degree::superlative},
 }};
 constexpr std::array<Named<FormVoice>, 3> VoiceKeys = {{
     {"act", FormVoice::active},
@@ -271,7 +277,7 @@ class Builder {
   explicit Builder(Paradigm& paradigm) : paradigm_(paradigm) {}
 
   ParadigmBlock& block(BlockKind kind, Mood mood = Mood::none, FormVoice voice = FormVoice::none) {
-    paradigm_.blocks.push_back({kind, mood, voice, {}, {}, {}, {}});
+    paradigm_.blocks.push_back({kind, mood, voice, {}, {}, {}, {}, Degree::none, {}});
     return paradigm_.blocks.back();
   }
 
@@ -316,9 +322,10 @@ std::vector<Gender> gender_columns(const NounState& noun) {
 
 // The identity of a case form of `kind`: a gerund has only its case, the
 // supine its case by ending, a participle its tense.
-FormId declined_id(FormKind kind, FormTense tense, const FormId& row, Gender gender) {
+FormId declined_id(FormKind kind, FormTense tense, const FormId& row, Gender gender, Degree degree) {
   FormId id;
   id.kind = kind;
+  id.degree = degree;
   id.grammatical_case = row.grammatical_case;
   if (kind == FormKind::gerund || kind == FormKind::supine) {
     return id;
@@ -332,7 +339,7 @@ FormId declined_id(FormKind kind, FormTense tense, const FormId& row, Gender gen
 }
 
 void add_declension(Builder& builder, ParadigmBlock& block, const NounState& noun, const NominalTables& tables,
-                    FormKind kind, FormTense tense) {
+                    FormKind kind, FormTense tense, Degree degree = Degree::none) {
   const DeclensionShape shape = declension_shape(noun, tables);
   const std::vector<Gender> genders = gender_columns(noun);
   for (const Gender gender : genders) {
@@ -343,7 +350,7 @@ void add_declension(Builder& builder, ParadigmBlock& block, const NounState& nou
     bool any = false;
     for (std::size_t column = 0; column < genders.size(); ++column) {
       const Form& form = noun.forms[column + 1][static_cast<std::size_t>(row)];
-      const auto index = builder.cell(declined_id(kind, tense, table_row.label, genders[column]), form,
+      const auto index = builder.cell(declined_id(kind, tense, table_row.label, genders[column], degree), form,
                                       case_alternatives(noun, static_cast<int>(column) + 1, row, tables));
       any = any || index.has_value();
       table_row.cells.push_back(index);
@@ -700,7 +707,14 @@ bool matches(const FormId& id, const FormFilter& wanted) {
 std::string key_text(const FormId& id) {
   std::string key;
   switch (id.kind) {
-    case FormKind::declined: append_declined(key, id); break;
+    case FormKind::declined:
+      append(key, key_of(DegreeKeys, id.degree));
+      append_declined(key, id);
+      break;
+    case FormKind::adverb:
+      key = "adv";
+      append(key, key_of(DegreeKeys, id.degree));
+      break;
     case FormKind::periphrastic:
       key = "periph";
       append_finite(key, id);
@@ -779,14 +793,29 @@ std::optional<FormId> parse_key(std::string_view key) {
     id.kind = first == "gerund" ? FormKind::gerund : first == "gerundive" ? FormKind::gerundive : FormKind::supine;
     return valid(read_declined(parts, 1, id, id.kind == FormKind::supine));
   }
-  if (value_of(TenseKeys, first)) {
+  if (first == "adv") {
+    id.kind = FormKind::adverb;
+    const auto degree = parts.size() == 2 ? value_of(DegreeKeys, parts[1]) : std::nullopt;
+    if (!degree) {
+      return std::nullopt;
+    }
+    id.degree = *degree;
+    return valid(true);
+  }
+  std::size_t first_case = 0;
+  if (first == "comp" || first == "sup") {
+    // A comparative's or superlative's case form.
+    id.degree = first == "comp" ? Degree::comparative : Degree::superlative;
+    first_case = 1;
+  }
+  if (first_case == 0 && value_of(TenseKeys, first)) {
     id.kind = FormKind::finite;
     return valid(read_finite(parts, 0, id));
   }
   id.kind = FormKind::declined;
   // A declined form always has its case and number.
-  return valid(parts.size() >= 2 && read_declined(parts, 0, id) && id.grammatical_case != Case::none &&
-               id.number != Number::none);
+  return valid(parts.size() >= first_case + 2 && read_declined(parts, first_case, id) &&
+               id.grammatical_case != Case::none && id.number != Number::none);
 }
 
 const ParadigmCell* Paradigm::find(const FormId& id) const {
@@ -872,6 +901,31 @@ Paradigm pronoun_paradigm(const PronounTable& table) {
   return paradigm;
 }
 
+bool add_degrees(Paradigm& paradigm, const NounState& adjective, const NominalTables& tables) {
+  const std::optional<Degrees> degrees = degrees_of(adjective, tables);
+  if (!degrees) {
+    return false;
+  }
+  Builder builder(paradigm);
+  const std::pair<Degree, const NounState*> declined[] = {{Degree::comparative, &degrees->comparative},
+                                                          {Degree::superlative, &degrees->superlative}};
+  for (const auto& [degree, noun] : declined) {
+    ParadigmBlock& block = builder.block(BlockKind::degree_declension);
+    block.degree = degree;
+    block.degree_entry = without_trailing_blanks(noun->entry_text);
+    add_declension(builder, block, *noun, tables, FormKind::declined, FormTense::none, degree);
+  }
+  ParadigmBlock& adverbs = builder.block(BlockKind::adverbs);
+  constexpr std::array<Degree, 3> AdverbDegrees = {Degree::positive, Degree::comparative, Degree::superlative};
+  for (std::size_t k = 0; k < AdverbDegrees.size(); ++k) {
+    FormId id;
+    id.kind = FormKind::adverb;
+    id.degree = AdverbDegrees[k];
+    adverbs.rows.push_back({id, {builder.cell(id, degrees->adverbs[k])}, false});
+  }
+  return true;
+}
+
 Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables) {
   Paradigm paradigm;
   WordDescription& word = paradigm.word;
@@ -938,7 +992,8 @@ Paradigm narrowed(const Paradigm& paradigm, const FormFilter& wanted) {
         }
       }
     }
-    ParadigmBlock kept{block.kind, block.mood, block.voice, block.verbal_noun, block.verbal_noun_entry, {}, {}};
+    ParadigmBlock kept{block.kind, block.mood, block.voice,  block.verbal_noun, block.verbal_noun_entry,
+                       {},         {},         block.degree, block.degree_entry};
     for (std::size_t c = 0; c < block.columns.size(); ++c) {
       if (column_kept[c]) {
         kept.columns.push_back(block.columns[c]);

@@ -29,6 +29,9 @@ enum class FormTense : std::uint8_t { none, present, imperfect, future, perfect,
 enum class Mood : std::uint8_t { none, indicative, subjunctive, imperative };
 // A deponent's forms have the passive's endings and an active meaning.
 enum class FormVoice : std::uint8_t { none, active, passive, deponent };
+// An adjective's degree: its comparative's and superlative's case forms and
+// the adverb of each degree; none for the positive's declension.
+enum class Degree : std::uint8_t { none, positive, comparative, superlative };
 enum class FormKind : std::uint8_t {
   declined,      // a case form of a noun or adjective
   finite,        // person, number, tense, mood, voice; gender on the participle (amatus sum)
@@ -38,6 +41,7 @@ enum class FormKind : std::uint8_t {
   gerund,        // case
   gerundive,     // its declension
   supine,        // accusative (amatum), dative (amatui) or ablative (amatu)
+  adverb,        // an adjective's adverb of one degree (alte, altius, altissime)
 };
 
 struct FormId {
@@ -49,13 +53,16 @@ struct FormId {
   Number number = Number::none;
   Case grammatical_case = Case::none;
   Gender gender = Gender::none;
+  Degree degree = Degree::none;
 
   auto operator<=>(const FormId&) const = default;
 };
 
 // The key of a form for files and programs: "pres.ind.act.1sg", "gen.sg.f",
 // "perf.ind.pass.1sg.m", "periph.pres.ind.act.1sg.m", "inf.perf.act",
-// "ptc.perf.acc.pl.m", "gerund.gen", "gerundive.nom.sg.n", "supine.um".
+// "ptc.perf.acc.pl.m", "gerund.gen", "gerundive.nom.sg.n", "supine.um";
+// an adjective's degrees "comp.gen.sg.mf", "sup.nom.sg.f", "adv.pos",
+// "adv.comp", "adv.sup".
 std::string key_text(const FormId& id);
 // The identity of a key; nullopt for a text no identity has.
 std::optional<FormId> parse_key(std::string_view key);
@@ -81,6 +88,8 @@ enum class BlockKind : std::uint8_t {
   periphrastic_passive,
   nominal_forms,           // infinitives, participles, gerund, gerundive, supine: one form a row
   verbal_noun_declension,  // the declension of one declinable non-finite form
+  degree_declension,       // an adjective's comparative or superlative, by case and gender
+  adverbs,                 // the adverb of each degree: one a row
 };
 
 // A row of a block: its cells' indices into Paradigm::cells, one a column,
@@ -99,6 +108,8 @@ struct ParadigmBlock {
   std::string verbal_noun_entry;  // its dictionary line, "amandi, -o"
   std::vector<FormId> columns;    // what each column's cells share: a tense, a gender
   std::vector<ParadigmRow> rows;
+  Degree degree = Degree::none;  // of a degree_declension
+  std::string degree_entry;      // its entry as a heading writes it: "altior  altius"
 };
 
 enum class WordKind : std::uint8_t { noun, adjective, verb, pronoun };
@@ -144,6 +155,11 @@ struct Paradigm {
 // The declension of a noun or adjective: the cases it has, a column per
 // gender of an adjective, the locative where it has one.
 Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables);
+
+// The comparative's and the superlative's declensions and the adverbs of
+// the three degrees, after the blocks of an adjective's paradigm; false,
+// and nothing added, for a word without degrees of its own.
+bool add_degrees(Paradigm& paradigm, const NounState& adjective, const NominalTables& tables);
 
 // Every form of a verb: the present system in each mood and voice, the
 // perfect on its stem and on the participle, the periphrastics, the

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "inflection/noun_analysis.hpp"
+#include "nominal/degrees_table.hpp"
 #include "screen/layout.hpp"
 #include "shell/form_text.hpp"
 #include "shell/program.hpp"
@@ -35,9 +36,9 @@ Form cut_front(const Form& form, std::size_t kept) {
   return {"", "-" + form.ending.substr(form.ending.size() - kept)};
 }
 
-}  // namespace
-
-void show_declension(Program& program) {
+// The whole declension, then a key; with offer_degrees, an adjective's
+// status line names the key of its degrees.
+void draw_declension(Program& program, bool offer_degrees) {
   const NounState& noun = program.noun;
   const NominalTables& tables = program.nominal_tables;
   VectorWriter& writer = program.writer;
@@ -83,8 +84,21 @@ void show_declension(Program& program) {
     writer.write_vector_text("p02t05c01f00", "locativo sing.");
     write_form(writer, column_layout(OneColumnWidth), fit_form(program, *shape.locative, width));
   }
+  if (offer_degrees && offers_degrees(program)) {
+    write_degrees_status(program);
+    if (is_degrees_key(program.screen.read_key())) {
+      show_degrees(program);
+    }
+    return;
+  }
   program.screen.wait_key();
 }
+
+}  // namespace
+
+void show_declension(Program& program) { draw_declension(program, false); }
+
+void show_declension_with_degrees(Program& program) { draw_declension(program, true); }
 
 Form fit_form(const Program& program, const Form& form, int width) {
   // Every form of the table loses as many leading characters as the

@@ -135,6 +135,16 @@ std::string verbal_noun_name(const FormId& head, const VerbalTables& tables) {
 
 }  // namespace
 
+std::string degree_name(Degree degree) {
+  switch (degree) {
+    case Degree::positive: return "Positivo";
+    case Degree::comparative: return "Comparativo";
+    case Degree::superlative: return "Superlativo";
+    case Degree::none: break;
+  }
+  return "";
+}
+
 std::string declension_line(const WordDescription& word, const NominalTables& tables) {
   if (word.second_and_first) {
     return "Declinaciones segunda y primera";
@@ -230,6 +240,8 @@ std::string block_heading(const ParadigmBlock& block, const Paradigm& paradigm, 
     case BlockKind::nominal_forms: return "Formas nominales";
     case BlockKind::verbal_noun_declension:
       return verbal_noun_name(block.verbal_noun, tables) + ": " + block.verbal_noun_entry;
+    case BlockKind::degree_declension: return degree_name(block.degree) + ": " + block.degree_entry;
+    case BlockKind::adverbs: return "Adverbios";
   }
   return "";
 }
@@ -277,6 +289,7 @@ std::string row_label(const ParadigmBlock& block, const ParadigmRow& row, const 
   switch (block.kind) {
     case BlockKind::declension:
     case BlockKind::verbal_noun_declension:
+    case BlockKind::degree_declension:
       if (id.grammatical_case == Case::locative) {
         return "locativo sing.";
       }
@@ -288,6 +301,7 @@ std::string row_label(const ParadigmBlock& block, const ParadigmRow& row, const 
     case BlockKind::periphrastic_passive:
       return tense_label_of(id, verbal_tables) + "  " + person_label_of(id, verbal_tables);
     case BlockKind::nominal_forms: return nominal_form_label(id, paradigm.word, verbal_tables);
+    case BlockKind::adverbs: return lower_case(degree_name(id.degree));
   }
   return "";
 }

@@ -43,5 +43,7 @@ std::string row_label(const ParadigmBlock& block, const ParadigmRow& row, const 
 std::string tense_label_of(const FormId& id, const VerbalTables& tables);
 std::string person_label_of(const FormId& id, const VerbalTables& tables);
 std::string gender_label_of(Gender gender, const VerbalTables& tables);
+// "Positivo", "Comparativo", "Superlativo".
+std::string degree_name(Degree degree);
 
 }  // namespace vorsa

@@ -161,9 +161,29 @@ std::vector<ReadingLine> reading_lines(const std::vector<FormReading>& readings,
   return lines;
 }
 
+namespace {
+
+// "comparativo, ", "superlativo, ": the degree a declined form or an adverb
+// is in; empty for the positive.
+std::string degree_prefix(Degree degree) {
+  switch (degree) {
+    case Degree::comparative: return "comparativo, ";
+    case Degree::superlative: return "superlativo, ";
+    case Degree::positive:
+    case Degree::none: break;
+  }
+  return "";
+}
+
+}  // namespace
+
 std::string reading_text(const FormId& id, bool with_gender) {
   switch (id.kind) {
-    case FormKind::declined: return declined_text(id, with_gender);
+    case FormKind::declined: return degree_prefix(id.degree) + declined_text(id, with_gender);
+    case FormKind::adverb: {
+      std::string degree = degree_prefix(id.degree);
+      return "adverbio" + (degree.empty() ? "" : " " + degree.substr(0, degree.size() - 2));
+    }
     case FormKind::finite: return finite_text(id);
     case FormKind::periphrastic:
       return std::string("per\xA1") + "frasis " + (id.voice == FormVoice::active ? "activa" : "pasiva") + ": " +

@@ -124,7 +124,7 @@ inline constexpr std::array<std::string_view, 6> NounTypeLabels = {
 // first datum; an empty cell keeps the built form. A gender given answers
 // the questions the entry would ask (domus is feminine); the number "s"
 // keeps a noun to the singular (Iuppiter); the locative is the noun's own
-// (domi). The forms a grammar gives beside these are in irregular_nouns.hpp.
+// (domi), "-" for a noun of the second declension that has none (deus). The forms a grammar gives beside these are in irregular_nouns.hpp.
 struct IrregularFormsRow {
   std::string_view datum1;
   std::string_view voc_sg;
@@ -147,7 +147,7 @@ inline constexpr std::array<IrregularFormsRow, 7> IrregularForms = {{
     {"bos",       "",       "",       "",       "",       "",       "",       "boum",    "bubus",   "bubus",   "",  "",    ""},
     {"sus",       "",       "",       "",       "",       "",       "",       "",        "subus",   "subus",   "",  "",    ""},
     {"domus",     "",       "",       "",       "domo",   "",       "domos",  "",        "",        "",        "f", "",    "domi"},
-    {"deus",      "deus",   "",       "",       "",       "",       "",       "",        "",        "",        "m", "",    ""},
+    {"deus",      "deus",   "",       "",       "",       "",       "",       "",        "",        "",        "m", "",    "-"},
     {"iuppiter",  "",       "",       "",       "",       "",       "",       "",        "",        "",        "m", "s",   ""},
     {"vas",       "",       "",       "",       "",       "",       "",       "vasorum", "vasis",   "vasis",   "n", "",    ""},
 }};

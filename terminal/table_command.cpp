@@ -148,6 +148,7 @@ struct Options {
   std::string gender_given;   // UTF-8, as given
   std::optional<bool> genitive_plural_ium;
   std::optional<int> conjugation;
+  bool degrees = false;  // --grados: an adjective's comparative, superlative and adverbs too
   FormFilter wanted;
   std::vector<int> alternatives;
   std::vector<std::string> data;  // UTF-8, as given
@@ -167,6 +168,8 @@ constexpr std::string_view DeclinarHelp =
     "  --genero m|f|n|adj         el género, cuando las terminaciones no lo deciden\n"
     "                             y cambia alguna forma\n"
     "  --genitivo-plural um|ium   con --genero, para los nombres de la tercera en -is\n"
+    "  --grados                   un adjetivo con su comparativo y su superlativo\n"
+    "                             declinados y el adverbio de cada grado\n"
     "  --alternativas N,...       las terminaciones alternativas de la configuración:\n"
     "                             1 ac. sing. -im, 2 abl. sing. -i, 3 ac. pl. -is\n"
     "                             (temas en -i), 4 dat. sing. -u, 5 dat.-abl. pl.\n"
@@ -177,7 +180,8 @@ constexpr std::string_view DeclinarHelp =
     "\n"
     "Claves de las formas (json, csv): nom.sg voc.sg acc.sg gen.sg dat.sg abl.sg,\n"
     "lo mismo en .pl, loc.sg; en los adjetivos con el género detrás: gen.sg.f,\n"
-    "nom.pl.n, y .mf para la columna masculino-femenino.\n"
+    "nom.pl.n, y .mf para la columna masculino-femenino. Con --grados: comp.nom.sg.mf,\n"
+    "sup.gen.pl.f ... y los adverbios adv.pos, adv.comp, adv.sup.\n"
     "Estado de salida: 0 bien, 2 un error en las opciones o en los datos.\n";
 
 constexpr std::string_view ConjugarHelp =
@@ -308,6 +312,10 @@ Options parse_options(TableCommand command, const std::vector<std::string>& argu
       options.help = true;
       continue;
     }
+    if (argument == "--grados" && command == TableCommand::declinar) {
+      options.degrees = true;
+      continue;
+    }
     const std::size_t equals = argument.find('=');
     const std::string option = argument.substr(0, equals);
     if (!takes_option(command, option)) {
@@ -400,6 +408,9 @@ std::optional<int> gender_of_mark(GenderMark mark) {
 NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, GenderMark mark,
                                const NominalTables& tables) {
   NounAnswers answers;
+  if (options.genitive_plural_ium) {
+    answers.genitive_plural_ending = *options.genitive_plural_ium ? GenitivePluralInIum : GenitivePluralInUm;
+  }
   // Each question is asked once: the genitive plural settles the gender.
   for (int question = 0; question < 3; ++question) {
     const NounAnalysis analysis = analyse_noun(entry, answers, tables);
@@ -742,6 +753,10 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     paradigm = noun_paradigm(*declined.noun, nominal_tables);
     if (declined.gender_unasked) {
       paradigm.word.gender = Gender::none;
+    }
+    if (options.degrees && !add_degrees(paradigm, *declined.noun, nominal_tables)) {
+      return complain(errors, command,
+                      cp437_shown(declined.noun->entry_text) + ": --grados es para los adjetivos que tienen grados");
     }
   } else {
     const VerbOutcomeOrComplaint conjugated =

@@ -55,6 +55,15 @@ TEST(TableCommand, PrintsTheFormsOfTheGrammar) {
       {"declinar rex regis --genero m --genitivo-plural um", "gen.pl", "regum"},
       {"declinar urbs urbis --genero f --genitivo-plural ium", "gen.pl", "urbium"},
       {"declinar res rei --genero f", "dat.pl", "rebus"},
+      // --genitivo-plural is obeyed for every noun in -is; without it the
+      // grammar's list gives canis, iuvenis and pater their -um.
+      {"declinar canis canis --genero m", "gen.pl", "canum"},
+      {"declinar canis canis --genero m --genitivo-plural ium", "gen.pl", "canium"},
+      {"declinar iuvenis iuvenis --genero m", "gen.pl", "iuvenum"},
+      {"declinar civis civis --genero m --genitivo-plural um", "gen.pl", "civum"},
+      {"declinar pater patris", "gen.pl", "patrum"},
+      {"declinar minor minus", "abl.sg.mf", "minore"},
+      {"declinar deus dei", "loc.sg", "-"},
       {"declinar bonus bona bonum", "gen.sg.f", "bonae"},
       {"declinar bonus bona bonum", "voc.sg.m", "bone"},
       {"declinar bonus bona bonum", "nom.pl.n", "bona"},
@@ -274,7 +283,7 @@ TEST(TableCommand, TakesEntriesAsWrittenAndAsksOnlyWhatChangesAForm) {
       {"declinar ager, -ri", "gen.sg", "agri"},
       // The whole entry of an adjective of three terminations.
       {"declinar acer, acris, acre", "nom.sg.n", "acre"},
-      {"declinar celer, -eris, -ere", "gen.pl.m", "celerium"},
+      {"declinar celer, -eris, -ere", "gen.pl.m", "celerum"},
       {"declinar equester, -tris, -tre", "abl.sg.f", "equestri"},
       // Defective and irregular verbs.
       {"conjugar odi, odisse", "plupf.ind.act.1sg", "oderam"},
@@ -373,6 +382,33 @@ TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
       EXPECT_NE(run.errors.find(part), std::string::npos) << part << "\nin: " << run.errors;
     }
   }
+}
+
+// --grados adds an adjective's comparative, superlative and adverbs, by
+// their own keys and under their headings; without it nothing changes.
+TEST(TableCommand, DegreesOfAnAdjectiveWithGrados) {
+  expect_forms({
+      {"declinar altus alta altum --grados", "gen.sg.m", "alti"},
+      {"declinar altus alta altum --grados", "comp.abl.sg.mf", "altiore"},
+      {"declinar altus alta altum --grados", "sup.gen.pl.f", "altissimarum"},
+      {"declinar altus alta altum --grados", "adv.pos", "alte"},
+      {"declinar altus alta altum --grados", "adv.sup", "altissime"},
+      {"declinar bonus bona bonum --grados", "comp.nom.pl.n", "meliora"},
+      {"declinar bonus bona bonum --grados", "adv.pos", "bene"},
+      {"declinar fortis forte --grados", "adv.pos", "fortiter"},
+  });
+  const CommandRun plain = run_command(words("declinar altus alta altum --formato json"));
+  EXPECT_EQ(plain.out.find("comp."), std::string::npos);
+  const CommandRun text = run_command(words("declinar altus alta altum --grados"));
+  ASSERT_EQ(text.status, 0) << text.errors;
+  for (const std::string line : {"Comparativo: altior  altius", "Superlativo: altissimus  altissima  altissimum",
+                                 "Adverbios", "superlativo  altissime"}) {
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << "\nin: " << text.out;
+  }
+  const CommandRun noun = run_command(words("declinar rosa rosae --genero f --grados"));
+  EXPECT_EQ(noun.status, 2);
+  EXPECT_NE(noun.errors.find("rosa rosae: --grados es para los adjetivos"), std::string::npos) << noun.errors;
+  EXPECT_EQ(run_command(words("conjugar amo amavi amatum --grados")).status, 2);
 }
 
 }  // namespace

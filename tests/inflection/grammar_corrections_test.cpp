@@ -98,7 +98,7 @@ TEST(GrammarCorrections, ThirdDeclensionAdjectivesOfThreeTerminations) {
     std::string neuter_forms;  // nom. sg., abl. sg., nom. pl., gen. pl. of the neuter
   };
   const Case cases[] = {
-      {"celer", "celeris", "celere celeri celeria celerium"},
+      {"celer", "celeris", "celere celeri celeria celerum"},
       {"alacer", "alacris", "alacre alacri alacria alacrium"},
       {"celeber", "celebris", "celebre celebri celebria celebrium"},
       {"saluber", "salubris", "salubre salubri salubria salubrium"},
@@ -125,7 +125,7 @@ TEST(GrammarCorrections, ThirdDeclensionAdjectivesOfThreeTerminations) {
 
   // Nouns in -er -ris and every other entry in -is are analysed as before.
   EXPECT_EQ(analyse_noun({"acer", "aceris", ""}, {}, tables).question, NounQuestion::gender_and_genitive_plural);
-  EXPECT_EQ(analyse_noun({"pater", "patris", ""}, {}, tables).question, NounQuestion::gender_and_genitive_plural);
+  EXPECT_EQ(analyse_noun({"pater", "patris", ""}, {}, tables).noun.gender, "m");  // the noun, with its -um
   EXPECT_EQ(analyse_noun({"celer", "celeris", "celere"}, {}, tables).noun.gender, "3");
   EXPECT_FALSE(needs_third_datum("acer", "acris"));
 }

@@ -30,6 +30,13 @@ Paradigm noun(const NounEntry& entry, const NounAnswers& answers = {}) {
   return noun_paradigm(analysis.noun, nominal());
 }
 
+Paradigm with_degrees(const NounEntry& entry) {
+  const NounAnalysis analysis = analyse_noun(entry, {}, nominal());
+  Paradigm paradigm = noun_paradigm(analysis.noun, nominal());
+  EXPECT_TRUE(add_degrees(paradigm, analysis.noun, nominal())) << entry.datum1;
+  return paradigm;
+}
+
 Paradigm verb(const PrincipalParts& parts, int answer = 0) {
   return verb_paradigm(make_verb(parts, analyse_present(parts.present, answer), verbal()), verbal(), nominal());
 }
@@ -170,7 +177,8 @@ TEST(Paradigm, FormsAreWordsOnly) {
 TEST(Paradigm, KeysReadBackToTheirIdentities) {
   for (const Paradigm& paradigm :
        {verb({"amo", "amavi", "amatum"}, 1), verb({"sequor", "", "secutus"}, 2), verb({"fero", "tuli", "latum"}),
-        noun({"bonus", "bona", "bonum"}), noun({"dulcis", "dulce"}), noun({"rosa", "rosae"}, {0, 2})}) {
+        noun({"bonus", "bona", "bonum"}), noun({"dulcis", "dulce"}), noun({"rosa", "rosae"}, {0, 2}),
+        with_degrees({"altus", "alta", "altum"}), with_degrees({"multus", "multa", "multum"})}) {
     std::set<FormId> seen;
     for (const ParadigmCell& cell : paradigm.cells) {
       const std::string key = key_text(cell.id);
@@ -189,6 +197,15 @@ TEST(Paradigm, KeysReadBackToTheirIdentities) {
       {"gerund.gen", true},
       {"periph.plupf.subj.pass.3pl.n", true},
       {"inf.fut.pass", true},
+      {"comp.gen.sg.mf", true},
+      {"sup.nom.pl.f", true},
+      {"adv.pos", true},
+      {"adv.sup", true},
+      {"adv", false},
+      {"adv.gen", false},
+      {"comp", false},
+      {"comp.adv.pos", false},
+      {"sup.sg", false},
       {"", false},
       {"gen", false},
       {"pres.ind.act.4sg", false},

@@ -139,8 +139,13 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
   }
   if (entry.genitive_plural != StatedGenitivePlural::unstated) {
     const std::string genitive = noun.forms[1][case_slot::gen_pl].whole();
-    const bool ium = genitive.ends_with("ium");
-    if (ium != (entry.genitive_plural == StatedGenitivePlural::ium)) {
+    bool stated_found = genitive.ends_with("ium") == (entry.genitive_plural == StatedGenitivePlural::ium);
+    // A noun with both genitives (sedium and sedum) has the other beside it.
+    for (const Form& alternative : case_alternatives(noun, 1, case_slot::gen_pl, tables)) {
+      stated_found = stated_found ||
+                     alternative.whole().ends_with("ium") == (entry.genitive_plural == StatedGenitivePlural::ium);
+    }
+    if (!stated_found) {
       return "the genitive plural is \"" + genitive + "\", the line states the other";
     }
   }
