@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "app/output_stream.hpp"
 #include "app/table_forms.hpp"
 #include "app/table_output.hpp"
 #include "inflection/text.hpp"
 #include "screen/cp437.hpp"
 #include "tables/alternative_exchange.hpp"
+#include "tables/messages.hpp"
 
 namespace vorsa {
 
@@ -270,6 +272,16 @@ bool takes_option(TableCommand command, const std::string& option) {
 Options parse_options(TableCommand command, const std::vector<std::string>& arguments) {
   Options options;
   bool only_data = false;
+  // An option given twice would have two answers: it is refused.
+  std::vector<std::string> given;
+  const auto given_before = [&given, &options](const std::string& option) {
+    if (std::find(given.begin(), given.end(), option) != given.end()) {
+      options.complaint = message::fill(message::OptionRepeated, {shown(option)});
+      return true;
+    }
+    given.push_back(option);
+    return false;
+  };
   for (std::size_t i = 1; i < arguments.size() && options.complaint.empty(); ++i) {
     const std::string& argument = arguments[i];
     // "-" is a missing part and "-ae" a datum: only "--" starts an option.
@@ -282,6 +294,9 @@ Options parse_options(TableCommand command, const std::vector<std::string>& argu
       continue;
     }
     if (argument == "--ayuda" || argument == "--help") {
+      if (given_before("--ayuda")) {
+        break;
+      }
       options.help = true;
       continue;
     }
@@ -290,6 +305,9 @@ Options parse_options(TableCommand command, const std::vector<std::string>& argu
     if (!takes_option(command, option)) {
       options.complaint = "opción desconocida '" + shown(argument) + "'; prueba 'vorsa " +
                           (command == TableCommand::declinar ? "declinar" : "conjugar") + " --ayuda'";
+      break;
+    }
+    if (given_before(option)) {
       break;
     }
     std::string value;
@@ -308,6 +326,11 @@ Options parse_options(TableCommand command, const std::vector<std::string>& argu
 
 // ---- Data ------------------------------------------------------------------------
 
+// What the narrowest entry field of the screens holds (the noun's, from
+// column 57 to the row's end): far more than any Latin word, or a whole
+// dictionary entry, needs.
+constexpr std::size_t LongestDatum = 44;
+
 // What line entry keeps of typed text: the code-page-437 characters from the
 // blank on, a tab widened with blanks to the next multiple of eight.
 std::string as_typed(std::string_view utf8_text) {
@@ -322,14 +345,14 @@ std::string as_typed(std::string_view utf8_text) {
   return typed;
 }
 
-std::string shown(std::string_view utf8_text) { return cp437_to_utf8(as_typed(utf8_text)); }
+std::string shown(std::string_view utf8_text) { return quoted_input(cp437_to_utf8(as_typed(utf8_text))); }
 
 std::string joined_data(const std::vector<std::string>& data) {
   std::string text;
   for (const std::string& datum : data) {
     text += (text.empty() ? "" : " ") + cp437_to_utf8(datum);
   }
-  return text;
+  return quoted_input(text);
 }
 
 // The genitive-plural and gender questions answered from the options; the
@@ -438,6 +461,16 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
   return {make_verb(parts, present, tables), ""};
 }
 
+// 0 when all that was printed went out; otherwise one line with the
+// system's reason.
+int output_checked(std::ostream& out, std::ostream& errors) {
+  if (const auto why = output_failure(out)) {
+    errors << message::Prefix << message::fill(message::OutputNotWritten, {*why}) << "\n";
+    return NotWrittenStatus;
+  }
+  return 0;
+}
+
 int complain(std::ostream& errors, TableCommand command, const std::string& complaint) {
   errors << "vorsa " << (command == TableCommand::declinar ? "declinar" : "conjugar") << ": " << complaint << "\n";
   return 2;
@@ -463,6 +496,11 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
     data.push_back(as_typed(datum));
     if (data.back().empty()) {
       reading.complaint = "un dato está vacío";
+      return reading;
+    }
+    if (data.back().size() > LongestDatum) {
+      reading.complaint = message::fill(message::DatumTooLong,
+                                        {std::to_string(data.back().size()), quoted_input(cp437_to_utf8(data.back()))});
       return reading;
     }
   }
@@ -543,8 +581,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
   }
   if (options.help) {
     out << (command == TableCommand::declinar ? DeclinarHelp : ConjugarHelp);
-    out.flush();
-    return out ? 0 : 1;
+    return output_checked(out, errors);
   }
   const EntryReading reading = read_entry_data(command, options.data);
   if (!reading.complaint.empty()) {
@@ -586,12 +623,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     }
   }
   print_paradigm(paradigm, options.format, out);
-  out.flush();
-  if (!out) {
-    errors << "vorsa: no se pudo escribir la tabla\n";
-    return 1;
-  }
-  return 0;
+  return output_checked(out, errors);
 }
 
 }  // namespace vorsa
