@@ -162,7 +162,8 @@ constexpr std::string_view DeclinarHelp =
     "Claves de las formas (json, csv): nom.sg voc.sg acc.sg gen.sg dat.sg abl.sg,\n"
     "lo mismo en .pl, loc.sg; en los adjetivos con el género detrás: gen.sg.f,\n"
     "nom.pl.n, y .mf para la columna masculino-femenino.\n"
-    "Estado de salida: 0 bien, 2 un error en las opciones o en los datos.\n";
+    "Estado de salida: 0 bien, 2 un error en las opciones o en los datos, o una\n"
+    "tabla que no se pudo escribir.\n";
 
 constexpr std::string_view ConjugarHelp =
     "Uso: vorsa conjugar PRESENTE [PERFECTO] [SUPINO] [opciones]\n"
@@ -196,7 +197,8 @@ constexpr std::string_view ConjugarHelp =
     "subj imp; voces act pass dep. Formas nominales: inf.pres.act inf.perf.act\n"
     "inf.fut.act ... gerund gerundive ptc.pres ptc.perf ptc.fut supine, y sus\n"
     "casos: gerund.gen, supine.u, ptc.fut.nom.sg.m.\n"
-    "Estado de salida: 0 bien, 2 un error en las opciones o en los datos.\n";
+    "Estado de salida: 0 bien, 2 un error en las opciones o en los datos, o una\n"
+    "tabla que no se pudo escribir.\n";
 
 bool set_choice(Options& options, const std::string& option, const std::string& value) {
   const auto bad = [&](std::string_view expected) {

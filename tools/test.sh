@@ -69,7 +69,7 @@ if [ "${CI:-}" = true ]; then
     echo "the installed program opened a window without a display"
     exit 1
   fi
-  grep -q "no display can be opened" "$package.err" || { cat "$package.err"; exit 1; }
+  grep -q "no se puede abrir ninguna pantalla" "$package.err" || { cat "$package.err"; exit 1; }
   rm -f "$package.err"
 fi
 
