@@ -96,8 +96,12 @@ OpenedSettings open_settings(const std::filesystem::path& file) {
   opened.descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (opened.descriptor < 0) {
     const int error = errno;
-    opened.missing = error == ENOENT;
-    if (!opened.missing) {
+    struct stat link {};
+    // A link to nothing is no missing file: what it should lead to is not there.
+    opened.missing = error == ENOENT && !(::lstat(file.c_str(), &link) == 0 && S_ISLNK(link.st_mode));
+    if (error == ENOENT && !opened.missing) {
+      opened.why = message::BrokenLink;
+    } else if (!opened.missing) {
       opened.why = message::fill(message::CannotBeRead, {reason(error)});
     }
     return opened;

@@ -705,6 +705,8 @@ TEST(HostileInput, SettingsWriterReplacesOnlyWhatTheReaderTook) {
     const auto complaint = write_settings_file(file, ConfigurationChoices{});
     ASSERT_TRUE(complaint);
     EXPECT_EQ(*complaint, file.string() + ": no se guardan los ajustes: " + c.why + ", y no se reemplaza");
+    EXPECT_EQ(read_settings_file(file).complaint, file.string() + ": " + c.why + "; se usan los ajustes iniciales")
+        << "what is not written over is not read either";
     EXPECT_EQ(fs::symlink_status(file).type(), type);
     EXPECT_EQ(entries("."), std::vector<std::string>{"ajustes.conf"});
   }
