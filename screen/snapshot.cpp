@@ -73,11 +73,11 @@ mode_t current_umask() {
   return mask;
 }
 
-// A snapshot file opened to be written from its start. A file already there
-// is written over in place and cut to its new length once written: cutting
-// it to nothing first makes the file system give back and take again every
-// block of it, which costs a folder of pictures taken again more than
-// drawing them.
+// A picture written to the path it is given (write_png; a snapshot's files
+// go through new files instead), opened to be written from its start. A
+// file already there is written over in place and cut to its new length
+// once written: cutting it to nothing first makes the file system give back
+// and take again every block of it.
 std::FILE* open_for_rewriting(const std::filesystem::path& file) {
   const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (descriptor < 0) {
@@ -102,6 +102,14 @@ bool finish_rewriting(std::FILE* out) {
   }
   const bool closed = std::fclose(out) == 0;
   return written && closed;
+}
+
+std::array<png_color, 256> png_palette(const Screen& screen) {
+  std::array<png_color, 256> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    colours[i] = {screen.palette()[i].red, screen.palette()[i].green, screen.palette()[i].blue};
+  }
+  return colours;
 }
 
 [[noreturn]] void png_failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
@@ -156,10 +164,7 @@ bool write_png(const Screen& screen, const std::filesystem::path& file, int left
       top_px + height_px > ScreenHeight) {
     return false;
   }
-  std::array<png_color, 256> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    colours[i] = {screen.palette()[i].red, screen.palette()[i].green, screen.palette()[i].blue};
-  }
+  const std::array<png_color, 256> colours = png_palette(screen);
   std::FILE* out = open_for_rewriting(file);
   if (out == nullptr) {
     return false;
@@ -256,10 +261,7 @@ std::optional<SnapshotFailure> write_snapshot(const Screen& screen, const std::f
     }
     return failure;
   };
-  std::array<png_color, 256> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    colours[i] = {screen.palette()[i].red, screen.palette()[i].green, screen.palette()[i].blue};
-  }
+  const std::array<png_color, 256> colours = png_palette(screen);
   errno = 0;
   if (!write_temporary(pending[0], folder, [&](std::FILE* out) {
         return encode_png(out, colours.data(), screen.pixels().data(), ScreenWidth, ScreenHeight);

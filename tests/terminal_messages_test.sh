@@ -7,6 +7,8 @@
 set -uo pipefail
 vorsa=$1
 window=${2:-window}
+# The system's reasons as the C library says them with no translation.
+export LC_ALL=C
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
