@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
   if (line.error) {
-    if (!vorsa::fuzz::one_printable_line(*line.error, 300)) {
+    if (!vorsa::fuzz::one_printable_line(*line.error, vorsa::fuzz::LongestQuotingMessage)) {
       fail(Target, "a refusal that is not one printable line", *line.error);
     }
     return 0;

@@ -15,6 +15,12 @@ namespace vorsa::fuzz {
   std::abort();
 }
 
+// The longest a message's quote of the input can be: 40 characters of up
+// to four bytes, each byte written as \xNN.
+inline constexpr std::size_t LongestQuote = 40 * 4 * 4 + 3;
+// A message that quotes one piece of the input, with room for its words.
+inline constexpr std::size_t LongestQuotingMessage = LongestQuote + 200;
+
 // Well-formed UTF-8 in the shortest form, no surrogate, nothing past U+10FFFF.
 inline bool strict_utf8(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<std::size_t>(error.column) > size + 1) {
       fail(Target, "an error at a place the script does not have");
     }
-    if (!vorsa::fuzz::one_printable_line(error.message, 300)) {
+    if (!vorsa::fuzz::one_printable_line(error.message, vorsa::fuzz::LongestQuotingMessage)) {
       fail(Target, "an error message that is not one printable line", error.message);
     }
   }

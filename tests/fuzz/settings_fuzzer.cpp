@@ -43,7 +43,7 @@ void check_text(std::string_view text) {
     if (problem.line < 1 || static_cast<std::size_t>(problem.line) > lines) {
       fail(Target, "a problem on a line the text does not have");
     }
-    if (!vorsa::fuzz::one_printable_line(problem.message, 400)) {
+    if (!vorsa::fuzz::one_printable_line(problem.message, vorsa::fuzz::LongestQuotingMessage)) {
       fail(Target, "a message that is not one printable line", problem.message);
     }
   }
@@ -104,7 +104,8 @@ void check_file(unsigned kind, std::string_view text) {
   const fs::file_type type = fs::symlink_status(place).type();
 
   const vorsa::SettingsFileReading reading = vorsa::read_settings_file(place);
-  if (!reading.complaint.empty() && !vorsa::fuzz::one_printable_line(reading.complaint, 800)) {
+  if (!reading.complaint.empty() &&
+      !vorsa::fuzz::one_printable_line(reading.complaint, vorsa::fuzz::LongestQuotingMessage + 200)) {
     fail(Target, "a complaint that is not one printable line", reading.complaint);
   }
   if (!ours && reading.complaint.empty()) {
@@ -118,7 +119,7 @@ void check_file(unsigned kind, std::string_view text) {
          complaint.value_or(""));
   }
   if (complaint) {
-    if (!vorsa::fuzz::one_printable_line(*complaint, 800)) {
+    if (!vorsa::fuzz::one_printable_line(*complaint, vorsa::fuzz::LongestQuotingMessage + 200)) {
       fail(Target, "a complaint that is not one printable line", *complaint);
     }
     if (fs::symlink_status(place).type() != type) {
