@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -14,25 +15,36 @@
 
 #include "app/settings_file.hpp"
 #include "app/startup.hpp"
+#include "screen/cp437.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/script.hpp"
 #include "screen/snapshot.hpp"
 #include "shell/version.hpp"
+#include "tables/messages.hpp"
 
 namespace vorsa {
 
 CommandLine parse_command_line(const std::vector<std::string>& arguments) {
   CommandLine line;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
+  std::vector<std::string_view> given;
+  for (std::size_t i = 0; i < arguments.size() && !line.error; ++i) {
     const std::string& argument = arguments[i];
     const auto value = [&](const std::string& option) -> std::optional<std::string> {
       if (i + 1 >= arguments.size()) {
-        line.error = "option " + option + " needs a value";
+        line.error = message::fill(message::OptionNeedsValue, {option});
         return std::nullopt;
       }
       return arguments[++i];
     };
-    if (argument == "--help" || argument == "-h") {
+    // Given twice, an option would have two values, or a second that
+    // silently wins: it is refused. "-h" and "--help" are one option.
+    const std::string_view option = argument == "-h" ? "--help" : std::string_view(argument);
+    if (std::find(given.begin(), given.end(), option) != given.end()) {
+      line.error = message::fill(message::OptionRepeated, {quoted_input(argument)});
+      break;
+    }
+    given.push_back(option);
+    if (option == "--help") {
       line.show_help = true;
     } else if (argument == "--version") {
       line.show_version = true;
@@ -47,62 +59,31 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     } else if (argument == "--ajustes") {
       line.settings_file = value(argument);
     } else {
-      line.error = "unknown option '" + argument + "'; try 'vorsa --help'";
-    }
-    if (line.error) {
-      break;
+      line.error = message::fill(message::UnknownOption, {quoted_input(argument)});
     }
   }
   if (!line.error && line.headless_script && line.window) {
-    line.error = "--window and --headless exclude each other";
+    line.error = std::string(message::WindowOrHeadless);
   }
   return line;
 }
 
-std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg_config_home, const char* home) {
+std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg_config_home, const char* home,
+                                        std::ostream* errors) {
   if (line.settings_file) {
     return *line.settings_file;
   }
   if (line.headless_script) {
     return {};
   }
-  return default_settings_file(xdg_config_home, home);
+  std::filesystem::path file = default_settings_file(xdg_config_home, home);
+  if (file.empty() && errors != nullptr) {
+    *errors << message::Prefix << message::NoSettingsPlace << "\n";
+  }
+  return file;
 }
 
-void print_help(std::ostream& out) {
-  out << "Usage: vorsa [--window] [--ajustes FILE]\n"
-         "       vorsa --headless SCRIPT [--out DIR] [--ajustes FILE]\n"
-         "       vorsa declinar DATO DATO [DATO] [opciones]\n"
-         "       vorsa conjugar PRESENTE [PERFECTO] [SUPINO] [opciones]\n"
-         "Latin declension and conjugation for Spanish-speaking students.\n"
-         "\n"
-         "  --window           open an 800x600 window instead of full screen\n"
-         "  --headless SCRIPT  run without a display, taking keys from SCRIPT\n"
-         "                     (a file, or - for standard input)\n"
-         "  --out DIR          folder for the snapshots of <SHOT name> (default .)\n"
-         "  --ajustes FILE     keep the configuration screen's choices in FILE\n"
-         "                     (default for the window: $XDG_CONFIG_HOME/vorsa/ajustes.conf\n"
-         "                     or ~/.config/vorsa/ajustes.conf; a headless run keeps\n"
-         "                     them only when given this option)\n"
-         "  --help             show this help and exit\n"
-         "  --version          show the version and exit\n"
-         "\n"
-         "In a script each character is one key; line breaks are ignored.\n"
-         "Tokens: <ENTER> <ESC> <BKSP> <TAB> <UP> <DOWN> <LEFT> <RIGHT> <HOME> <END>\n"
-         "<PGUP> <PGDN> <INS> <DEL> <F1>..<F10> <CLOSE> <LT> <BYTE n> <SHOT name>.\n"
-         "<SHOT name> writes DIR/name.png, .txt, .col and .vec when the program\n"
-         "next waits for a key.\n"
-         "\n"
-         "vorsa declinar and vorsa conjugar print the declension or conjugation of\n"
-         "the data as UTF-8 text (--formato texto, json or csv), without a display;\n"
-         "the entry screen's questions are answered with --genero, --genitivo-plural\n"
-         "and --conjugacion, and --modo, --tiempo and --voz narrow a conjugation down.\n"
-         "'vorsa declinar --ayuda' and 'vorsa conjugar --ayuda' list every option.\n"
-         "\n"
-         "F11 or Alt+Enter switches between full screen and a window.\n"
-         "Exit status: 0 normal end; 1 no display; 2 bad option, script or data,\n"
-         "or a snapshot that cannot be written; 3 a headless script ran out of keys.\n";
-}
+void print_help(std::ostream& out) { out << message::Usage; }
 
 void print_version(std::ostream& out) { out << "vorsa " << Version << "\n"; }
 
@@ -113,10 +94,12 @@ namespace {
 // a one-line complaint, or nothing when `script` holds the whole script.
 std::optional<std::string> read_script(const std::string& script_path, std::string& script) {
   const bool from_input = script_path == "-";
-  const std::string shown = from_input ? "standard input" : "script " + script_path;
+  const std::string shown = from_input ? std::string(message::StandardInput)
+                                       : message::fill(message::ScriptNamed, {shown_file_name(script_path)});
+  const auto cannot_read = [&shown](std::string_view why) { return message::fill(message::CannotRead, {shown, why}); };
   const int fd = from_input ? STDIN_FILENO : ::open(script_path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    return "cannot read " + shown + ": " + std::strerror(errno);
+    return cannot_read(std::strerror(errno));
   }
   const auto complaint = [&](std::string text) -> std::optional<std::string> {
     if (!from_input) {
@@ -126,10 +109,10 @@ std::optional<std::string> read_script(const std::string& script_path, std::stri
   };
   struct stat status {};
   if (::fstat(fd, &status) != 0) {
-    return complaint("cannot read " + shown + ": " + std::strerror(errno));
+    return complaint(cannot_read(std::strerror(errno)));
   }
   if (S_ISDIR(status.st_mode)) {
-    return complaint("cannot read " + shown + ": it is a folder");
+    return complaint(cannot_read(message::IsAFolder));
   }
   std::array<char, 1 << 16> chunk{};
   for (;;) {
@@ -138,13 +121,13 @@ std::optional<std::string> read_script(const std::string& script_path, std::stri
       continue;
     }
     if (count < 0) {
-      return complaint("cannot read " + shown + ": " + std::strerror(errno));
+      return complaint(cannot_read(std::strerror(errno)));
     }
     if (count == 0) {
       break;
     }
     if (script.size() + static_cast<std::size_t>(count) > MaxScriptBytes) {
-      return complaint(shown + " is larger than " + std::to_string(MaxScriptBytes >> 20) + " MB");
+      return complaint(message::fill(message::ScriptTooLarge, {shown, std::to_string(MaxScriptBytes >> 20)}));
     }
     script.append(chunk.data(), static_cast<std::size_t>(count));
   }
@@ -154,18 +137,19 @@ std::optional<std::string> read_script(const std::string& script_path, std::stri
   return std::nullopt;
 }
 
-// Makes sure snapshots can be written into the folder, with a probe file
+// Why snapshots cannot be written into the folder, found with a probe file
 // of a fresh name that mkstemp creates itself: nothing already in the
-// folder, a link least of all, is opened, emptied or removed.
-bool folder_is_writable(const std::filesystem::path& folder) {
+// folder, a link least of all, is opened, emptied or removed. Nothing when
+// they can.
+std::optional<std::string> folder_unwritable(const std::filesystem::path& folder) {
   std::string probe = (folder / ".vorsa-write-test-XXXXXX").string();
   const int fd = ::mkstemp(probe.data());
   if (fd < 0) {
-    return false;
+    return std::string(std::strerror(errno));
   }
   ::close(fd);
   ::unlink(probe.c_str());
-  return true;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -174,42 +158,72 @@ int run_headless(const std::string& script_path, const std::string& out_folder, 
                  const std::filesystem::path& settings_file, const SnapshotWriter& write) {
   std::string script;
   if (const auto complaint = read_script(script_path, script)) {
-    errors << "vorsa: " << *complaint << "\n";
+    errors << message::Prefix << *complaint << "\n";
     return 2;
   }
   ParsedScript parsed = parse_script(script);
   if (!parsed.errors.empty()) {
+    const std::string shown_path = shown_file_name(script_path);
     for (const ScriptError& error : parsed.errors) {
-      errors << "vorsa: " << script_path << ":" << error.line << ":" << error.column << ": " << error.message << "\n";
+      errors << message::Prefix
+             << message::fill(message::ScriptError,
+                              {shown_path, std::to_string(error.line), std::to_string(error.column), error.message})
+             << "\n";
     }
     if (parsed.unreported_errors > 0) {
-      errors << "vorsa: " << script_path << ": " << parsed.unreported_errors << " more errors\n";
+      errors << message::Prefix
+             << message::fill(message::MoreScriptErrors, {shown_path, std::to_string(parsed.unreported_errors)})
+             << "\n";
     }
     return 2;
   }
-  std::error_code failure;
+  // A folder that is there must take files now, before any key runs; a
+  // missing one is made for the first snapshot, so that a run that takes
+  // none leaves nothing behind.
   const std::filesystem::path folder(out_folder);
-  std::filesystem::create_directories(folder, failure);
-  if (!folder_is_writable(folder)) {
-    errors << "vorsa: cannot write to folder " << out_folder << "\n";
+  const std::string shown_folder = shown_file_name(out_folder);
+  struct stat status {};
+  bool folder_made = ::stat(folder.c_str(), &status) == 0;
+  if (!folder_made && errno != ENOENT) {
+    errors << message::Prefix << message::fill(message::FolderNotWritable, {shown_folder, std::strerror(errno)})
+           << "\n";
     return 2;
+  }
+  if (folder_made) {
+    const std::optional<std::string> why =
+        S_ISDIR(status.st_mode) ? folder_unwritable(folder) : std::optional<std::string>(message::IsNoFolder);
+    if (why) {
+      errors << message::Prefix << message::fill(message::FolderNotWritable, {shown_folder, *why}) << "\n";
+      return 2;
+    }
   }
 
   HeadlessPlatform platform(std::move(parsed.items));
   // The first snapshot that cannot be written ends the run.
-  std::optional<SnapshotFailure> shot_failure;
+  std::optional<std::string> shot_failure;
   platform.on_shot([&](const Screen& screen, const std::string& name) {
-    shot_failure = write(screen, folder, name);
-    if (shot_failure) {
+    if (!folder_made) {
+      std::error_code failure;
+      std::filesystem::create_directories(folder, failure);
+      if (failure) {
+        shot_failure = message::fill(message::FolderNotCreated, {shown_folder, failure.message()});
+        throw ProgramExit{ShotFailedStatus};
+      }
+      folder_made = true;
+      errors << message::Prefix << message::fill(message::FolderCreated, {shown_folder}) << "\n";
+    }
+    if (const std::optional<SnapshotFailure> failure = write(screen, folder, name)) {
+      shot_failure =
+          message::fill(message::SnapshotNotWritten, {shown_file_name(failure->file.string()), failure->reason});
       throw ProgramExit{ShotFailedStatus};
     }
   });
-  const int status = run_program(platform, settings_file, errors);
+  const int status_at_end = run_program(platform, settings_file, errors);
   if (shot_failure) {
-    errors << "vorsa: cannot write snapshot " << shot_failure->file.string() << ": " << shot_failure->reason << "\n";
-    return 2;
+    errors << message::Prefix << *shot_failure << "\n";
+    return ShotFailedStatus;
   }
-  return status;
+  return status_at_end;
 }
 
 }  // namespace vorsa

@@ -27,8 +27,10 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments);
 // The settings file of a run: the one given with --ajustes; otherwise, for
 // the window, the usual one under the user's configuration folder (see
 // default_settings_file), and none for a headless run, which must not
-// depend on the machine. Empty: the choices last for the run only.
-std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg_config_home, const char* home);
+// depend on the machine. Empty: the choices last for the run only, which
+// is said on `errors` when the user's folders are unknown.
+std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg_config_home, const char* home,
+                                        std::ostream* errors = nullptr);
 
 void print_help(std::ostream& out);
 void print_version(std::ostream& out);
@@ -40,8 +42,10 @@ using SnapshotWriter =
 
 // Runs the whole program on the headless backend from a key script; returns
 // the exit status (0 through the exit option, 3 when the keys ran out, 2 for
-// a script or output folder it cannot use, with a message on errors). With
-// a settings file, the configuration screen's choices are kept in it.
+// a script or output folder it cannot use or a snapshot it cannot write,
+// with a message on errors). A missing output folder is made, and said so,
+// when the first snapshot is taken. With a settings file, the
+// configuration screen's choices are kept in it.
 int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors,
                  const std::filesystem::path& settings_file = {}, const SnapshotWriter& write = write_snapshot);
 

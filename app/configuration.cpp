@@ -17,6 +17,7 @@
 #include "shell/widgets.hpp"
 #include "tables/alternative_endings_data.hpp"
 #include "tables/alternative_exchange.hpp"
+#include "tables/messages.hpp"
 
 namespace vorsa {
 
@@ -190,7 +191,7 @@ void keep_choices(Program& program) {
       keeping.store ? keeping.store(format_settings(choices)) : write_settings_file(keeping.file, choices);
   if (complaint) {
     if (keeping.errors != nullptr && *complaint != keeping.last_complaint) {
-      *keeping.errors << "vorsa: " << *complaint << "\n";
+      *keeping.errors << message::Prefix << *complaint << "\n";
     }
     keeping.last_complaint = *complaint;
     return;
@@ -229,7 +230,7 @@ void apply_choices(Program& program, const ConfigurationChoices& choices) {
 void use_settings_file(Program& program, const std::filesystem::path& file, std::ostream& errors) {
   SettingsFileReading reading = read_settings_file(file);
   if (!reading.complaint.empty()) {
-    errors << "vorsa: " << reading.complaint << "\n";
+    errors << message::Prefix << reading.complaint << "\n";
   }
   apply_choices(program, reading.choices);
   program.settings_keeping.file = file;
@@ -243,8 +244,8 @@ void use_stored_settings(Program& program, const std::string& stored_text, Setti
     const SettingsReading reading = parse_settings(stored_text);
     if (!reading.problems.empty()) {
       const SettingsProblem& first = reading.problems.front();
-      errors << "vorsa: the stored settings, line " << first.line << ": " << first.message
-             << "; using the defaults for what cannot be read\n";
+      errors << message::Prefix
+             << message::fill(message::StoredSettingsDamaged, {std::to_string(first.line), first.message}) << "\n";
     }
     choices = reading.choices;
   }

@@ -2,7 +2,11 @@
 // a scripted headless run writing snapshots through the snapshot module, or
 // a table printed on the command line.
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -12,12 +16,14 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "terminal/output_stream.hpp"
 #include "app/startup.hpp"
 #include "screen/platform.hpp"
 #include "screen/snapshot_module.hpp"
 #include "screen/window_module.hpp"
 #include "terminal/reading_command.hpp"
 #include "terminal/table_command.hpp"
+#include "tables/messages.hpp"
 
 namespace {
 
@@ -40,10 +46,10 @@ void* load_module_function(const char* file, const char* symbol, std::string& er
     if (void* function = dlsym(handle, symbol)) {
       return function;
     }
-    error = "the module " + module.string() + " has no " + symbol;
+    error = vorsa::message::fill(vorsa::message::ModuleBroken, {module.string(), symbol});
     return nullptr;
   }
-  error = "the module " + std::string(file) + " cannot be loaded (" + reasons + ")";
+  error = vorsa::message::fill(vorsa::message::ModuleMissing, {file, reasons});
   return nullptr;
 }
 
@@ -87,7 +93,7 @@ std::unique_ptr<vorsa::Platform> open_window(bool window, std::string& error) {
   const auto open = reinterpret_cast<vorsa::OpenWindowFunction*>(
       load_module_function(vorsa::WindowModuleFile, vorsa::OpenWindowSymbol, error));
   if (open == nullptr) {
-    error += "; try --headless";
+    error += vorsa::message::TryHeadless;
     return nullptr;
   }
   vorsa::ModuleWindow* opened = open(window, &error);
@@ -114,44 +120,80 @@ class ModuleSnapshots {
   vorsa::WriteSnapshotFunction* write_ = nullptr;
 };
 
-}  // namespace
 
-int main(int argc, char** argv) {
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
+// A standard stream closed when the program starts would hand its number to
+// the first file opened, and the text meant for the terminal would go into
+// a snapshot or the settings. Each closed one is opened on /dev/null the
+// wrong way round, so that using it fails as a closed stream does.
+void keep_standard_streams_apart() {
+  for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(descriptor, F_GETFD) < 0 && errno == EBADF) {
+      const int opened = ::open("/dev/null", descriptor == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+      if (opened >= 0 && opened != descriptor) {
+        ::dup2(opened, descriptor);
+        ::close(opened);
+      }
+    }
+  }
+}
+
+// The whole run but for the check of its output.
+int run(const std::vector<std::string>& arguments, std::ostream& out) {
   // The table commands print and end before anything could open a display.
   if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
-    // Nothing here prints through C's streams: the table goes out in a few
-    // large writes, not one call into them for every piece of it.
-    std::ios_base::sync_with_stdio(false);
-    return vorsa::run_table_command(arguments, std::cout, std::cerr);
+    return vorsa::run_table_command(arguments, out, std::cerr);
   }
   if (!arguments.empty() && vorsa::is_reading_command(arguments[0])) {
-    std::ios_base::sync_with_stdio(false);
-    return vorsa::run_reading_command(arguments, std::cout, std::cerr);
+    return vorsa::run_reading_command(arguments, out, std::cerr);
   }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
   if (line.error) {
-    std::cerr << "vorsa: " << *line.error << "\n";
+    std::cerr << vorsa::message::Prefix << *line.error << "\n";
     return 2;
   }
   if (line.show_help) {
-    vorsa::print_help(std::cout);
+    vorsa::print_help(out);
     return 0;
   }
   if (line.show_version) {
-    vorsa::print_version(std::cout);
+    vorsa::print_version(out);
     return 0;
   }
   const std::filesystem::path settings_file =
-      vorsa::settings_file_for(line, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+      vorsa::settings_file_for(line, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), &std::cerr);
   if (line.headless_script) {
     return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file, ModuleSnapshots());
   }
   std::string error;
   auto platform = open_window(line.window, error);
   if (!platform) {
-    std::cerr << "vorsa: " << error << "\n";
+    std::cerr << vorsa::message::Prefix << error << "\n";
     return 1;
   }
   return vorsa::run_program(*platform, settings_file, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  keep_standard_streams_apart();
+  // The system's reasons for a failure in the user's language, where it has them.
+  std::setlocale(LC_MESSAGES, "");
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  vorsa::DescriptorOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  int status = run(arguments, out);
+  if (const auto why = vorsa::output_failure(out)) {
+    // A table command has said so already.
+    if (status == 0) {
+      std::cerr << vorsa::message::Prefix << vorsa::message::fill(vorsa::message::OutputNotWritten, {*why}) << "\n";
+    }
+    status = vorsa::NotWrittenStatus;
+  }
+  // Nothing is left to say why the error stream failed: the status does.
+  std::cerr.flush();
+  if (!std::cerr && status == 0) {
+    status = vorsa::NotWrittenStatus;
+  }
+  return status;
 }

@@ -25,9 +25,12 @@ struct SettingsFileReading {
 
 SettingsFileReading read_settings_file(const std::filesystem::path& file);
 
-// Writes the choices to a new file in the same folder (created with mode
-// 0700 where missing), then renames it over `file`. Returns a one-line
-// complaint naming the file when it cannot, and leaves the old file as it was.
+// Writes the choices to a new file in the folder of `file` (or of the file
+// a link at `file` leads to), then renames it over that file, keeping its
+// permissions. Replaces only a missing file or one read_settings_file would
+// read; makes only the file's own folder (mode 0700), inside a folder that
+// is there. Returns a one-line complaint naming the file when it does not
+// write, and leaves the old file as it was.
 std::optional<std::string> write_settings_file(const std::filesystem::path& file, const ConfigurationChoices& choices);
 
 }  // namespace vorsa

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstddef>
 
+#include "screen/cp437.hpp"
+#include "tables/messages.hpp"
+
 namespace vorsa {
 
 namespace {
@@ -50,25 +53,8 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// A text from the file, quoted for a one-line message: bytes that are not
-// printable ASCII are written as \xNN, and a long text is cut.
-std::string quoted(std::string_view text) {
-  constexpr std::size_t longest = 40;
-  constexpr std::string_view hex = "0123456789abcdef";
-  std::string out = "\"";
-  for (std::size_t i = 0; i < text.size() && i < longest; ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\') {
-      out.push_back(static_cast<char>(byte));
-    } else {
-      out += "\\x";
-      out.push_back(hex[byte >> 4]);
-      out.push_back(hex[byte & 0xF]);
-    }
-  }
-  out += text.size() > longest ? "\"..." : "\"";
-  return out;
-}
+// A text from the file, quoted for a one-line message.
+std::string quoted(std::string_view text) { return "\"" + quoted_input(text) + "\""; }
 
 std::string_view key_of_option(int option) {
   return option == letter_style_option ? letter_style_key : EndingSettings[static_cast<std::size_t>(option)].key;
@@ -95,15 +81,14 @@ std::string take_value(int option, std::string_view value, ConfigurationChoices&
       choices.letter_style = value[0] - '0';
       return {};
     }
-    return "\"" + key + "\" is 0, 1 or 2, not " + quoted(value);
+    return message::fill(message::LetterStyleValue, {key, quoted(value)});
   }
   const EndingSetting& setting = EndingSettings[static_cast<std::size_t>(option)];
   if (value == setting.usual || value == setting.alternative) {
     choices.alternative[static_cast<std::size_t>(option)] = value == setting.alternative;
     return {};
   }
-  return "\"" + key + "\" is " + std::string(setting.usual) + " or " + std::string(setting.alternative) + ", not " +
-         quoted(value);
+  return message::fill(message::EndingValue, {key, setting.usual, setting.alternative, quoted(value)});
 }
 
 }  // namespace
@@ -126,7 +111,7 @@ SettingsReading parse_settings(std::string_view text) {
     reading.problems.push_back({line, std::move(message)});
   };
   if (text.empty()) {
-    problem(1, "the file is empty");
+    problem(1, std::string(message::EmptyFile));
     return reading;
   }
   std::array<bool, letter_style_option + 1> seen{};  // by option
@@ -149,17 +134,17 @@ SettingsReading parse_settings(std::string_view text) {
     }
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos) {
-      problem(line_number, "not a \"key = value\" line: " + quoted(line));
+      problem(line_number, message::fill(message::NotAKeyValueLine, {quoted(line)}));
       continue;
     }
     const std::string_view key = trimmed(line.substr(0, equals));
     const int option = option_of_key(key);
     if (option == 0) {
-      problem(line_number, "unknown setting " + quoted(key));
+      problem(line_number, message::fill(message::UnknownSetting, {quoted(key)}));
       continue;
     }
     if (seen[static_cast<std::size_t>(option)]) {
-      problem(line_number, quoted(key) + " is set a second time; the first line counts");
+      problem(line_number, message::fill(message::SettingRepeated, {quoted(key)}));
       continue;
     }
     seen[static_cast<std::size_t>(option)] = true;
@@ -170,7 +155,7 @@ SettingsReading parse_settings(std::string_view text) {
   }
   for (int option = 1; option <= letter_style_option; ++option) {
     if (!seen[static_cast<std::size_t>(option)]) {
-      problem(line_number, "no line for \"" + std::string(key_of_option(option)) + "\"");
+      problem(line_number, message::fill(message::NoLineFor, {key_of_option(option)}));
     }
   }
   return reading;

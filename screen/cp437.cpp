@@ -36,7 +36,38 @@ constexpr bool printable_ascii_maps_to_itself() {
 }
 static_assert(printable_ascii_maps_to_itself());
 
+void append_escaped(std::string& out, std::string_view bytes) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  for (const char character : bytes) {
+    const auto byte = static_cast<unsigned char>(character);
+    out += "\\x";
+    out.push_back(Hex[byte >> 4]);
+    out.push_back(Hex[byte & 0xF]);
+  }
+}
+
 }  // namespace
+
+std::string quoted_input(std::string_view utf8_text, std::size_t longest) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t characters = 0; pos < utf8_text.size(); ++characters) {
+    if (characters == longest) {
+      return out + "...";
+    }
+    const std::size_t start = pos;
+    const char32_t code = decode_utf8(utf8_text, pos);
+    const std::string_view bytes = utf8_text.substr(start, pos - start);
+    const bool malformed = code == 0xFFFD && bytes.size() == 1;
+    if (malformed || code < 0x20 || (code >= 0x7F && code < 0xA0) || code == '\\') {
+      append_escaped(out, bytes);
+    } else {
+      out += bytes;
+    }
+  }
+  return out;
+}
+
 
 // Most text is printable ASCII: it is copied in runs, and only the other
 // bytes go through the table.

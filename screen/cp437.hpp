@@ -80,7 +80,9 @@ constexpr std::optional<unsigned char> typed_key_byte(char32_t code_point) {
 }
 
 // Decodes one UTF-8 sequence starting at text[pos]; advances pos. Returns
-// U+FFFD for a malformed sequence (one byte consumed).
+// U+FFFD for a malformed sequence (one byte consumed): a cut or broken one,
+// an overlong one (C0 BC is no "<"), a surrogate, or a code past U+10FFFF,
+// so that no byte can pass for a character it does not spell.
 constexpr char32_t decode_utf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   int extra = 0;
@@ -112,6 +114,11 @@ constexpr char32_t decode_utf8(std::string_view text, std::size_t& pos) {
       return 0xFFFD;
     }
     code = (code << 6) | (next & 0x3F);
+  }
+  constexpr char32_t Shortest[] = {0, 0x80, 0x800, 0x10000};
+  if (code < Shortest[extra] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) {
+    ++pos;
+    return 0xFFFD;
   }
   pos += static_cast<std::size_t>(extra) + 1;
   return code;
@@ -169,5 +176,15 @@ std::string utf8_to_cp437(std::string_view utf8_text);
 // gives becomes "?", which no Latin entry holds, so that the entry refuses it
 // as it refuses every other such character. Control characters are kept.
 std::string typed_utf8_to_cp437(std::string_view utf8_text);
+
+// The longest piece of input a message quotes, in characters.
+inline constexpr std::size_t QuotedCharacters = 40;
+// Input as a message quotes it, UTF-8: at most QuotedCharacters characters
+// and "..." after a cut; a control byte, DEL, a C1 control, a backslash and
+// a byte that is no UTF-8 are written as \xNN, so that nothing quoted can
+// drive the terminal it is shown on. A file name is shown whole, escaped
+// the same way: cut, it would name no file.
+std::string quoted_input(std::string_view utf8_text, std::size_t longest = QuotedCharacters);
+inline std::string shown_file_name(std::string_view utf8_name) { return quoted_input(utf8_name, utf8_name.size()); }
 
 }  // namespace vorsa

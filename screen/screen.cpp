@@ -301,11 +301,11 @@ void Screen::draw_line_entry_caret(int index, int start_row, int start_column, b
   }
 }
 
-std::string Screen::read_line() { return edit_line(nullptr, false).text; }
+std::string Screen::read_line() { return edit_line(nullptr, false, false).text; }
 
-TypedLine Screen::read_line(CharacterFilter filter) { return edit_line(filter, true); }
+TypedLine Screen::read_line(CharacterFilter filter) { return edit_line(filter, true, true); }
 
-TypedLine Screen::edit_line(CharacterFilter filter, bool leave_on_escape) {
+TypedLine Screen::edit_line(CharacterFilter filter, bool leave_on_escape, bool within_row) {
   // Also when the run ends inside the entry.
   struct EntryActive {
     bool& active;
@@ -326,6 +326,8 @@ TypedLine Screen::edit_line(CharacterFilter filter, bool leave_on_escape) {
   // scrolled its start off the grid.
   int start_row = cursor_row_;
   const int start_column = cursor_column_;
+  // A field ends with its row: a longer datum would push the screen away.
+  const std::size_t longest = within_row ? static_cast<std::size_t>(GridColumns - start_column + 1) : std::string::npos;
 
   // Redraws the cells from index `first` of the line to the end of what was
   // shown before, so that typing costs one cell and a shorter line blanks
@@ -392,12 +394,16 @@ TypedLine Screen::edit_line(CharacterFilter filter, bool leave_on_escape) {
       changed_from = 0;
     } else if (code == key::tab) {
       const std::size_t blanks = 8 - edit % 8;
+      if (line.size() + blanks > longest) {
+        platform_.beep();
+        continue;
+      }
       line.insert(edit, blanks, ' ');
       changed_from = edit;
       edit += blanks;
     } else if (code >= 32) {
       const char kept = filter != nullptr ? filter(static_cast<char>(code)) : static_cast<char>(code);
-      if (kept == '\0') {
+      if (kept == '\0' || line.size() >= longest) {
         platform_.beep();
       } else {
         line.insert(edit, 1, kept);

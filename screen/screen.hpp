@@ -131,6 +131,8 @@ class Screen {
   std::string read_line();
   // Line entry as above, with each typed character through `filter`; ESC on
   // a non-empty line erases it, ESC on an empty line ends the entry as left.
+  // The line is a field that ends with the row: a key that would take it
+  // further is refused with a beep.
   TypedLine read_line(CharacterFilter filter);
   // Whether the keys now go to line entry: a backend with an on-screen
   // keyboard offers it then.
@@ -176,7 +178,7 @@ class Screen {
   void draw_cell(int row, int column);
   void scroll_up();
   void draw_line_entry_caret(int index, int start_row, int start_column, bool visible);
-  TypedLine edit_line(CharacterFilter filter, bool leave_on_escape);
+  TypedLine edit_line(CharacterFilter filter, bool leave_on_escape, bool within_row);
 
   void widen_extent(int y_px, int x_px) {
     int& extent = row_extent_[static_cast<std::size_t>(y_px)];

@@ -10,6 +10,7 @@
 
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
+#include "tables/messages.hpp"
 
 namespace vorsa {
 
@@ -63,20 +64,6 @@ bool is_shot_name(std::string_view name) {
     }
   }
   return true;
-}
-
-// A piece of the script quoted in a message, cut short so that one bad
-// token of a long line makes a line of message, not a page.
-std::string shortened(std::string_view text) {
-  constexpr std::size_t Shown = 40;
-  if (text.size() <= Shown) {
-    return std::string(text);
-  }
-  std::size_t end = Shown;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-    --end;
-  }
-  return std::string(text.substr(0, end)) + "...";
 }
 
 struct Place {
@@ -164,7 +151,7 @@ ParsedScript parse_script(std::string_view utf8_script) {
       const std::size_t close = utf8_script.find('>', pos);
       if (close == std::string_view::npos ||
           utf8_script.substr(pos, close - pos).find('\n') != std::string_view::npos) {
-        fail(column, "unclosed token: write <LT> for the character \"<\"");
+        fail(column, std::string(message::UnclosedToken));
         return parsed;
       }
       const std::string_view token = utf8_script.substr(pos + 1, close - pos - 1);
@@ -174,15 +161,15 @@ ParsedScript parse_script(std::string_view utf8_script) {
       if (token.rfind("SHOT ", 0) == 0) {
         const std::string_view name = token.substr(5);
         if (!is_shot_name(name)) {
-          fail(token_column, "bad shot name \"" + shortened(name) + "\": use letters, digits, \"-\" and \"_\"");
+          fail(token_column, message::fill(message::BadShotName, {quoted_input(name)}));
         } else if (name.size() > MaxShotNameLength) {
-          fail(token_column, "shot name of " + std::to_string(name.size()) + " characters: use at most " +
-                                 std::to_string(MaxShotNameLength));
+          fail(token_column, message::fill(message::ShotNameTooLong,
+                                           {std::to_string(name.size()), std::to_string(MaxShotNameLength)}));
         } else if (const auto [first, added] = shots.try_emplace(std::string(name), Place{line, token_column});
                    !added) {
-          fail(token_column, "shot name \"" + std::string(name) + "\" is used before, at line " +
-                                 std::to_string(first->second.line) + " column " +
-                                 std::to_string(first->second.column));
+          fail(token_column,
+               message::fill(message::ShotNameUsedBefore, {quoted_input(name), std::to_string(first->second.line),
+                                                           std::to_string(first->second.column)}));
         } else {
           add(ScriptShot{std::string(name)});
         }
@@ -193,7 +180,7 @@ ParsedScript parse_script(std::string_view utf8_script) {
         int value = -1;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
         if (error != std::errc{} || end != number.data() + number.size() || value < 0 || value > 255) {
-          fail(token_column, "bad byte \"" + shortened(number) + "\": give a number from 0 to 255");
+          fail(token_column, message::fill(message::BadByte, {quoted_input(number)}));
         } else {
           add(ScriptKey{key::ordinary(static_cast<unsigned char>(value))});
         }
@@ -212,14 +199,14 @@ ParsedScript parse_script(std::string_view utf8_script) {
         }
       }
       if (!known) {
-        fail(token_column, "unknown token <" + shortened(token) + ">");
+        fail(token_column, message::fill(message::UnknownToken, {quoted_input(token)}));
       }
       continue;
     }
     const char32_t code = decode_utf8(utf8_script, pos);
     const auto byte = typed_key_byte(code);
     if (!byte || code == 0xFFFD) {
-      fail(column, "character without a code-page-437 key");
+      fail(column, std::string(message::NoKeyForCharacter));
     } else {
       add(ScriptKey{key::ordinary(*byte)});
     }

@@ -16,6 +16,7 @@
 #include "screen/keys.hpp"
 #include "screen/screen.hpp"
 #include "screen/window_module.hpp"
+#include "tables/messages.hpp"
 
 namespace vorsa {
 
@@ -138,17 +139,31 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(bool window, std::string& error) 
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Without a Wayland session, asking Wayland only adds a second complaint
   // to the one line that says no display could be opened.
-  if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+  // The drivers tried, for the line that says none gave a display.
+  std::string drivers;
+  if (const char* asked = std::getenv("SDL_VIDEODRIVER")) {
+    drivers = asked;
+  } else if (std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    drivers = "x11,kmsdrm";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  } else {
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+      if (!is_unusable_driver(SDL_GetVideoDriver(i))) {
+        drivers += std::string(drivers.empty() ? "" : ",") + SDL_GetVideoDriver(i);
+      }
+    }
+  }
+  for (std::size_t comma = drivers.find(','); comma != std::string::npos; comma = drivers.find(',', comma + 2)) {
+    drivers.replace(comma, 1, ", ");
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    error = std::string("no display can be opened (") + SDL_GetError() + "); try --headless";
+    error = message::fill(message::NoDisplay, {drivers});
     return nullptr;
   }
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || is_unusable_driver(driver)) {
     SDL_Quit();
-    error = "no display can be opened; try --headless";
+    error = message::fill(message::NoDisplay, {driver != nullptr ? driver : drivers});
     return nullptr;
   }
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
@@ -163,14 +178,14 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(bool window, std::string& error) 
                                          SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_RESIZABLE);
   }
   if (platform->window_ == nullptr) {
-    error = std::string("no window can be opened (") + SDL_GetError() + "); try --headless";
+    error = message::fill(message::NoWindow, {SDL_GetError()});
     return nullptr;
   }
   if (const Drawing drawing = chosen_drawing(); drawing != Drawing::surface) {
     platform->open_accelerated_renderer(drawing == Drawing::renderer_if_hardware);
   }
   if (platform->renderer_ == nullptr && !platform->fit_picture()) {
-    error = std::string("nothing to draw the window with (") + SDL_GetError() + ")";
+    error = message::fill(message::NothingToDrawWith, {SDL_GetError()});
     return nullptr;
   }
   platform->shown_.assign(static_cast<std::size_t>(ScreenWidth * ScreenHeight), 0);

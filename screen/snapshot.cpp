@@ -11,10 +11,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "screen/cp437.hpp"
 #include "screen/screen.hpp"
+#include "tables/messages.hpp"
 
 namespace vorsa {
 
@@ -61,14 +64,20 @@ namespace {
 // The reason of the last failed call, for the one line that names the file.
 std::string failure_reason() {
   const int error = errno;
-  return error != 0 ? std::strerror(error) : "write failed";
+  return error != 0 ? std::strerror(error) : std::string(message::UnknownWriteFailure);
 }
 
-// A snapshot file opened to be written from its start. A file already there
-// is written over in place and cut to its new length once written: cutting
-// it to nothing first makes the file system give back and take again every
-// block of it, which costs a folder of pictures taken again more than
-// drawing them.
+mode_t current_umask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// A picture written to the path it is given (write_png; a snapshot's files
+// go through new files instead), opened to be written from its start. A
+// file already there is written over in place and cut to its new length
+// once written: cutting it to nothing first makes the file system give back
+// and take again every block of it.
 std::FILE* open_for_rewriting(const std::filesystem::path& file) {
   const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
   if (descriptor < 0) {
@@ -95,20 +104,24 @@ bool finish_rewriting(std::FILE* out) {
   return written && closed;
 }
 
-bool write_text_file(const std::filesystem::path& file, const std::string& text) {
-  std::FILE* out = open_for_rewriting(file);
-  if (out == nullptr) {
-    return false;
+std::array<png_color, 256> png_palette(const Screen& screen) {
+  std::array<png_color, 256> colours{};
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    colours[i] = {screen.palette()[i].red, screen.palette()[i].green, screen.palette()[i].blue};
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  return finish_rewriting(out) && written;
+  return colours;
 }
+
+[[noreturn]] void png_failed(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void png_warned(png_structp, png_const_charp) {}
 
 // The libpng calls that can jump back through setjmp. Nothing here owns
 // memory or has a destructor, so the jump skips nothing; the caller holds
 // the file, the palette and the pixels.
 bool encode_png(std::FILE* out, const png_color* colours, const std::uint8_t* first_row, int width_px, int height_px) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  // libpng's own handlers would print their line before the program's:
+  // these only jump back, and the caller says what failed, with the reason.
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_failed, png_warned);
   if (png == nullptr) {
     return false;
   }
@@ -151,10 +164,7 @@ bool write_png(const Screen& screen, const std::filesystem::path& file, int left
       top_px + height_px > ScreenHeight) {
     return false;
   }
-  std::array<png_color, 256> colours{};
-  for (std::size_t i = 0; i < colours.size(); ++i) {
-    colours[i] = {screen.palette()[i].red, screen.palette()[i].green, screen.palette()[i].blue};
-  }
+  const std::array<png_color, 256> colours = png_palette(screen);
   std::FILE* out = open_for_rewriting(file);
   if (out == nullptr) {
     return false;
@@ -165,24 +175,122 @@ bool write_png(const Screen& screen, const std::filesystem::path& file, int left
   return finish_rewriting(out) && encoded;
 }
 
+namespace {
+
+// Why what stands under a snapshot's name is not to be replaced; nothing
+// when the name is free or holds a regular file. Nothing there is opened:
+// a fifo would block the run, a link lead out of the folder.
+std::optional<std::string> not_replaceable(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0) {
+    return errno == ENOENT ? std::nullopt : std::optional<std::string>(std::strerror(errno));
+  }
+  if (S_ISREG(status.st_mode)) {
+    return std::nullopt;
+  }
+  const std::string_view why = S_ISLNK(status.st_mode)                              ? message::IsALink
+                               : S_ISFIFO(status.st_mode)                           ? message::IsAPipe
+                               : S_ISDIR(status.st_mode)                            ? message::IsAFolder
+                               : S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ? message::IsADevice
+                                                                                    : message::IsNoRegularFile;
+  return std::string(why);
+}
+
+// One file of a shot, written first under a fresh name of its own in the
+// folder and renamed over its own name once all the shot's files are whole.
+struct PendingFile {
+  std::filesystem::path file;
+  std::string temporary;
+};
+
+// Writes the bytes `write` gives into a new temporary file in the folder,
+// with the permissions a new file gets (or those of the file it is to
+// replace); false, with errno set, when it cannot.
+bool write_temporary(PendingFile& pending, const std::filesystem::path& folder,
+                     const std::function<bool(std::FILE*)>& write) {
+  pending.temporary = (folder / ".vorsa-XXXXXX").string();
+  const int descriptor = ::mkstemp(pending.temporary.data());
+  if (descriptor < 0) {
+    pending.temporary.clear();
+    return false;
+  }
+  struct stat status {};
+  mode_t mode = 0666 & ~current_umask();
+  if (::stat(pending.file.c_str(), &status) == 0) {
+    mode = status.st_mode & 07777;
+  }
+  ::fchmod(descriptor, mode);
+  std::FILE* out = ::fdopen(descriptor, "wb");
+  if (out == nullptr) {
+    ::close(descriptor);
+    return false;
+  }
+  const bool written = write(out);
+  const int error = errno;
+  const bool flushed = std::fflush(out) == 0;
+  const bool closed = std::fclose(out) == 0;
+  if (!written) {
+    errno = error;
+  }
+  return written && flushed && closed;
+}
+
+}  // namespace
+
 std::optional<SnapshotFailure> write_snapshot(const Screen& screen, const std::filesystem::path& folder,
                                               const std::string& name) {
-  const std::filesystem::path png = folder / (name + ".png");
-  errno = 0;
-  if (!write_png(screen, png)) {
-    return SnapshotFailure{png, failure_reason()};
-  }
-  const std::pair<const char*, std::string> texts[] = {
-      {".txt", snapshot_text(screen)},
-      {".col", snapshot_colours(screen)},
-      {".vec", snapshot_vectors(screen)},
-  };
-  for (const auto& [suffix, text] : texts) {
-    const std::filesystem::path file = folder / (name + suffix);
-    errno = 0;
-    if (!write_text_file(file, text)) {
-      return SnapshotFailure{file, failure_reason()};
+  std::array<PendingFile, 4> pending = {{
+      {folder / (name + ".png"), {}},
+      {folder / (name + ".txt"), {}},
+      {folder / (name + ".col"), {}},
+      {folder / (name + ".vec"), {}},
+  }};
+  for (const PendingFile& each : pending) {
+    if (auto why = not_replaceable(each.file)) {
+      return SnapshotFailure{each.file, *why};
     }
+  }
+  // A failure leaves the files of the shot as they were: nothing is renamed
+  // before every new file is whole, and the temporary files go.
+  const auto give_up = [&pending](const std::filesystem::path& file) {
+    SnapshotFailure failure{file, failure_reason()};
+    for (const PendingFile& each : pending) {
+      if (!each.temporary.empty()) {
+        ::unlink(each.temporary.c_str());
+      }
+    }
+    return failure;
+  };
+  const std::array<png_color, 256> colours = png_palette(screen);
+  errno = 0;
+  if (!write_temporary(pending[0], folder, [&](std::FILE* out) {
+        return encode_png(out, colours.data(), screen.pixels().data(), ScreenWidth, ScreenHeight);
+      })) {
+    return give_up(pending[0].file);
+  }
+  const std::array<std::string, 3> texts = {snapshot_text(screen), snapshot_colours(screen), snapshot_vectors(screen)};
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::string& text = texts[i];
+    errno = 0;
+    if (!write_temporary(pending[i + 1], folder, [&text](std::FILE* out) {
+          return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+        })) {
+      return give_up(pending[i + 1].file);
+    }
+  }
+  for (PendingFile& each : pending) {
+    // Checked again: something may have taken the name while the files
+    // were written.
+    if (auto why = not_replaceable(each.file)) {
+      SnapshotFailure failure = give_up(each.file);
+      failure.reason = *why;
+      return failure;
+    }
+    errno = 0;
+    if (::rename(each.temporary.c_str(), each.file.c_str()) != 0) {
+      return give_up(each.file);
+    }
+    each.temporary.clear();
   }
   return std::nullopt;
 }

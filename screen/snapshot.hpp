@@ -20,11 +20,13 @@ std::string snapshot_vectors(const Screen& screen);
 
 struct SnapshotFailure {
   std::filesystem::path file;
-  std::string reason;  // as the system says it, e.g. "No space left on device"
+  std::string reason;  // as the system says it, e.g. "No space left on device", or what is there
 };
 
-// Writes DIR/name.png, .txt, .col and .vec, each checked once closed.
-// Returns the first file that could not be written.
+// Writes DIR/name.png, .txt, .col and .vec, all or none: each to a new file
+// of the folder, renamed over its name once all four are whole, and only
+// where the name is free or holds a regular file. Returns the first file
+// that could not be written, or whose name holds something else.
 std::optional<SnapshotFailure> write_snapshot(const Screen& screen, const std::filesystem::path& folder,
                                               const std::string& name);
 

@@ -15,6 +15,7 @@
 
 #include "screen/browser_keys.hpp"
 #include "screen/screen.hpp"
+#include "tables/messages.hpp"
 
 namespace vorsa {
 
@@ -314,7 +315,7 @@ std::string WebPlatform::stored_settings() const {
 
 std::optional<std::string> WebPlatform::store_settings(const std::string& settings_text) {
   if (store_settings_text(settings_text.c_str()) == 0) {
-    return "the settings cannot be kept: the browser keeps nothing for this page";
+    return std::string(message::BrowserKeepsNothing);
   }
   return std::nullopt;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "inflection/paradigm.hpp"
+#include "terminal/output_stream.hpp"
 #include "inflection/text.hpp"
 #include "lexicon/lexicon.hpp"
 #include "reading/form_reading.hpp"
@@ -18,6 +19,7 @@
 #include "shell/entry_messages.hpp"
 #include "tables/alternative_exchange.hpp"
 #include "terminal/table_output.hpp"
+#include "tables/messages.hpp"
 
 namespace vorsa {
 
@@ -182,7 +184,8 @@ constexpr std::string_view DeclinarHelp =
     "lo mismo en .pl, loc.sg; en los adjetivos con el género detrás: gen.sg.f,\n"
     "nom.pl.n, y .mf para la columna masculino-femenino. Con --grados: comp.nom.sg.mf,\n"
     "sup.gen.pl.f ... y los adverbios adv.pos, adv.comp, adv.sup.\n"
-    "Estado de salida: 0 bien, 2 un error en las opciones o en los datos.\n";
+    "Estado de salida: 0 bien, 2 un error en las opciones o en los datos, o una\n"
+    "tabla que no se pudo escribir.\n";
 
 constexpr std::string_view ConjugarHelp =
     "Uso: vorsa conjugar PRESENTE [PERFECTO] [SUPINO] [opciones]\n"
@@ -217,7 +220,8 @@ constexpr std::string_view ConjugarHelp =
     "inf.fut.act ...; el gerundio, los participios, el adjetivo verbal y el\n"
     "supino por sus casos: gerund.gen, ptc.pres.nom.sg.mf, gerundive.dat.pl.f,\n"
     "supine.um, supine.u.\n"
-    "Estado de salida: 0 bien, 2 un error en las opciones o en los datos.\n";
+    "Estado de salida: 0 bien, 2 un error en las opciones o en los datos, o una\n"
+    "tabla que no se pudo escribir.\n";
 
 bool set_choice(Options& options, const std::string& option, const std::string& value) {
   const auto bad = [&](std::string_view expected) {
@@ -297,6 +301,16 @@ bool takes_option(TableCommand command, const std::string& option) {
 Options parse_options(TableCommand command, const std::vector<std::string>& arguments) {
   Options options;
   bool only_data = false;
+  // An option given twice would have two answers: it is refused.
+  std::vector<std::string> given;
+  const auto given_before = [&given, &options](const std::string& option) {
+    if (std::find(given.begin(), given.end(), option) != given.end()) {
+      options.complaint = message::fill(message::OptionRepeated, {shown(option)});
+      return true;
+    }
+    given.push_back(option);
+    return false;
+  };
   for (std::size_t i = 1; i < arguments.size() && options.complaint.empty(); ++i) {
     const std::string& argument = arguments[i];
     // "-" is a missing part and "-ae" a datum: only "--" starts an option.
@@ -309,6 +323,9 @@ Options parse_options(TableCommand command, const std::vector<std::string>& argu
       continue;
     }
     if (argument == "--ayuda" || argument == "--help") {
+      if (given_before("--ayuda")) {
+        break;
+      }
       options.help = true;
       continue;
     }
@@ -321,6 +338,9 @@ Options parse_options(TableCommand command, const std::vector<std::string>& argu
     if (!takes_option(command, option)) {
       options.complaint = "opción desconocida '" + shown(argument) + "'; prueba 'vorsa " +
                           (command == TableCommand::declinar ? "declinar" : "conjugar") + " --ayuda'";
+      break;
+    }
+    if (given_before(option)) {
       break;
     }
     std::string value;
@@ -339,6 +359,11 @@ Options parse_options(TableCommand command, const std::vector<std::string>& argu
 
 // ---- Data ------------------------------------------------------------------------
 
+// What the narrowest entry field of the screens holds (the noun's, from
+// column 57 to the row's end): far more than any Latin word, or a whole
+// dictionary entry, needs.
+constexpr std::size_t LongestDatum = 44;
+
 // What line entry keeps of typed text: the code-page-437 characters from the
 // blank on, a tab widened with blanks to the next multiple of eight.
 std::string as_typed(std::string_view utf8_text) {
@@ -353,14 +378,14 @@ std::string as_typed(std::string_view utf8_text) {
   return typed;
 }
 
-std::string shown(std::string_view utf8_text) { return cp437_to_utf8(as_typed(utf8_text)); }
+std::string shown(std::string_view utf8_text) { return quoted_input(cp437_to_utf8(as_typed(utf8_text))); }
 
 std::string joined_data(const std::vector<std::string>& data) {
   std::string text;
   for (const std::string& datum : data) {
     text += (text.empty() ? "" : " ") + cp437_to_utf8(datum);
   }
-  return text;
+  return quoted_input(text);
 }
 
 // The genitive-plural and gender questions answered from the options; the
@@ -508,6 +533,16 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
   return {make_verb(parts, present, tables), ""};
 }
 
+// 0 when all that was printed went out; otherwise one line with the
+// system's reason.
+int output_checked(std::ostream& out, std::ostream& errors) {
+  if (const auto why = output_failure(out)) {
+    errors << message::Prefix << message::fill(message::OutputNotWritten, {*why}) << "\n";
+    return NotWrittenStatus;
+  }
+  return 0;
+}
+
 int complain(std::ostream& errors, TableCommand command, const std::string& complaint) {
   errors << "vorsa " << (command == TableCommand::declinar ? "declinar" : "conjugar") << ": " << complaint << "\n";
   return 2;
@@ -592,12 +627,7 @@ std::vector<std::string> lexicon_meanings(TableCommand command, const Paradigm& 
 int print_or_complain(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
                       std::ostream& out, std::ostream& errors) {
   print_paradigm(paradigm, format, tables, meaning, out);
-  out.flush();
-  if (!out) {
-    errors << "vorsa: no se pudo escribir la tabla\n";
-    return 1;
-  }
-  return 0;
+  return output_checked(out, errors);
 }
 
 }  // namespace
@@ -612,6 +642,11 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
     data.push_back(datum == "\u2013" || datum == "\u2014" ? "-" : as_typed(datum));
     if (data.back().empty()) {
       reading.complaint = "un dato está vacío";
+      return reading;
+    }
+    if (data.back().size() > LongestDatum) {
+      reading.complaint = message::fill(message::DatumTooLong,
+                                        {std::to_string(data.back().size()), quoted_input(cp437_to_utf8(data.back()))});
       return reading;
     }
   }
@@ -704,8 +739,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
   }
   if (options.help) {
     out << (command == TableCommand::declinar ? DeclinarHelp : ConjugarHelp);
-    out.flush();
-    return out ? 0 : 1;
+    return output_checked(out, errors);
   }
   NominalTables nominal_tables = make_nominal_tables();
   VerbalTables verbal_tables = make_verbal_tables();

@@ -34,8 +34,8 @@ struct EntryReading {
 EntryReading read_entry_data(TableCommand command, const std::vector<std::string>& utf8_data);
 
 // Runs a table command; `arguments` start with the command word. Returns 0
-// when the table was printed, 2 for a usage or data error (one line on
-// `errors` naming it), 1 when the output could not be written.
+// when the table was printed, 2 for a usage or data error or for output
+// that could not be written (one line on `errors` naming it).
 int run_table_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors);
 
 }  // namespace vorsa

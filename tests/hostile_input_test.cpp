@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,8 +18,13 @@
 #include <vector>
 
 #include "app/command_line.hpp"
+#include "terminal/output_stream.hpp"
+#include "app/settings_file.hpp"
+#include "app/settings_text.hpp"
 #include "app/shell_screens.hpp"
 #include "app/startup.hpp"
+#include "terminal/table_command.hpp"
+#include "screen/cp437.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/screen.hpp"
 #include "screen/script.hpp"
@@ -270,33 +276,33 @@ TEST(HostileInput, ScriptsAndOutputFolders) {
     std::string script_path = "guion.txt";
     std::string message;
     int message_lines = 1;
+    std::string out_folder = "fotos";
   };
   const std::string long_name(252, 'n');
   const Case cases[] = {
       {"a script that is a folder", "", [] { fs::create_directory("carpeta"); }, "carpeta",
-       "cannot read script carpeta: it is a folder"},
+       "no se puede leer el guion carpeta: es una carpeta"},
       {"a script over the size limit", std::string(MaxScriptBytes + 1, 'x'), [] {}, "guion.txt",
-       "script guion.txt is larger than 16 MB"},
+       "el guion guion.txt pasa de 16 MB"},
       {"a million characters without a key", repeated("€", 1000000), [] {}, "guion.txt",
-       "guion.txt: 999980 more errors", 21},
+       "guion.txt: 999980 errores más", 21},
       {"a shot name of 252 characters", "<SHOT antes>1<SHOT " + long_name + ">", [] {}, "guion.txt",
-       "guion.txt:1:14: shot name of 252 characters: use at most 251"},
+       "guion.txt:1:14: nombre de imagen de 252 caracteres: usa 251 como mucho"},
       {"a shot name used twice", "<SHOT a>3\n<SHOT a>", [] {}, "guion.txt",
-       "guion.txt:2:1: shot name \"a\" is used before, at line 1 column 1"},
-      {"a shot file on a full disk, .png", "321<SHOT s><ENTER>1<ESC>",
-       [] { fs::create_symlink("/dev/full", "fotos/s.png"); }, "guion.txt",
-       "cannot write snapshot fotos/s.png: No space left on device"},
-      {"a shot file on a full disk, .txt", "321<SHOT s><ENTER>1<ESC>",
-       [] { fs::create_symlink("/dev/full", "fotos/s.txt"); }, "guion.txt",
-       "cannot write snapshot fotos/s.txt: No space left on device"},
-      {"a shot file on a full disk, .col", "321<SHOT s><ENTER>1<ESC>",
-       [] { fs::create_symlink("/dev/full", "fotos/s.col"); }, "guion.txt",
-       "cannot write snapshot fotos/s.col: No space left on device"},
-      {"a shot file on a full disk, .vec", "321<SHOT s><ENTER>1<ESC>",
-       [] { fs::create_symlink("/dev/full", "fotos/s.vec"); }, "guion.txt",
-       "cannot write snapshot fotos/s.vec: No space left on device"},
+       "guion.txt:2:1: el nombre de imagen \"a\" ya se usó en la línea 1, columna 1"},
+      {"an output folder that is a file", "1", [] { std::ofstream("fotos/f") << "x"; }, "guion.txt",
+       "no se puede escribir en la carpeta fotos/f: no es una carpeta", 1, "fotos/f"},
+      {"an output folder under a file, with the system's reason", "1", [] { std::ofstream("fotos/f") << "x"; },
+       "guion.txt", "no se puede escribir en la carpeta fotos/f/g: Not a directory", 1, "fotos/f/g"},
+      {"a script that sets the terminal's title", "<\x1b]0;pwned\x07>", [] {}, "guion.txt",
+       "guion.txt:1:1: marca desconocida <\\x1b]0;pwned\\x07>"},
+      {"a token of 120 KB", "<" + std::string(120000, 'z') + ">", [] {}, "guion.txt",
+       "guion.txt:1:1: marca desconocida <" + std::string(40, 'z') + "...>"},
+      {"an overlong \"<\" is no token, and no key",
+       "3\xC0\xBC"
+       "ENTER>",
+       [] {}, "guion.txt", "guion.txt:1:2: carácter sin tecla en el código 437", 2},
   };
-  ASSERT_TRUE(fs::is_character_file("/dev/full")) << "the full-disk cases write to /dev/full";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const WorkingFolder folder;
@@ -304,7 +310,7 @@ TEST(HostileInput, ScriptsAndOutputFolders) {
     std::ofstream("guion.txt", std::ios::binary) << c.script;
     c.prepare();
     std::ostringstream errors;
-    EXPECT_EQ(run_headless(c.script_path, "fotos", errors), 2);
+    EXPECT_EQ(run_headless(c.script_path, c.out_folder, errors), 2);
     EXPECT_EQ(line_count(errors.str()), c.message_lines) << errors.str();
     EXPECT_NE(errors.str().find(c.message), std::string::npos) << errors.str();
     EXPECT_FALSE(fs::exists("fotos/antes.png")) << "no key runs before the script is checked";
@@ -333,15 +339,15 @@ TEST(HostileInput, FolderOnStandardInput) {
     status = run_headless("-", ".", errors);
   }
   EXPECT_EQ(status, 2);
-  EXPECT_EQ(errors.str(), "vorsa: cannot read standard input: it is a folder\n");
+  EXPECT_EQ(errors.str(), "vorsa: no se puede leer la entrada estándar: es una carpeta\n");
 }
 
 // A picture libpng cannot finish (the disk fills in the middle of it) fails
 // cleanly: nothing leaks past the jump out of libpng, as the sanitizer
 // build's leak check sees.
 // Pictures taken again into a folder that holds longer files of the same
-// names, even a link to a file elsewhere, replace them whole: nothing of the
-// old files stays behind their new end.
+// names replace them whole: nothing of the old files stays behind their new
+// end.
 TEST(HostileInput, SnapshotsTakenAgainReplaceLongerFiles) {
   const WorkingFolder folder;
   // The script ends before the program does: status 3.
@@ -355,14 +361,11 @@ TEST(HostileInput, SnapshotsTakenAgainReplaceLongerFiles) {
     std::ofstream("fotos/s" + std::string(suffix), std::ios::binary) << old;
     std::ofstream("fotos/t" + std::string(suffix), std::ios::binary) << old;
   }
-  std::ofstream("lejos.vec", std::ios::binary) << old;
-  fs::create_symlink("../lejos.vec", "fotos/s.vec");
   ASSERT_EQ(run_headless("guion.txt", "fotos", errors), 3) << errors.str();
-  for (const char* name : {"s.png", "s.txt", "s.col", "t.png", "t.txt", "t.col", "t.vec"}) {
+  for (const char* name : {"s.png", "s.txt", "s.col", "s.vec", "t.png", "t.txt", "t.col", "t.vec"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(read_file(fs::path("fotos") / name), read_file(fs::path("nuevas") / name));
   }
-  EXPECT_EQ(read_file("lejos.vec"), read_file("nuevas/s.vec"));
 }
 
 TEST(HostileInput, PictureCutShortByAFullDisk) {
@@ -376,6 +379,372 @@ TEST(HostileInput, PictureCutShortByAFullDisk) {
     }
   }
   EXPECT_FALSE(write_png(screen, "/dev/full"));
+}
+
+}  // namespace
+}  // namespace vorsa
+
+namespace vorsa {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::WorkingFolder;
+
+std::vector<std::string> entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Something planted under a snapshot's name is never opened, followed or
+// replaced: the run ends with a line naming it, the shots taken before stay
+// whole, and the failed shot leaves none of its files (a fifo would have
+// blocked the run for good).
+TEST(HostileInput, SnapshotNamesHeldByWhatIsNoFile) {
+  struct Case {
+    std::string planted;
+    std::function<void(const fs::path&)> make;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"b.txt", [](const fs::path& at) { fs::create_symlink(fs::absolute("mio.txt"), at); }, "es un enlace simbólico"},
+      {"b.png", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "es una tubería (fifo)"},
+      {"b.col", [](const fs::path& at) { fs::create_directory(at); }, "es una carpeta"},
+      {"b.vec", [](const fs::path& at) { fs::create_symlink("/dev/full", at); }, "es un enlace simbólico"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.planted);
+    const WorkingFolder folder;
+    std::ofstream("mio.txt") << "mi trabajo";
+    std::ofstream("guion.txt") << "<SHOT a>3<SHOT b>x";
+    std::ostringstream errors;
+    ASSERT_EQ(run_headless("guion.txt", "antes", errors), 3);
+    fs::create_directory("fotos");
+    c.make(fs::path("fotos") / c.planted);
+    errors.str("");
+    EXPECT_EQ(run_headless("guion.txt", "fotos", errors), 2);
+    EXPECT_EQ(errors.str(), "vorsa: no se pudo escribir la imagen fotos/" + c.planted + ": " + c.reason + "\n");
+    EXPECT_EQ(read_file("mio.txt"), "mi trabajo");
+    for (const char* name : {"a.png", "a.txt", "a.col", "a.vec"}) {
+      EXPECT_EQ(read_file(fs::path("fotos") / name), read_file(fs::path("antes") / name)) << name;
+    }
+    EXPECT_EQ(entries("fotos"), (std::vector<std::string>{"a.col", "a.png", "a.txt", "a.vec", c.planted}));
+  }
+}
+
+// A stream that takes `room` bytes, then fails.
+class FailingOutput : public std::streambuf {
+ public:
+  explicit FailingOutput(std::size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type character) override {
+    if (room_ == 0) {
+      return traits_type::eof();
+    }
+    --room_;
+    return traits_type::not_eof(character);
+  }
+
+ private:
+  std::size_t room_;
+};
+
+// Output that cannot be written is said, with the system's reason where the
+// system gave one, and ends with the one status for it: 2.
+TEST(HostileInput, OutputThatCannotBeWrittenIsSaidWithItsReason) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"declinar", "rosa", "rosae", "--genero", "f"},
+                                             {"conjugar", "amo", "amavi", "amatum", "--conjugacion", "1"},
+                                             {"declinar", "--ayuda"}}) {
+    SCOPED_TRACE(arguments[1]);
+    for (const std::size_t room : {std::size_t{0}, std::size_t{100}}) {
+      FailingOutput failing(room);
+      std::ostream out(&failing);
+      std::ostringstream errors;
+      EXPECT_EQ(run_table_command(arguments, out, errors), NotWrittenStatus);
+      EXPECT_EQ(errors.str(), "vorsa: no se pudo escribir la salida: error de escritura\n");
+    }
+  }
+  // Through the system's own calls, the reason is the system's.
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  {
+    DescriptorOutput output(full);
+    std::ostream out(&output);
+    print_help(out);
+    EXPECT_EQ(output_failure(out), "No space left on device");
+    std::ostringstream errors;
+    EXPECT_EQ(run_table_command({"declinar", "rosa", "rosae", "--genero", "f"}, out, errors), NotWrittenStatus);
+    EXPECT_EQ(errors.str(), "vorsa: no se pudo escribir la salida: No space left on device\n");
+  }
+  ::close(full);
+}
+
+// Standard error as a file for as long as it lives, to see what a library
+// writes there behind the program's back.
+class ErrorsToFile {
+ public:
+  explicit ErrorsToFile(const fs::path& file) : saved_(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+  }
+  ~ErrorsToFile() {
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  ErrorsToFile(const ErrorsToFile&) = delete;
+  ErrorsToFile& operator=(const ErrorsToFile&) = delete;
+
+ private:
+  int saved_;
+};
+
+// A picture that cannot be finished says so only through the program's own
+// line: libpng prints nothing of its own.
+TEST(HostileInput, LibpngSaysNothingOfItsOwn) {
+  const WorkingFolder folder;
+  HeadlessPlatform platform{{}};
+  Screen screen(platform);
+  screen.set_display_mode();
+  {
+    const ErrorsToFile errors("errores.txt");
+    EXPECT_FALSE(write_png(screen, "/dev/full"));
+  }
+  EXPECT_EQ(read_file("errores.txt"), "");
+}
+
+// Input quoted in a message cannot drive the terminal, and a long piece of
+// it is cut to 40 characters.
+TEST(HostileInput, QuotedInputIsEscapedAndCut) {
+  struct Case {
+    std::string input;
+    std::string quoted;
+  };
+  const Case cases[] = {
+      {"rosa", "rosa"},
+      {"declinación", "declinación"},
+      {"\x1b]0;pwned\x07", "\\x1b]0;pwned\\x07"},
+      {"a\x7f\\b", "a\\x7f\\x5cb"},
+      {"\xc2\x9b"
+       "31m",
+       "\\xc2\\x9b31m"},  // the one-character CSI of some terminals
+      {"\xff\xc3", "\\xff\\xc3"},
+      {std::string(41, 'x'), std::string(40, 'x') + "..."},
+      {std::string(39, 'x') + "ññ", std::string(39, 'x') + "ñ..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(quoted_input(c.input), c.quoted);
+  }
+  // What the table commands quote of their arguments.
+  struct Command {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Command commands[] = {
+      {{"declinar", "rosa", "rosae", "--genero", "\x1b[2J"}, "vorsa declinar: --genero: '[2J' no es m, f, n ni adj\n"},
+      {{"declinar", "rosa", "rosae", "--\x1b[2J"},
+       "vorsa declinar: opción desconocida '--[2J'; prueba 'vorsa declinar --ayuda'\n"},
+      {{"declinar", "rosa", "rosae", "--genero", std::string(120000, 'q')},
+       "vorsa declinar: --genero: '" + std::string(40, 'q') + "...' no es m, f, n ni adj\n"},
+  };
+  for (const Command& c : commands) {
+    SCOPED_TRACE(c.error);
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(run_table_command(c.arguments, out, errors), 2);
+    EXPECT_EQ(errors.str(), c.error);
+  }
+}
+
+// Bytes that spell no character, or spell one in a longer way than UTF-8
+// allows, are refused one byte at a time, like any other bad byte.
+TEST(HostileInput, Utf8DecoderRefusesWhatSpellsNoCharacter) {
+  struct Case {
+    std::string bytes;
+    char32_t code;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"<", U'<', 1},
+      {"\xc3\xa9", U'é', 2},
+      {"\xef\xbf\xbd", 0xFFFD, 3},
+      {"\xf4\x8f\xbf\xbf", 0x10FFFF, 4},
+      {"\xc0\xbc", 0xFFFD, 1},          // "<" in two bytes
+      {"\xc1\xa1", 0xFFFD, 1},          // "a" in two bytes
+      {"\xe0\x80\xbc", 0xFFFD, 1},      // "<" in three
+      {"\xf0\x80\x80\xbc", 0xFFFD, 1},  // "<" in four
+      {"\xe0\x9f\xbf", 0xFFFD, 1},      // U+07FF in three
+      {"\xed\xa0\x80", 0xFFFD, 1},      // a surrogate
+      {"\xed\xbf\xbf", 0xFFFD, 1},      // the last surrogate
+      {"\xf4\x90\x80\x80", 0xFFFD, 1},  // past U+10FFFF
+      {"\xf7\xbf\xbf\xbf", 0xFFFD, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(quoted_input(c.bytes));
+    std::size_t pos = 0;
+    EXPECT_EQ(decode_utf8(c.bytes, pos), c.code);
+    EXPECT_EQ(pos, c.length);
+  }
+  // The command line reads no "rosa rosae" from them: the datum is refused
+  // as one with any other character no Latin entry holds.
+  const EntryReading reading = read_entry_data(TableCommand::declinar, {"\xc1\xb2"
+                                                                        "osa",
+                                                                        "ros\xc1\xa1"
+                                                                        "e"});
+  EXPECT_NE(reading.complaint.find("no es un dato latino"), std::string::npos) << reading.complaint;
+}
+
+// A backend that counts its beeps.
+class CountingBeeps : public HeadlessPlatform {
+ public:
+  using HeadlessPlatform::HeadlessPlatform;
+  void beep() override { ++beeps; }
+  int beeps = 0;
+};
+
+// A datum ends with its field, at the row's end: the keys past it are
+// refused with a beep, and the screen stays as it is drawn. On the command
+// line a datum longer than the field is refused with its own message.
+TEST(HostileInput, ADatumStopsAtItsFieldsEnd) {
+  struct Case {
+    std::string name;
+    std::string keys;
+    int row;
+    int column;         // where the field starts
+    std::string typed;  // what the field shows, to the row's end
+    int beeps;
+  };
+  const Case cases[] = {
+      {"a noun's first datum", "33" + std::string(60, 'a'), 17, 57, std::string(44, 'a'), 16},
+      {"a noun's first datum, tabs", "33" + repeated("<TAB>", 8) + "b", 17, 57, std::string(40, ' ') + "b   ", 3},
+      {"a verb's present", "43" + std::string(60, 'a'), 11, 50, std::string(51, 'a'), 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountingBeeps platform(parse_script(c.keys + "<SHOT s>").items);
+    std::vector<std::string> rows;
+    platform.on_shot([&rows](const Screen& screen, const std::string&) {
+      std::istringstream lines(snapshot_text(screen));
+      for (std::string line; std::getline(lines, line);) {
+        rows.push_back(utf8_to_cp437(line));
+      }
+    });
+    EXPECT_EQ(run_program(platform), ScriptRanOutStatus);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(GridRows));
+    EXPECT_EQ(rows[static_cast<std::size_t>(c.row - 1)].substr(static_cast<std::size_t>(c.column - 1)), c.typed);
+    EXPECT_EQ(rows[static_cast<std::size_t>(c.row)], std::string(100, ' ')) << "nothing runs on to the next row";
+    EXPECT_EQ(platform.beeps, c.beeps);
+  }
+  std::ostringstream out;
+  std::ostringstream errors;
+  EXPECT_EQ(run_table_command({"declinar", std::string(45, 'a') + "us", "a", "um"}, out, errors), 2);
+  EXPECT_EQ(errors.str(), "vorsa declinar: un dato de 47 caracteres es más largo que cualquier palabra latina: '" +
+                              std::string(40, 'a') + "...'\n");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(read_entry_data(TableCommand::conjugar, {std::string(43, 'a') + "o"}).complaint, "");
+}
+
+// An option given twice on a table command is refused: the last one would
+// otherwise win silently.
+TEST(HostileInput, TableCommandOptionsGivenTwice) {
+  const std::vector<std::string> commands[] = {
+      {"declinar", "rosa", "rosae", "--genero", "f", "--genero", "m"},
+      {"declinar", "rosa", "rosae", "--formato=json", "--formato", "csv"},
+      {"conjugar", "amo", "amavi", "amatum", "--modo", "indicativo", "--modo=subjuntivo"},
+      {"conjugar", "amo", "--alternativas", "6", "--alternativas", "7"},
+  };
+  for (const std::vector<std::string>& arguments : commands) {
+    SCOPED_TRACE(arguments[4]);
+    std::ostringstream out;
+    std::ostringstream errors;
+    EXPECT_EQ(run_table_command(arguments, out, errors), 2);
+    EXPECT_NE(errors.str().find("se ha dado más de una vez"), std::string::npos) << errors.str();
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+// The settings writer replaces only a missing file or a regular file the
+// reader took, keeping its permissions; anything else at the path stays as
+// it is, and one line says why.
+TEST(HostileInput, SettingsWriterReplacesOnlyWhatTheReaderTook) {
+  struct Case {
+    std::string name;
+    std::function<void(const fs::path&)> make;
+    std::string why;  // empty: written
+  };
+  const Case cases[] = {
+      {"a fifo", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }, "no es un archivo normal"},
+      {"a link to /dev/zero", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); },
+       "no es un archivo normal"},
+      {"a link to /dev/null", [](const fs::path& at) { fs::create_symlink("/dev/null", at); },
+       "no es un archivo normal"},
+      {"a link to nothing", [](const fs::path& at) { fs::create_symlink("nada", at); },
+       "es un enlace simbólico que no lleva a ningún archivo"},
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "es una carpeta, no un archivo"},
+      {"a 50 MB file",
+       [](const fs::path& at) {
+         std::ofstream(at) << "x";
+         fs::resize_file(at, 50 << 20);
+       },
+       "pasa de 65536 bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const WorkingFolder folder;
+    const fs::path file = fs::current_path() / "ajustes.conf";
+    c.make(file);
+    const fs::file_type type = fs::symlink_status(file).type();
+    const auto complaint = write_settings_file(file, ConfigurationChoices{});
+    ASSERT_TRUE(complaint);
+    EXPECT_EQ(*complaint, file.string() + ": no se guardan los ajustes: " + c.why + ", y no se reemplaza");
+    EXPECT_EQ(read_settings_file(file).complaint, file.string() + ": " + c.why + "; se usan los ajustes iniciales")
+        << "what is not written over is not read either";
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+    EXPECT_EQ(entries("."), std::vector<std::string>{"ajustes.conf"});
+  }
+  ASSERT_TRUE(fs::is_character_file("/dev/null"));
+
+  // A regular file keeps its permissions; one kept in a folder of the user's
+  // own, behind a link, stays there and the link stays a link.
+  for (const fs::perms mode : {fs::perms(0644), fs::perms(0444), fs::perms(0600)}) {
+    const WorkingFolder folder;
+    fs::create_directory("dotfiles");
+    std::ofstream("dotfiles/ajustes.conf") << "estilo_letra = 1\n";
+    fs::permissions("dotfiles/ajustes.conf", mode);
+    fs::create_symlink("dotfiles/ajustes.conf", "ajustes.conf");
+    EXPECT_EQ(write_settings_file("ajustes.conf", ConfigurationChoices{}), std::nullopt);
+    EXPECT_TRUE(fs::is_symlink("ajustes.conf"));
+    EXPECT_EQ(fs::status("dotfiles/ajustes.conf").permissions() & fs::perms::all, mode);
+    EXPECT_EQ(read_file("dotfiles/ajustes.conf"), format_settings(ConfigurationChoices{}));
+    EXPECT_EQ(entries("dotfiles"), std::vector<std::string>{"ajustes.conf"});
+  }
+}
+
+// The configuration folder is the user's: only "vorsa/" is made inside it,
+// never a path up to a home that is not there.
+TEST(HostileInput, SettingsFolderMadeOnlyInsideAConfigurationFolder) {
+  const WorkingFolder folder;
+  const fs::path here = fs::current_path();
+  const fs::path missing_home = default_settings_file(nullptr, (here / "no" / "home").c_str());
+  const auto complaint = write_settings_file(missing_home, ConfigurationChoices{});
+  ASSERT_TRUE(complaint);
+  EXPECT_EQ(*complaint, missing_home.string() + ": no se guardan los ajustes: no existe la carpeta de configuración " +
+                            (here / "no" / "home" / ".config").string());
+  EXPECT_EQ(entries("."), std::vector<std::string>{});
+
+  fs::create_directory("config");
+  const fs::path file = default_settings_file((here / "config").c_str(), nullptr);
+  EXPECT_EQ(write_settings_file(file, ConfigurationChoices{}), std::nullopt);
+  EXPECT_EQ(entries("config"), std::vector<std::string>{"vorsa"});
+  EXPECT_EQ(fs::status("config/vorsa").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ mkdir "$work/alone"
 cp "$vorsa" "$work/alone/vorsa"
 status=0
 "$work/alone/vorsa" --headless "$work/shot" --out "$work/alone-shots" 2>"$work/errors" || status=$?
-if [ "$status" -ne 2 ] || ! grep -q "vorsa-snapshot.so cannot be loaded" "$work/errors" ||
+if [ "$status" -ne 2 ] || ! grep -q "no se puede cargar el módulo vorsa-snapshot.so" "$work/errors" ||
   [ -e "$work/alone-shots/menu.png" ]; then
   echo "loaded libraries test: without its snapshot module the run ended with $status:"
   cat "$work/errors"

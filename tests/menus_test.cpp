@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/command_line.hpp"
 #include "tests/harness.hpp"
@@ -67,10 +69,17 @@ TEST(HeadlessCommand, WritesTheSnapshotFilesAndRefusesBadScripts) {
   const auto folder = std::filesystem::temp_directory_path() / ("vorsa-headless-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   const auto script = folder.string() + ".script";
+  // A run that takes no snapshot makes no folder; the first snapshot makes
+  // it, and the run says so once.
+  { std::ofstream(script) << "3<ESC>\n<ESC>"; }
+  std::ostringstream no_shot_errors;
+  EXPECT_EQ(run_headless(script, folder.string(), no_shot_errors), 0);
+  EXPECT_EQ(no_shot_errors.str(), "");
+  EXPECT_FALSE(std::filesystem::exists(folder));
   { std::ofstream(script) << "<SHOT a>\n3<SHOT b><ESC>\n<ESC>"; }
   std::ostringstream errors;
   EXPECT_EQ(run_headless(script, folder.string(), errors), 0);
-  EXPECT_EQ(errors.str(), "");
+  EXPECT_EQ(errors.str(), "vorsa: se ha creado la carpeta " + folder.string() + " para las imágenes\n");
   for (const char* file : {"a.png", "a.txt", "a.col", "a.vec", "b.png", "b.txt"}) {
     EXPECT_TRUE(std::filesystem::exists(folder / file)) << file;
   }
@@ -102,6 +111,33 @@ TEST(CommandLine, Options) {
   EXPECT_EQ(headless.out_folder, "pics");
   EXPECT_TRUE(parse_command_line({"--frobnicate"}).error);
   EXPECT_TRUE(parse_command_line({"--headless"}).error);
+}
+
+// What the command line refuses, in one Spanish line each: an option given
+// twice among them, which would otherwise take its last value silently.
+TEST(CommandLine, RefusedOptionsAreSaidInSpanish) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--frobnicate"}, "opción desconocida '--frobnicate'; prueba 'vorsa --help'"},
+      {{"--headless"}, "la opción --headless necesita un valor"},
+      {{"--window", "--headless", "-"}, "--window y --headless no van juntas"},
+      {{"--out", "a", "--out", "b"}, "la opción --out se ha dado más de una vez"},
+      {{"--headless", "-", "--headless", "guion"}, "la opción --headless se ha dado más de una vez"},
+      {{"--ajustes", "a", "--window", "--ajustes", "a"}, "la opción --ajustes se ha dado más de una vez"},
+      {{"--window", "--window"}, "la opción --window se ha dado más de una vez"},
+      {{"-h", "--help"}, "la opción --help se ha dado más de una vez"},
+      {{"--\x1b]0;t\x07"}, "opción desconocida '--\\x1b]0;t\\x07'; prueba 'vorsa --help'"},
+      {{std::string(200, 'x')}, "opción desconocida '" + std::string(40, 'x') + "...'; prueba 'vorsa --help'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    const CommandLine line = parse_command_line(c.arguments);
+    ASSERT_TRUE(line.error);
+    EXPECT_EQ(*line.error, c.error);
+  }
 }
 
 }  // namespace

@@ -541,14 +541,15 @@ TEST(Declension, FitFormShortensByTheNominativesLengthKeepingEachPart) {
   }
 }
 
+// The longest data the entry field takes (44 characters, to the row's end).
 TEST(Declension, VeryLongDataAreDrawnWithoutHarm) {
-  const std::string nominative(300, 'a');
+  const std::string nominative(44, 'a');
   const auto long_nominative = table_of(nominative + "<ENTER>rosae<ENTER>2");
   EXPECT_EQ(text_at(long_nominative, 48, 40), nominative + "  rosae    ") << "the heading is never shortened";
   EXPECT_EQ(text_at(long_nominative, 224, 120), "-" + std::string(24, 'a'));
   EXPECT_EQ(text_at(long_nominative, 224, 320), "-") << "rosarum loses more than it has";
 
-  const std::string genitive = std::string(300, 'b') + "ae";
+  const std::string genitive = std::string(42, 'b') + "ae";
   const auto long_genitive = table_of("rosa<ENTER>" + genitive + "<ENTER>2");
   EXPECT_EQ(text_at(long_genitive, 224, 180), genitive) << "drawn unchanged and clipped at the edge";
   EXPECT_EQ(text_at(long_genitive, 224, 120), "rosa");

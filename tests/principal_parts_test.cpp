@@ -185,8 +185,9 @@ TEST(PrincipalParts, ColumnsCutLongStemsAtTheFront) {
     std::string supine_stem;
     std::string parts_line;
   };
+  // As long as the entry field takes: 51 characters, to the row's end.
   std::string huge;
-  for (int i = 0; i < 150; ++i) {
+  for (int i = 0; i < 25; ++i) {
     huge += "ab";
   }
   const std::string huge_perfect = huge + "i";

@@ -132,20 +132,24 @@ TEST(SettingsText, DamagedTextGivesTheDefaultsOfWhatCannotBeRead) {
                                                   "acusativo_singular_temas_i = im\n"};
   const std::string style = "estilo_letra = 2\n";
   const std::vector<Case> cases = {
-      {"empty", "", {}, 1, "the file is empty"},
-      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12), {}, 1, "not a \"key = value\" line: \"\\x89PNG\""},
-      {"only comments", "# nada\n\n", {}, 2, "no line for \"acusativo_singular_temas_i\""},
+      {"empty", "", {}, 1, "el archivo está vacío"},
+      {"binary",
+       std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12),
+       {},
+       1,
+       "no es una línea \"clave = valor\": \"\\x89PNG\""},
+      {"only comments", "# nada\n\n", {}, 2, "falta la línea de \"acusativo_singular_temas_i\""},
       {"unknown key", default_text_with({{style, "estilo_letra = 0\ncolor = rojo\n"}}), with_alternatives({}, 0), 10,
-       "unknown setting \"color\""},
+       "ajuste desconocido \"color\""},
       {"letter style out of range", default_text_with({im, {style, "estilo_letra = 3\n"}}), with_alternatives({1}), 9,
-       "\"estilo_letra\" is 0, 1 or 2, not \"3\""},
+       "\"estilo_letra\" es 0, 1 o 2, no \"3\""},
       {"ending with its hyphen",
        default_text_with({im, {"segunda_singular_pasiva = ris\n", "segunda_singular_pasiva = -re\n"}}),
-       with_alternatives({1}), 7, "\"segunda_singular_pasiva\" is ris or re, not \"-re\""},
+       with_alternatives({1}), 7, "\"segunda_singular_pasiva\" es ris o re, no \"-re\""},
       {"set twice, the first counts", default_text_with({{style, "estilo_letra = 1\nestilo_letra = 0\n"}}),
-       with_alternatives({}, 1), 10, "\"estilo_letra\" is set a second time"},
+       with_alternatives({}, 1), 10, "\"estilo_letra\" aparece por segunda vez"},
       {"cut short", default_text_with({im}).substr(0, default_text.find("dativo_singular")), with_alternatives({1}), 4,
-       "no line for \"dativo_singular_temas_u\""},
+       "falta la línea de \"dativo_singular_temas_u\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,6 +234,7 @@ TEST(SettingsFile, ChoicesSurviveARestartExactlyAsChosenOnTheScreen) {
   for (const std::string keys : {"1", "2", "3", "4", "5", "6", "7", "8", "88", "12345678", "66", "1234567888"}) {
     SCOPED_TRACE("keys " + keys);
     fs::remove_all(config);
+    fs::create_directory(config);
     std::ostringstream errors;
     Tables chosen;
     run_on_program(
@@ -252,7 +257,6 @@ TEST(SettingsFile, ChoicesSurviveARestartExactlyAsChosenOnTheScreen) {
     EXPECT_EQ(restarted.alternatives, chosen.alternatives);
     EXPECT_EQ(restarted.font_code, chosen.font_code);
   }
-  EXPECT_EQ(permissions(config), fs::perms::owner_all);
   EXPECT_EQ(permissions(config / "vorsa"), fs::perms::owner_all);
 }
 
@@ -310,16 +314,18 @@ TEST(SettingsFile, DamagedFilesGiveTheDefaultsAndOneLineUntilAChoiceChanges) {
       EXPECT_EQ(read_bytes(file), bytes);
     }
 
-    // A change rewrites it whole, where a file can stand.
+    // A change rewrites a file the reader could read, whole; what it could
+    // not read stays, and one more line says why.
     ConfigurationChoices changed = c.expected;
     changed.alternative[1] = !changed.alternative[1];
     const StartUp rewritten = start_on(file, "1<ENTER>");
     EXPECT_EQ(rewritten.status, 0);
-    if (type == fs::file_type::directory) {
-      EXPECT_NE(rewritten.errors.find(unchanged.errors), std::string::npos) << rewritten.errors;
-      EXPECT_NE(rewritten.errors.find("vorsa: " + file.string() + ": the settings cannot be kept"), std::string::npos)
+    if (type != fs::file_type::regular) {
+      EXPECT_EQ(rewritten.errors.find(unchanged.errors), 0U) << rewritten.errors;
+      EXPECT_NE(rewritten.errors.find("vorsa: " + file.string() + ": no se guardan los ajustes: "), std::string::npos)
           << rewritten.errors;
-      EXPECT_TRUE(fs::is_directory(file));
+      EXPECT_EQ(std::count(rewritten.errors.begin(), rewritten.errors.end(), '\n'), 2) << rewritten.errors;
+      EXPECT_EQ(fs::symlink_status(file).type(), type);
     } else {
       const SettingsFileReading reading = read_settings_file(file);
       EXPECT_EQ(reading.complaint, "");
@@ -340,38 +346,41 @@ TEST(SettingsFile, AMissingFileGivesTheDefaultsSilentlyAndIsMadeAtTheFirstChange
   EXPECT_EQ(read_bytes(file), format_settings(with_alternatives({}, 0)));
 }
 
-TEST(SettingsFile, WritingReplacesTheFileWholeAndNeverFollowsALink) {
+TEST(SettingsFile, WritingReplacesTheFileWholeAndKeepsALink) {
   const WorkingFolder working;
   const fs::path here = fs::current_path();
-  const fs::path folder = here / "a" / "b";
+  const fs::path folder = here / "b";
   const fs::path file = folder / "ajustes.conf";
   ASSERT_EQ(write_settings_file(file, with_alternatives({3})), std::nullopt);
   EXPECT_EQ(read_bytes(file), format_settings(with_alternatives({3})));
-  EXPECT_EQ(permissions(here / "a"), fs::perms::owner_all);
   EXPECT_EQ(permissions(folder), fs::perms::owner_all);
 
-  // A link in the file's place is replaced by the new file; what it pointed
-  // to stays as it was.
-  write_bytes(here / "elsewhere", "keep me");
+  // A link in the file's place stays, and the file it leads to is replaced
+  // whole, in its own folder.
+  fs::create_directory("dotfiles");
+  write_bytes(here / "dotfiles" / "ajustes.conf", "estilo_letra = 1\n");
   fs::remove(file);
-  fs::create_symlink(here / "elsewhere", file);
+  fs::create_symlink(here / "dotfiles" / "ajustes.conf", file);
   ASSERT_EQ(write_settings_file(file, {}), std::nullopt);
-  EXPECT_EQ(read_bytes(here / "elsewhere"), "keep me");
-  EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::regular);
-  EXPECT_EQ(read_bytes(file), default_text);
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(read_bytes(here / "dotfiles" / "ajustes.conf"), default_text);
   EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"ajustes.conf"});
+  EXPECT_EQ(folder_entries(here / "dotfiles"), std::vector<std::string>{"ajustes.conf"});
 
   // Where it cannot write, it says so in one line naming the file, and
-  // leaves nothing behind.
-  for (const fs::path& unwritable : {here / "elsewhere" / "ajustes.conf", folder}) {
+  // leaves nothing behind: not in a file, not in a folder, not in a folder
+  // of a folder that is not there.
+  write_bytes(here / "elsewhere", "keep me");
+  for (const fs::path& unwritable : {here / "elsewhere" / "ajustes.conf", folder, here / "no" / "vorsa" / "a.conf"}) {
     SCOPED_TRACE(unwritable.string());
     const auto complaint = write_settings_file(unwritable, {});
     ASSERT_TRUE(complaint);
-    EXPECT_EQ(complaint->rfind(unwritable.string() + ": the settings cannot be kept: ", 0), 0U) << *complaint;
+    EXPECT_EQ(complaint->rfind(unwritable.string() + ": no se guardan los ajustes: ", 0), 0U) << *complaint;
     EXPECT_EQ(complaint->find('\n'), std::string::npos);
   }
   EXPECT_EQ(read_bytes(here / "elsewhere"), "keep me");
   EXPECT_EQ(folder_entries(folder), std::vector<std::string>{"ajustes.conf"});
+  EXPECT_FALSE(fs::exists(here / "no"));
 }
 
 TEST(CommandLine, SettingsFileOfARun) {
@@ -402,7 +411,13 @@ TEST(CommandLine, SettingsFileOfARun) {
                  " HOME=" + (c.home ? c.home : "(unset)"));
     const CommandLine line = parse_command_line(c.arguments);
     ASSERT_FALSE(line.error);
-    EXPECT_EQ(settings_file_for(line, c.xdg_config_home, c.home), fs::path(c.expected));
+    std::ostringstream errors;
+    EXPECT_EQ(settings_file_for(line, c.xdg_config_home, c.home, &errors), fs::path(c.expected));
+    // Without a place for them, the run says once that the choices are not kept.
+    const bool nowhere = c.expected.empty() && c.arguments.empty();
+    EXPECT_EQ(errors.str(), nowhere ? "vorsa: ni XDG_CONFIG_HOME ni HOME están definidas: lo elegido en la "
+                                      "configuración no se guarda\n"
+                                    : "");
   }
   EXPECT_TRUE(parse_command_line({"--ajustes"}).error);
 }

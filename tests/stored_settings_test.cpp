@@ -76,7 +76,7 @@ TEST(StoredSettings, DamagedTextGivesTheDefaultsAndARefusingStoreIsToldEveryTime
   memory.text = format_settings({});
   memory.text.replace(memory.text.find("estilo_letra = 2"), 16, "estilo_letra = 7");
   EXPECT_EQ(run_configuration("<ENTER>", memory, errors), ConfigurationChoices{});
-  EXPECT_EQ(errors.str().rfind("vorsa: the stored settings, line 9: ", 0), 0U) << errors.str();
+  EXPECT_EQ(errors.str().rfind("vorsa: los ajustes guardados, línea 9: ", 0), 0U) << errors.str();
   EXPECT_EQ(errors.str().find('\n'), errors.str().size() - 1) << "one line: " << errors.str();
 
   // A refused change is offered again at the next change and each time the

@@ -157,7 +157,7 @@ installed_package() {
     echo "the installed program opened a window without a display"
     exit 1
   fi
-  grep -q "no display can be opened" "$package.err" || { cat "$package.err"; exit 1; }
+  grep -q "no se puede abrir ninguna pantalla" "$package.err" || { cat "$package.err"; exit 1; }
   rm -f "$package.err"
 }
 
@@ -175,7 +175,8 @@ sanitizer_tests() {
 fuzz_build() {
   CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORSA_SANITIZE=ON \
     -DVORSA_BUILD_FUZZER=ON -DVORSA_BUILD_TESTS=OFF
-  cmake --build build-fuzz -j "$jobs" --target keys_fuzzer settings_fuzzer table_command_fuzzer vorsa_help
+  cmake --build build-fuzz -j "$jobs" --target keys_fuzzer settings_fuzzer table_command_fuzzer script_fuzzer \
+    help_text_fuzzer command_line_fuzzer browser_keys_fuzzer vorsa_help
 }
 
 # One fuzz target's run, in the fuzz build's folder (the help viewer finds
@@ -222,5 +223,9 @@ step "tests of the sanitizer build" sanitizer-tests sanitizer_tests
 step "fuzz build" fuzz-build fuzz_build
 fuzz_target keys_fuzzer 90 corpus 4096 20
 fuzz_target settings_fuzzer 30 settings_corpus 4096 20
-fuzz_target table_command_fuzzer 30 table_corpus 1024 10
+fuzz_target table_command_fuzzer 30 table_corpus 65536 10
+fuzz_target script_fuzzer 30 script_corpus 65536 10
+fuzz_target help_text_fuzzer 30 help_corpus 65536 20
+fuzz_target command_line_fuzzer 30 command_line_corpus 4096 10
+fuzz_target browser_keys_fuzzer 30 browser_keys_corpus 64 10
 echo "All checks passed: $steps_passed steps in $(duration $((SECONDS - started))); their output is in build-logs/."

@@ -1,0 +1,56 @@
+// Standard output through write(2), failures kept with their reason.
+#include "terminal/output_stream.hpp"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "tables/messages.hpp"
+
+namespace vorsa {
+
+bool DescriptorOutput::drain() {
+  const char* next = pbase();
+  while (error_ == 0 && next < pptr()) {
+    const ssize_t written = ::write(descriptor_, next, static_cast<std::size_t>(pptr() - next));
+    if (written < 0 && errno == EINTR) {
+      continue;
+    }
+    if (written <= 0) {
+      error_ = written < 0 ? errno : EIO;
+      break;
+    }
+    next += written;
+  }
+  // What cannot be written is dropped: the stream has failed for good.
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return error_ == 0;
+}
+
+DescriptorOutput::int_type DescriptorOutput::overflow(int_type character) {
+  if (!drain()) {
+    return traits_type::eof();
+  }
+  if (!traits_type::eq_int_type(character, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(character);
+    pbump(1);
+  }
+  return traits_type::not_eof(character);
+}
+
+int DescriptorOutput::sync() { return drain() ? 0 : -1; }
+
+std::optional<std::string> output_failure(std::ostream& out) {
+  out.flush();
+  if (out) {
+    return std::nullopt;
+  }
+  if (const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
+      descriptor != nullptr && descriptor->error() != 0) {
+    return std::string(std::strerror(descriptor->error()));
+  }
+  return std::string(message::UnknownWriteFailure);
+}
+
+}  // namespace vorsa

@@ -1,0 +1,47 @@
+// Standard output written with the system's own calls, so that a write that
+// fails keeps the system's reason for the one line that reports it.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+namespace vorsa {
+
+// The exit status of a run whose output, a snapshot or the text it prints,
+// could not be written; the same as for input that cannot be used, so that
+// a script can tell success from failure by 0 alone.
+inline constexpr int NotWrittenStatus = 2;
+
+class DescriptorOutput : public std::streambuf {
+ public:
+  explicit DescriptorOutput(int descriptor) : descriptor_(descriptor) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
+  ~DescriptorOutput() override { sync(); }
+  DescriptorOutput(const DescriptorOutput&) = delete;
+  DescriptorOutput& operator=(const DescriptorOutput&) = delete;
+
+  // The errno of the first write that failed; 0 while none has.
+  int error() const { return error_; }
+
+ protected:
+  int_type overflow(int_type character) override;
+  int sync() override;
+
+ private:
+  int descriptor_;
+  int error_ = 0;
+  std::array<char, 1 << 14> buffer_{};
+
+  // Writes out what the buffer holds; false once a write has failed.
+  bool drain();
+};
+
+// Flushes `out`; when it could not all be written, why: the system's reason
+// when the stream writes through a DescriptorOutput.
+std::optional<std::string> output_failure(std::ostream& out);
+
+}  // namespace vorsa
