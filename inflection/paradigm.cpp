@@ -292,7 +292,7 @@ class Builder {
     for (Form& alternative : alternatives) {
       alternative = trimmed(std::move(alternative));
     }
-    paradigm_.cells.push_back({id, trimmed(std::move(form)), std::move(alternatives), std::move(tail)});
+    paradigm_.cells.emplace_back(id, trimmed(std::move(form)), std::move(alternatives), std::move(tail));
     return paradigm_.cells.size() - 1;
   }
 
@@ -538,19 +538,20 @@ void add_perfect_on_participle(Builder& builder, const VerbState& verb, const Ve
 void add_periphrastic(Builder& builder, const VerbState& verb, const VerbalTables& tables, Periphrastic kind) {
   const bool active = kind == Periphrastic::active;
   const FormVoice voice = active ? FormVoice::active : FormVoice::passive;
+  const Form participle = periphrastic_participle(verb, tables, kind);
   ParadigmBlock& block =
       builder.block(active ? BlockKind::periphrastic_active : BlockKind::periphrastic_passive, Mood::none, voice);
   add_gender_columns(block);
   for (int t = 1; t <= SumTenses; ++t) {
     const auto tense = static_cast<Tense>(t);
     add_gender_rows(builder, block, FormKind::periphrastic, ids_of(tense), voice, [&](int gender, int person) {
-      return periphrastic_form(verb, tables, kind, tense, gender, person);
+      return periphrastic_form(participle, verb, tables, kind, tense, gender, person);
     });
   }
   for (int t = 1; t <= SumTenses; ++t) {
     const auto tense = static_cast<PerfectTense>(t);
     add_gender_rows(builder, block, FormKind::periphrastic, ids_of(tense), voice, [&](int gender, int person) {
-      return periphrastic_perfect_form(verb, tables, kind, tense, gender, person);
+      return periphrastic_perfect_form(participle, verb, tables, kind, tense, gender, person);
     });
   }
 }

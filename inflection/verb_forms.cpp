@@ -195,34 +195,45 @@ namespace {
 
 // The participle of a periphrastic, or "-" where the verb has no such form
 // in this gender and person.
-Form periphrastic_participle_for(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, int gender,
+Form periphrastic_participle_for(const Form& participle, const VerbState& verb, Periphrastic kind, int gender,
                                  int person) {
   if (kind == Periphrastic::passive && !has_passive(verb, gender, person)) {
     return missing_form();
   }
-  return periphrastic_participle(verb, tables, kind);
+  return participle;
 }
 
 }  // namespace
 
 Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, Tense tense, int gender,
                        int person) {
-  const Form participle = periphrastic_participle_for(verb, tables, kind, gender, person);
-  if (participle == missing_form()) {
-    return participle;
+  return periphrastic_form(periphrastic_participle(verb, tables, kind), verb, tables, kind, tense, gender, person);
+}
+
+Form periphrastic_form(const Form& participle, const VerbState& verb, const VerbalTables& tables, Periphrastic kind,
+                       Tense tense, int gender, int person) {
+  const Form own = periphrastic_participle_for(participle, verb, kind, gender, person);
+  if (own == missing_form()) {
+    return own;
   }
-  return {participle.stem, participle.ending + participle_ending(tables, gender, person) +
-                               row_of(tables.sum_forms, sum_form_row(tense, person))};
+  return {own.stem, own.ending + participle_ending(tables, gender, person) +
+                        row_of(tables.sum_forms, sum_form_row(tense, person))};
 }
 
 Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
                                int gender, int person) {
-  const Form participle = periphrastic_participle_for(verb, tables, kind, gender, person);
-  if (participle == missing_form()) {
-    return participle;
+  return periphrastic_perfect_form(periphrastic_participle(verb, tables, kind), verb, tables, kind, tense, gender,
+                                   person);
+}
+
+Form periphrastic_perfect_form(const Form& participle, const VerbState& verb, const VerbalTables& tables,
+                               Periphrastic kind, PerfectTense tense, int gender, int person) {
+  const Form own = periphrastic_participle_for(participle, verb, kind, gender, person);
+  if (own == missing_form()) {
+    return own;
   }
-  return {participle.stem, participle.ending + participle_ending(tables, gender, person) + "fu" +
-                               row_of(tables.perfect_endings, perfect_ending_row(tense, person))};
+  return {own.stem, own.ending + participle_ending(tables, gender, person) + "fu" +
+                        row_of(tables.perfect_endings, perfect_ending_row(tense, person))};
 }
 
 NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {

@@ -66,6 +66,12 @@ Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periph
                        int person);
 Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
                                int gender, int person);
+// The same on the participle periphrastic_participle gave, for a table of
+// them all, which looks it up once.
+Form periphrastic_form(const Form& participle, const VerbState& verb, const VerbalTables& tables, Periphrastic kind,
+                       Tense tense, int gender, int person);
+Form periphrastic_perfect_form(const Form& participle, const VerbState& verb, const VerbalTables& tables,
+                               Periphrastic kind, PerfectTense tense, int gender, int person);
 
 // The nominal forms as the nominal-forms screen lists them.
 struct NominalForms {
