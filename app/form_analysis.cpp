@@ -8,7 +8,6 @@
 #include "app/shell_screens.hpp"
 #include "lexicon/lexicon.hpp"
 #include "nominal/declension_table.hpp"
-#include "nominal/noun_entry.hpp"
 #include "screen/cp437.hpp"
 #include "shell/program.hpp"
 #include "shell/reading_text.hpp"
@@ -156,16 +155,7 @@ bool offer_entry(Program& program, const std::string& typed) {
   draw_title_bar(program);
   int selection = 1;
   switch (option_menu(program, 3, selection, 52)) {
-    case 2: {
-      NounEntryOutcome outcome = enter_noun(program);
-      while (outcome == NounEntryOutcome::not_recognised) {
-        outcome = enter_noun(program);
-      }
-      if (outcome == NounEntryOutcome::declined) {
-        show_declension(program);
-      }
-      break;
-    }
+    case 2: enter_and_show_noun(program); break;
     case 3:
       enter_principal_parts(program);
       program.menu_level = "v";

@@ -24,6 +24,10 @@ void show_instructions(Program& program, std::span<const std::filesystem::path> 
 // The alternative endings and the letter style of the tables.
 void show_configuration(Program& program);
 
+// The noun entry screen, again while its entry matches no rule, then the
+// declension of the word it gives.
+void enter_and_show_noun(Program& program);
+
 // A form met in a text read against the lexicon, and its word's table.
 void show_form_analysis(Program& program);
 

@@ -43,6 +43,20 @@ void show_main_menu(Program& program) {
   }
 }
 
+}  // namespace
+
+void enter_and_show_noun(Program& program) {
+  NounEntryOutcome outcome = enter_noun(program);
+  while (outcome == NounEntryOutcome::not_recognised) {
+    outcome = enter_noun(program);
+  }
+  if (outcome == NounEntryOutcome::declined) {
+    show_declension_with_degrees(program);
+  }
+}
+
+namespace {
+
 void show_nominal_menu(Program& program) {
   MenuItems& items = program.menu_items;
   items[0] = "Flexión  nominal"_cp.str();
@@ -61,16 +75,7 @@ void show_nominal_menu(Program& program) {
       choose_example(program, program.menu_level);
       show_declension_with_degrees(program);
       break;
-    case 3: {
-      NounEntryOutcome outcome = enter_noun(program);
-      while (outcome == NounEntryOutcome::not_recognised) {
-        outcome = enter_noun(program);
-      }
-      if (outcome == NounEntryOutcome::declined) {
-        show_declension_with_degrees(program);
-      }
-      break;
-    }
+    case 3: enter_and_show_noun(program); break;
     default: show_declension_with_degrees(program); break;
   }
 }

@@ -63,16 +63,6 @@ int mood_row(Mood mood) {
   return 0;
 }
 
-std::string_view voice_name(FormVoice voice) {
-  switch (voice) {
-    case FormVoice::active: return "activa";
-    case FormVoice::passive: return "pasiva";
-    case FormVoice::deponent: return "deponente";
-    case FormVoice::none: break;
-  }
-  return "";
-}
-
 // The adjective's ending of a voice in a label: "Infinitivo presente activo".
 std::string_view voice_word(FormVoice voice) { return voice == FormVoice::active ? " activo" : " pasivo"; }
 
@@ -141,6 +131,16 @@ std::string degree_name(Degree degree) {
     case Degree::comparative: return "Comparativo";
     case Degree::superlative: return "Superlativo";
     case Degree::none: break;
+  }
+  return "";
+}
+
+std::string_view voice_name(FormVoice voice) {
+  switch (voice) {
+    case FormVoice::active: return "activa";
+    case FormVoice::passive: return "pasiva";
+    case FormVoice::deponent: return "deponente";
+    case FormVoice::none: break;
   }
   return "";
 }

@@ -43,6 +43,8 @@ std::string row_label(const ParadigmBlock& block, const ParadigmRow& row, const 
 std::string tense_label_of(const FormId& id, const VerbalTables& tables);
 std::string person_label_of(const FormId& id, const VerbalTables& tables);
 std::string gender_label_of(Gender gender, const VerbalTables& tables);
+// A voice as a heading names it: "activa", "pasiva", "deponente".
+std::string_view voice_name(FormVoice voice);
 // "Positivo", "Comparativo", "Superlativo".
 std::string degree_name(Degree degree);
 

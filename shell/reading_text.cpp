@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "shell/paradigm_text.hpp"
+
 namespace vorsa {
 
 namespace {
@@ -63,16 +65,6 @@ std::string_view mood_name(Mood mood) {
     case Mood::subjunctive: return "subjuntivo";
     case Mood::imperative: return "imperativo";
     case Mood::none: break;
-  }
-  return "";
-}
-
-std::string_view voice_name(FormVoice voice) {
-  switch (voice) {
-    case FormVoice::active: return "activa";
-    case FormVoice::passive: return "pasiva";
-    case FormVoice::deponent: return "deponente";
-    case FormVoice::none: break;
   }
   return "";
 }

@@ -11,15 +11,15 @@
 #include <string_view>
 
 #include "inflection/paradigm.hpp"
-#include "terminal/output_stream.hpp"
 #include "inflection/text.hpp"
 #include "lexicon/lexicon.hpp"
 #include "reading/form_reading.hpp"
 #include "screen/cp437.hpp"
 #include "shell/entry_messages.hpp"
 #include "tables/alternative_exchange.hpp"
-#include "terminal/table_output.hpp"
 #include "tables/messages.hpp"
+#include "terminal/output_stream.hpp"
+#include "terminal/table_output.hpp"
 
 namespace vorsa {
 

@@ -10,6 +10,7 @@
 
 #include "screen/cp437.hpp"
 #include "shell/paradigm_text.hpp"
+#include "terminal/text_formats.hpp"
 
 namespace vorsa {
 
@@ -98,25 +99,6 @@ void print_text(const Paradigm& paradigm, const PrintTables& tables, std::string
     out << '\n';
     print_block_text(paradigm, block, tables, out);
   }
-}
-
-std::string json_string(std::string_view cp437_text) {
-  std::string quoted = "\"";
-  for (const char character : cp437_to_utf8(cp437_text)) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (character == '"' || character == '\\') {
-      quoted += '\\';
-      quoted += character;
-    } else if (byte < 0x20) {
-      static constexpr std::string_view Hex = "0123456789abcdef";
-      quoted += "\\u00";
-      quoted += Hex[byte >> 4];
-      quoted += Hex[byte & 0xF];
-    } else {
-      quoted += character;
-    }
-  }
-  return quoted + "\"";
 }
 
 // A head form in the list of non-finite forms stands for its declension,
@@ -218,21 +200,6 @@ void print_json(const Paradigm& paradigm, const PrintTables& tables, std::string
     out << text;
   });
   out << (first ? "}\n}\n" : "\n  }\n}\n");
-}
-
-std::string csv_field(std::string_view cp437_text) {
-  const std::string text = cp437_to_utf8(cp437_text);
-  if (text.find_first_of(",\"\r\n") == std::string::npos) {
-    return text;
-  }
-  std::string quoted = "\"";
-  for (const char character : text) {
-    quoted += character;
-    if (character == '"') {
-      quoted += '"';
-    }
-  }
-  return quoted + "\"";
 }
 
 // One row a form; a form with alternatives has one row for each, under the
