@@ -292,7 +292,7 @@ class Builder {
     for (Form& alternative : alternatives) {
       alternative = trimmed(std::move(alternative));
     }
-    paradigm_.cells.emplace_back(id, trimmed(std::move(form)), std::move(alternatives), std::move(tail));
+    paradigm_.cells.push_back({id, trimmed(std::move(form)), std::move(alternatives), std::move(tail)});
     return paradigm_.cells.size() - 1;
   }
 
