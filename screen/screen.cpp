@@ -86,7 +86,7 @@ void plot_rows(const ShapeRows& at) {
 
 }  // namespace
 
-Screen::Screen(Platform& platform) : platform_(platform) {}
+Screen::Screen(Platform& platform) : platform_(platform), keeps_vector_texts_(platform.keeps_vector_texts()) {}
 
 void Screen::set_display_mode() {
   platform_.open_display();
@@ -125,6 +125,7 @@ void Screen::clear() {
   std::fill(band_extent_.begin(), band_extent_.end(), -1);
   std::fill(cells_.begin(), cells_.end(), TextCell{});
   vector_texts_.clear();
+  texts_without_blanked_ = 0;
   cursor_row_ = 1;
   cursor_column_ = 1;
   pen_ = {ScreenWidth / 2, ScreenHeight / 2};
@@ -622,14 +623,13 @@ void Screen::recompute_band_extents(int top_px, int bottom_px) {
 }
 
 void Screen::record_vector_text(VectorTextRecord record) {
-  // A text blanks its band from where it starts to the right edge, so the
-  // texts written before from there on along the same band are gone from
-  // the screen; keeping them would let a table flipped from tense to tense
-  // gather every table it ever showed.
-  std::erase_if(vector_texts_, [&record](const VectorTextRecord& earlier) {
-    return earlier.y_px == record.y_px && earlier.x_px >= record.x_px;
-  });
+  if (!keeps_vector_texts_) {
+    return;
+  }
   vector_texts_.push_back(std::move(record));
+  if (vector_texts_.size() >= 2 * texts_without_blanked_ + 64) {
+    drop_blanked_texts();
+  }
 }
 
 std::uint8_t Screen::pixel(int x_px, int y_px) const {

@@ -262,7 +262,9 @@ void VectorWriter::write_vector_text(std::string_view layout, std::string_view t
   if (text.empty()) {
     return;
   }
-  screen_.record_vector_text({pen_.x_px, pen_.y_px, pen_.colour, pen_.style, std::string(text)});
+  if (screen_.keeps_vector_texts()) {
+    screen_.record_vector_text({pen_.x_px, pen_.y_px, pen_.colour, pen_.style, std::string(text)});
+  }
   for (const char ch : text) {
     draw_character(lowered(ch));
   }
