@@ -60,27 +60,46 @@ struct ShapeRows {
 // being read; the others keep what stands between the lit pixels.
 template <int Words, bool AllBackground>
 void plot_rows(const ShapeRows& at) {
+  // Everything the loop reads is taken into locals first: the pixel stores
+  // may alias anything, and would make the compiler read it all again at
+  // every row.
   const int words = Words != 0 ? Words : at.shape.words_per_row;
+  const int rows = at.shape.rows;
+  const int origin_x = at.origin_x;
+  const int left = at.left;
+  const std::uint64_t ink = at.ink;
   const std::uint64_t paper = every_byte(colour::background);
   const std::uint64_t* mask = at.shape.masks.data();
   const int* right_dx = at.shape.right_dx.data();
   std::uint8_t* line = at.first_pixel;
   int* extent = at.first_extent;
-  for (int row = 0; row < at.shape.rows; ++row, mask += words, line += ScreenWidth, ++extent) {
-    if (AllBackground || *extent < at.left) {
+  for (int row = 0; row < rows; ++row, mask += words, line += ScreenWidth) {
+    if (AllBackground) {
+      // The row's extent lies left of the shape: the shape's right end on
+      // the row (left of its left edge for an empty row) is the new one.
       for (int word = 0; word < words; ++word) {
-        const std::uint64_t eight = (at.ink & mask[word]) | (paper & ~mask[word]);
+        const std::uint64_t eight = (ink & mask[word]) | (paper & ~mask[word]);
+        std::memcpy(line + word * 8, &eight, sizeof eight);
+      }
+      extent[row] = origin_x + right_dx[row];
+      continue;
+    }
+    const int row_extent = extent[row];
+    if (row_extent < left) {
+      for (int word = 0; word < words; ++word) {
+        const std::uint64_t eight = (ink & mask[word]) | (paper & ~mask[word]);
         std::memcpy(line + word * 8, &eight, sizeof eight);
       }
     } else {
       for (int word = 0; word < words; ++word) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, line + word * 8, sizeof eight);
-        eight = (eight & ~mask[word]) | (at.ink & mask[word]);
+        eight = (eight & ~mask[word]) | (ink & mask[word]);
         std::memcpy(line + word * 8, &eight, sizeof eight);
       }
     }
-    *extent = std::max(*extent, at.origin_x + right_dx[row]);
+    const int right = origin_x + right_dx[row];
+    extent[row] = right > row_extent ? right : row_extent;
   }
 }
 
