@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -340,7 +341,11 @@ void run_to_exit(benchmark::State& state, std::vector<std::string> command) {
   }
 }
 
-constexpr int Repetitions = 5;
+// The machine is shared: starts and headless runs are the medians of many
+// repetitions, run in a shuffled order with their floors so that a busy
+// spell does not fall on one of them.
+constexpr int Repetitions = 15;
+constexpr int KeyRepetitions = 5;
 constexpr int KeyIterations = 40;
 const std::vector<KeySym> FiveConjugations = {XK_4, XK_4};
 
@@ -363,7 +368,7 @@ void register_benchmarks() {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(KeyIterations)
-        ->Repetitions(Repetitions)
+        ->Repetitions(KeyRepetitions)
         ->ReportAggregatesOnly(true);
   };
   add_key("key: same rectangles uploaded (floor)", [](benchmark::State& state) {
@@ -399,8 +404,14 @@ class FloorReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nEach figure beside its floor (medians of %d runs):\n", Repetitions);
-    compare("exec to first frame", "start: vorsa --window", "start: bare SDL window (floor)", 1.2);
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+    std::printf(
+        "\nEach figure beside its floor (medians of %d runs, keys of %d runs of %d keys; %s, %ld processors "
+        "online):\n",
+        Repetitions, KeyRepetitions, KeyIterations, date, sysconf(_SC_NPROCESSORS_ONLN));
+    compare("exec to first frame", "start: vorsa --window", "start: bare SDL window (floor)", 1.05);
     compare("key to whole frame", "key: vorsa, five conjugations", "key: same rectangles uploaded (floor)", 1.2);
     compare("headless run, exec to exit", "headless: vorsa --headless", "headless: PNG writer (floor)", 1.3);
     if (peak_kib.count("vorsa") != 0) {
@@ -417,7 +428,7 @@ class FloorReporter : public benchmark::ConsoleReporter {
       return;
     }
     const double ratio = times_[program] / times_[floor];
-    std::printf("  %-28s %8.2f ms  floor %8.2f ms  ratio %.2f (goal: at most %.1f, %s)\n", what, times_[program],
+    std::printf("  %-28s %8.2f ms  floor %8.2f ms  ratio %.2f (goal: at most %.2f, %s)\n", what, times_[program],
                 times_[floor], ratio, goal, ratio <= goal ? "met" : "NOT met");
   }
 
@@ -455,10 +466,12 @@ int main(int argc, char** argv) {
                   program_frames->back.c_str());
     }
   }
-  argv[3] = argv[0];
-  int rest = argc - 3;
   register_benchmarks();
-  benchmark::Initialize(&rest, argv + 3);
+  // Flags given on the command line come after this one and win.
+  std::vector<char*> arguments{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+  arguments.insert(arguments.end(), argv + 4, argv + argc);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
   FloorReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -317,7 +317,8 @@ void SdlPlatform::present_on_surface(bool whole) {
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) {
     return;
   }
-  if (whole) {
+  // The bars beside the picture, where it does not cover the surface.
+  if (whole && (picture_.width_px != surface_->w || picture_.height_px != surface_->h)) {
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
   }
   update_rects_.clear();
