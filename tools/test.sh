@@ -53,6 +53,7 @@ package=$(ls build-ci/vorsa_*.deb)
 contents=$(dpkg-deb --contents "$package")
 grep -q "usr/share/applications/vorsa.desktop" <<<"$contents"
 grep -q "/vorsa/vorsa-window.so" <<<"$contents"
+grep -q "/vorsa/vorsa-snapshot.so" <<<"$contents"
 if [ "${CI:-}" = true ]; then
   # Only on the CI machine: install the package and run the installed program.
   DEBIAN_FRONTEND=noninteractive apt-get install -y "./$package" >/dev/null
