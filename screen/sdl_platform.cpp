@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string_view>
 
@@ -600,6 +601,11 @@ class WindowOfModule : public ModuleWindow {
 
 extern "C" __attribute__((visibility("default"))) vorsa::ModuleWindow* vorsa_open_window(bool window,
                                                                                          std::string* error) {
-  std::unique_ptr<vorsa::SdlPlatform> platform = vorsa::SdlPlatform::open(window, *error);
-  return platform ? new vorsa::WindowOfModule(std::move(platform)) : nullptr;
+  try {
+    std::unique_ptr<vorsa::SdlPlatform> platform = vorsa::SdlPlatform::open(window, *error);
+    return platform ? new vorsa::WindowOfModule(std::move(platform)) : nullptr;
+  } catch (const std::exception& failure) {
+    *error = std::string("no window can be opened (") + failure.what() + ")";
+    return nullptr;
+  }
 }
