@@ -605,6 +605,15 @@ void Screen::draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bo
   pen_ = {x2_px, y2_px};
 }
 
+void Screen::blank_to_right_edge(int x_px, int top_px, int bottom_px) {
+  const int left = std::max(x_px, 0);
+  const int top = std::max(top_px, 0);
+  const int bottom = std::min(bottom_px, ScreenHeight - 1);
+  if (left < ScreenWidth && top <= bottom) {
+    fill_background(left, top, ScreenWidth - 1, bottom);
+  }
+}
+
 void Screen::fill_background(int left, int top, int right, int bottom) {
   for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
     if (band_extent_[static_cast<std::size_t>(band)] < left) {

@@ -139,6 +139,9 @@ class Screen {
   void plot_shape(PixelPoint origin, const PixelShape& shape, int colour);
   void draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour);
   void draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bool filled);
+  // The background from column x to the right edge over rows top to bottom,
+  // as a filled box of the background there; the pen does not move.
+  void blank_to_right_edge(int x_px, int top_px, int bottom_px);
   PixelPoint pen() const { return pen_; }
   void set_pen(PixelPoint pen) { pen_ = pen; }
   // The turtle interpreter keeps its scale here between strings.
