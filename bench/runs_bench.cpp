@@ -1,6 +1,7 @@
 // Whole runs of the program beside floor programs, timed from outside:
 // exec to the first frame the X server sees, key sent through the X server
-// to the frame it sees in reply, resident memory of the window, and a
+// to the last rectangle of the frame it sees in reply (beside a bare window
+// that uploads the same rectangles), resident memory of the window, and a
 // headless run from exec to exit beside a program that writes the same PNG.
 // Usage (under an X server with no window manager, see window_times.sh):
 //   vorsa_runs_bench VORSA BARE_WINDOW PNG_FLOOR [benchmark flags]
@@ -17,10 +18,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -98,13 +101,16 @@ class Display {
         XNextEvent(display_, &event);
         if (event.type == CreateNotify && event.xcreatewindow.parent == DefaultRootWindow(display_)) {
           // Watched from its creation, before anything can be drawn into it.
+          // Every rectangle drawn is reported, so that the last one of a
+          // frame can be told.
           damages_[event.xcreatewindow.window] =
-              XDamageCreate(display_, event.xcreatewindow.window, XDamageReportNonEmpty);
+              XDamageCreate(display_, event.xcreatewindow.window, XDamageReportRawRectangles);
         }
         if (event.type == damage_event_ + XDamageNotify) {
           const auto& notify = reinterpret_cast<const XDamageNotifyEvent&>(event);
-          XDamageSubtract(display_, notify.damage, None, None);
           drawn_ = notify.drawable;
+          last_drawn_at_ = Clock::now();
+          rectangles_.push_back(notify.area);
         }
         if (event.type == MapNotify) {
           mapped_ = event.xmap.window;
@@ -125,6 +131,28 @@ class Display {
   bool wait_for_frame(std::chrono::milliseconds timeout) {
     return wait_for([this](const XEvent& event) { return event.type == damage_event_ + XDamageNotify; }, timeout);
   }
+
+  // Waits for a frame and then for the rest of it: the frame has ended when
+  // no rectangle has come for `quiet`. The time its last rectangle arrived,
+  // or nothing when no frame came.
+  std::optional<Clock::time_point> wait_for_whole_frame(std::chrono::milliseconds timeout,
+                                                        std::chrono::milliseconds quiet) {
+    rectangles_.clear();
+    if (!wait_for_frame(timeout)) {
+      return std::nullopt;
+    }
+    for (;;) {
+      const auto since = Clock::now() - last_drawn_at_;
+      if (since >= quiet) {
+        return last_drawn_at_;
+      }
+      wait_for([](const XEvent&) { return false; },
+               std::chrono::duration_cast<std::chrono::milliseconds>(quiet - since) + std::chrono::milliseconds(1));
+    }
+  }
+
+  // The rectangles of the last frame waited for whole.
+  const std::vector<XRectangle>& rectangles() const { return rectangles_; }
 
   void press(KeySym key) {
     const KeyCode code = XKeysymToKeycode(display_, key);
@@ -168,6 +196,8 @@ class Display {
   std::map<Window, Damage> damages_;
   Window drawn_ = None;
   Window mapped_ = None;
+  Clock::time_point last_drawn_at_;
+  std::vector<XRectangle> rectangles_;
 };
 
 std::optional<Display> display;
@@ -202,42 +232,100 @@ void start_to_first_frame(benchmark::State& state, std::vector<std::string> comm
   }
 }
 
-// Key sent through the X server to the frame the X server sees in reply,
-// alternating two keys; `lead_in` keys first bring the program where the
-// keys redraw the most. The peak resident memory is noted at the end.
+// A frame has ended when no rectangle of it has come for this long.
+constexpr auto Quiet = std::chrono::milliseconds(30);
+
+// The program started, brought by `lead_in` keys where the keys redraw the
+// most; null when it showed no frame.
+std::optional<pid_t> start_and_lead_in(const std::vector<std::string>& command, const std::vector<KeySym>& lead_in) {
+  const pid_t pid = start(command);
+  if (!display->wait_for_whole_frame(FrameTimeout, Quiet)) {
+    kill(pid, SIGKILL);
+    finish(pid);
+    return std::nullopt;
+  }
+  display->focus(display->drawn());
+  for (const KeySym key : lead_in) {
+    display->press(key);
+    display->wait_for_whole_frame(FrameTimeout, Quiet);
+  }
+  return pid;
+}
+
+void close_and_forget(pid_t pid) {
+  display->close(display->drawn());
+  finish(pid);
+  display->forget();
+}
+
+// The rectangles the program sends for the two keys, "x,y,w,h;..." each:
+// what the floor uploads.
+struct Frames {
+  std::string forth;
+  std::string back;
+};
+std::optional<Frames> program_frames;
+
+std::string listed(const std::vector<XRectangle>& rectangles) {
+  std::ostringstream out;
+  for (const XRectangle& r : rectangles) {
+    out << (out.tellp() > 0 ? ";" : "") << r.x << ',' << r.y << ',' << r.width << ',' << r.height;
+  }
+  return out.str();
+}
+
+std::optional<Frames> frames_of(const std::vector<std::string>& command, const std::vector<KeySym>& lead_in,
+                                KeySym forth, KeySym back) {
+  const std::optional<pid_t> pid = start_and_lead_in(command, lead_in);
+  if (!pid) {
+    return std::nullopt;
+  }
+  Frames frames;
+  display->press(forth);
+  const bool forth_drawn = display->wait_for_whole_frame(FrameTimeout, Quiet).has_value();
+  frames.forth = listed(display->rectangles());
+  display->press(back);
+  const bool back_drawn = display->wait_for_whole_frame(FrameTimeout, Quiet).has_value();
+  frames.back = listed(display->rectangles());
+  close_and_forget(*pid);
+  if (!forth_drawn || !back_drawn) {
+    return std::nullopt;
+  }
+  return frames;
+}
+
+// Key sent through the X server to the last rectangle of the frame the X
+// server sees in reply, alternating two keys; `lead_in` keys first bring the
+// program where the keys redraw the most. Between keys the frame is left
+// time to end (not counted). The peak resident memory is noted at the end.
 void key_to_frame(benchmark::State& state, std::vector<std::string> command, std::vector<KeySym> lead_in, KeySym forth,
                   KeySym back, const std::string& name) {
   if (!display) {
     state.SkipWithError("no X display");
     return;
   }
-  const pid_t pid = start(command);
-  if (!display->wait_for_frame(FrameTimeout)) {
-    kill(pid, SIGKILL);
-    finish(pid);
+  const std::optional<pid_t> pid = start_and_lead_in(command, lead_in);
+  if (!pid) {
     state.SkipWithError("no first frame");
     return;
   }
-  const Window window = display->drawn();
-  display->focus(window);
-  for (const KeySym key : lead_in) {
-    display->press(key);
-    display->wait_for_frame(FrameTimeout);
-  }
   bool odd = false;
+  std::size_t rectangles = 0;
   for (auto _ : state) {
     const Clock::time_point begin = Clock::now();
     display->press((odd = !odd) ? forth : back);
-    if (!display->wait_for_frame(FrameTimeout)) {
+    const std::optional<Clock::time_point> end = display->wait_for_whole_frame(FrameTimeout, Quiet);
+    if (!end) {
       state.SkipWithError("a key drew nothing");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begin).count());
+    rectangles += display->rectangles().size();
+    state.SetIterationTime(std::chrono::duration<double>(*end - begin).count());
   }
-  peak_kib[name] = peak_resident_kib(pid);
-  display->close(window);
-  finish(pid);
-  display->forget();
+  state.counters["rectangles"] =
+      benchmark::Counter(static_cast<double>(rectangles), benchmark::Counter::kAvgIterations);
+  peak_kib[name] = peak_resident_kib(*pid);
+  close_and_forget(*pid);
 }
 
 // Exec to exit of a process.
@@ -253,7 +341,13 @@ void run_to_exit(benchmark::State& state, std::vector<std::string> command) {
   }
 }
 
-constexpr int Repetitions = 5;
+// The machine is shared: starts and headless runs are the medians of many
+// repetitions, run in a shuffled order with their floors so that a busy
+// spell does not fall on one of them.
+constexpr int Repetitions = 15;
+constexpr int KeyRepetitions = 5;
+constexpr int KeyIterations = 40;
+const std::vector<KeySym> FiveConjugations = {XK_4, XK_4};
 
 void register_benchmarks() {
   const auto add = [](const char* name, auto function) {
@@ -267,12 +361,26 @@ void register_benchmarks() {
     start_to_first_frame(state, {paths.bare_window, "--window"});
   });
   add("start: vorsa --window", [](benchmark::State& state) { start_to_first_frame(state, {paths.vorsa, "--window"}); });
-  // Into the five conjugations, then from tense to tense: every key redraws the table.
-  add("key: full frame presented (floor)", [](benchmark::State& state) {
-    key_to_frame(state, {paths.bare_window, "--window"}, {}, XK_Right, XK_Left, "floor");
+  // Into the five conjugations, then from tense to tense: every key redraws
+  // the table. The floor uploads the rectangles the program sends.
+  const auto add_key = [](const char* name, auto function) {
+    benchmark::RegisterBenchmark(name, function)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(KeyIterations)
+        ->Repetitions(KeyRepetitions)
+        ->ReportAggregatesOnly(true);
+  };
+  add_key("key: same rectangles uploaded (floor)", [](benchmark::State& state) {
+    if (!program_frames) {
+      state.SkipWithError("the program's frames are not known");
+      return;
+    }
+    key_to_frame(state, {paths.bare_window, "--window", "--rectangles", program_frames->forth, program_frames->back},
+                 {}, XK_Right, XK_Left, "floor");
   });
-  add("key: vorsa, five conjugations", [](benchmark::State& state) {
-    key_to_frame(state, {paths.vorsa, "--window"}, {XK_4, XK_4}, XK_Right, XK_Left, "vorsa");
+  add_key("key: vorsa, five conjugations", [](benchmark::State& state) {
+    key_to_frame(state, {paths.vorsa, "--window"}, FiveConjugations, XK_Right, XK_Left, "vorsa");
   });
   add("headless: PNG writer (floor)", [](benchmark::State& state) {
     run_to_exit(state, {paths.png_floor, (paths.work / "menu.raw").string(), (paths.work / "floor.png").string()});
@@ -296,9 +404,15 @@ class FloorReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nEach figure beside its floor (medians of %d runs):\n", Repetitions);
-    compare("exec to first frame", "start: vorsa --window", "start: bare SDL window (floor)", 1.2);
-    compare("key to presented frame", "key: vorsa, five conjugations", "key: full frame presented (floor)", 1.2);
+    const std::time_t now = std::time(nullptr);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
+    std::printf(
+        "\nEach figure beside its floor (medians of %d runs, keys of %d runs of %d keys; %s, %ld processors "
+        "online):\n",
+        Repetitions, KeyRepetitions, KeyIterations, date, sysconf(_SC_NPROCESSORS_ONLN));
+    compare("exec to first frame", "start: vorsa --window", "start: bare SDL window (floor)", 1.05);
+    compare("key to whole frame", "key: vorsa, five conjugations", "key: same rectangles uploaded (floor)", 1.2);
     compare("headless run, exec to exit", "headless: vorsa --headless", "headless: PNG writer (floor)", 1.3);
     if (peak_kib.count("vorsa") != 0) {
       const double vorsa = peak_kib["vorsa"] / 1024.0;
@@ -314,7 +428,7 @@ class FloorReporter : public benchmark::ConsoleReporter {
       return;
     }
     const double ratio = times_[program] / times_[floor];
-    std::printf("  %-28s %8.2f ms  floor %8.2f ms  ratio %.2f (goal: at most %.1f, %s)\n", what, times_[program],
+    std::printf("  %-28s %8.2f ms  floor %8.2f ms  ratio %.2f (goal: at most %.2f, %s)\n", what, times_[program],
                 times_[floor], ratio, goal, ratio <= goal ? "met" : "NOT met");
   }
 
@@ -345,10 +459,19 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "vorsa_runs_bench: %s: the window is not measured\n", error.what());
   }
-  argv[3] = argv[0];
-  int rest = argc - 3;
+  if (display) {
+    program_frames = frames_of({paths.vorsa, "--window"}, FiveConjugations, XK_Right, XK_Left);
+    if (program_frames) {
+      std::printf("The program's frames, tense to tense: %s | %s\n", program_frames->forth.c_str(),
+                  program_frames->back.c_str());
+    }
+  }
   register_benchmarks();
-  benchmark::Initialize(&rest, argv + 3);
+  // Flags given on the command line come after this one and win.
+  std::vector<char*> arguments{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+  arguments.insert(arguments.end(), argv + 4, argv + argc);
+  int count = static_cast<int>(arguments.size());
+  benchmark::Initialize(&count, arguments.data());
   FloorReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

@@ -1,10 +1,13 @@
 // Whole runs of `vorsa declinar` and `vorsa conjugar`, each a process started,
 // printing its table to /dev/null and ending, timed beside a floor that
 // writes the same bytes: a program of the C library alone that reads them
-// ready-made and prints them with one write.
+// ready-made and prints them with one write. Beside the wall time, the
+// processor time the process itself took (user and system, from the kernel's
+// account of it), which a machine busy with other work disturbs far less.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +30,8 @@ constexpr double Goal = 1.5;
 constexpr int Repetitions = 9;
 
 // Runs a program with these arguments, its output to `out`; waits for it to
-// end. Whether it ended cleanly.
-bool run_once(const std::vector<std::string>& command, const char* out = "/dev/null") {
+// end. Whether it ended cleanly; `cpu_us` gets the processor time it took.
+bool run_once(const std::vector<std::string>& command, const char* out = "/dev/null", double* cpu_us = nullptr) {
   std::vector<std::string> copies = command;
   std::vector<char*> argv;
   for (std::string& argument : copies) {
@@ -42,18 +45,29 @@ bool run_once(const std::vector<std::string>& command, const char* out = "/dev/n
   const int failure = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
-  return failure == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  struct rusage usage {};
+  const bool ended = failure == 0 && wait4(child, &status, 0, &usage) == child;
+  if (cpu_us != nullptr) {
+    const auto us = [](const timeval& t) {
+      return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec);
+    };
+    *cpu_us += us(usage.ru_utime) + us(usage.ru_stime);
+  }
+  return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void register_run(const std::string& name, std::vector<std::string> command) {
   benchmark::RegisterBenchmark(name.c_str(),
                                [command](benchmark::State& state) {
+                                 double cpu_us = 0;
                                  for (auto _ : state) {
-                                   if (!run_once(command)) {
+                                   if (!run_once(command, "/dev/null", &cpu_us)) {
                                      state.SkipWithError("the program did not run to a clean end");
                                      break;
                                    }
                                  }
+                                 state.counters["process_cpu_us"] =
+                                     benchmark::Counter(cpu_us, benchmark::Counter::kAvgIterations);
                                })
       ->UseRealTime()
       ->Unit(benchmark::kMicrosecond)
@@ -111,6 +125,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
         times_us_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        if (const auto cpu = run.counters.find("process_cpu_us"); cpu != run.counters.end()) {
+          cpu_us_[run.run_name.function_name] = cpu->second.value;
+        }
       }
     }
   }
@@ -127,14 +144,18 @@ class RatioReporter : public benchmark::ConsoleReporter {
         continue;
       }
       const double ratio = times_us_[command.name] / times_us_[floor];
-      std::printf("  %-44s %6.2f ms  floor %6.2f ms  ratio %.2f (goal: at most %.1f, %s)\n", command.name.c_str(),
-                  times_us_[command.name] / 1000.0, times_us_[floor] / 1000.0, ratio, Goal,
-                  ratio <= Goal ? "met" : "NOT met");
+      std::printf(
+          "  %-44s %6.2f ms  floor %6.2f ms  ratio %.2f (goal: at most %.1f, %s);"
+          " processor time %.2f ms, floor %.2f ms, ratio %.2f\n",
+          command.name.c_str(), times_us_[command.name] / 1000.0, times_us_[floor] / 1000.0, ratio, Goal,
+          ratio <= Goal ? "met" : "NOT met", cpu_us_[command.name] / 1000.0, cpu_us_[floor] / 1000.0,
+          cpu_us_[floor] > 0 ? cpu_us_[command.name] / cpu_us_[floor] : 0.0);
     }
   }
 
  private:
   std::map<std::string, double> times_us_;
+  std::map<std::string, double> cpu_us_;
 };
 
 }  // namespace

@@ -30,6 +30,8 @@ class HeadlessPlatform : public Platform {
   // Called on every wait for a key, before the next key is taken.
   void on_wait(std::function<void(const Screen&)> handler) { wait_handler_ = std::move(handler); }
 
+  // Snapshots write the vector texts of the screen.
+  bool keeps_vector_texts() const override { return true; }
   std::string wait_key(const Screen& screen) override;
   // The next scripted key, or an empty text once the script has run out.
   std::string poll_key(const Screen& screen) override;

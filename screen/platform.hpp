@@ -23,6 +23,10 @@ class Platform {
   // Called once, when the program sets its display mode.
   virtual void open_display() {}
 
+  // Whether the screen keeps the list of the vector texts on it, which only
+  // snapshots and tests read; asked once, when the screen is made.
+  virtual bool keeps_vector_texts() const { return false; }
+
   // Called once at start-up: the pointer is never shown.
   virtual void hide_mouse_cursor() {}
 

@@ -60,33 +60,52 @@ struct ShapeRows {
 // being read; the others keep what stands between the lit pixels.
 template <int Words, bool AllBackground>
 void plot_rows(const ShapeRows& at) {
+  // Everything the loop reads is taken into locals first: the pixel stores
+  // may alias anything, and would make the compiler read it all again at
+  // every row.
   const int words = Words != 0 ? Words : at.shape.words_per_row;
+  const int rows = at.shape.rows;
+  const int origin_x = at.origin_x;
+  const int left = at.left;
+  const std::uint64_t ink = at.ink;
   const std::uint64_t paper = every_byte(colour::background);
   const std::uint64_t* mask = at.shape.masks.data();
   const int* right_dx = at.shape.right_dx.data();
   std::uint8_t* line = at.first_pixel;
   int* extent = at.first_extent;
-  for (int row = 0; row < at.shape.rows; ++row, mask += words, line += ScreenWidth, ++extent) {
-    if (AllBackground || *extent < at.left) {
+  for (int row = 0; row < rows; ++row, mask += words, line += ScreenWidth) {
+    if (AllBackground) {
+      // The row's extent lies left of the shape: the shape's right end on
+      // the row (left of its left edge for an empty row) is the new one.
       for (int word = 0; word < words; ++word) {
-        const std::uint64_t eight = (at.ink & mask[word]) | (paper & ~mask[word]);
+        const std::uint64_t eight = (ink & mask[word]) | (paper & ~mask[word]);
+        std::memcpy(line + word * 8, &eight, sizeof eight);
+      }
+      extent[row] = origin_x + right_dx[row];
+      continue;
+    }
+    const int row_extent = extent[row];
+    if (row_extent < left) {
+      for (int word = 0; word < words; ++word) {
+        const std::uint64_t eight = (ink & mask[word]) | (paper & ~mask[word]);
         std::memcpy(line + word * 8, &eight, sizeof eight);
       }
     } else {
       for (int word = 0; word < words; ++word) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, line + word * 8, sizeof eight);
-        eight = (eight & ~mask[word]) | (at.ink & mask[word]);
+        eight = (eight & ~mask[word]) | (ink & mask[word]);
         std::memcpy(line + word * 8, &eight, sizeof eight);
       }
     }
-    *extent = std::max(*extent, at.origin_x + right_dx[row]);
+    const int right = origin_x + right_dx[row];
+    extent[row] = right > row_extent ? right : row_extent;
   }
 }
 
 }  // namespace
 
-Screen::Screen(Platform& platform) : platform_(platform) {}
+Screen::Screen(Platform& platform) : platform_(platform), keeps_vector_texts_(platform.keeps_vector_texts()) {}
 
 void Screen::set_display_mode() {
   platform_.open_display();
@@ -125,6 +144,7 @@ void Screen::clear() {
   std::fill(band_extent_.begin(), band_extent_.end(), -1);
   std::fill(cells_.begin(), cells_.end(), TextCell{});
   vector_texts_.clear();
+  texts_without_blanked_ = 0;
   cursor_row_ = 1;
   cursor_column_ = 1;
   pen_ = {ScreenWidth / 2, ScreenHeight / 2};
@@ -599,6 +619,15 @@ void Screen::draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bo
   pen_ = {x2_px, y2_px};
 }
 
+void Screen::blank_to_right_edge(int x_px, int top_px, int bottom_px) {
+  const int left = std::max(x_px, 0);
+  const int top = std::max(top_px, 0);
+  const int bottom = std::min(bottom_px, ScreenHeight - 1);
+  if (left < ScreenWidth && top <= bottom) {
+    fill_background(left, top, ScreenWidth - 1, bottom);
+  }
+}
+
 void Screen::fill_background(int left, int top, int right, int bottom) {
   for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
     if (band_extent_[static_cast<std::size_t>(band)] < left) {
@@ -636,14 +665,13 @@ void Screen::recompute_band_extents(int top_px, int bottom_px) {
 }
 
 void Screen::record_vector_text(VectorTextRecord record) {
-  // A text blanks its band from where it starts to the right edge, so the
-  // texts written before from there on along the same band are gone from
-  // the screen; keeping them would let a table flipped from tense to tense
-  // gather every table it ever showed.
-  std::erase_if(vector_texts_, [&record](const VectorTextRecord& earlier) {
-    return earlier.y_px == record.y_px && earlier.x_px >= record.x_px;
-  });
+  if (!keeps_vector_texts_) {
+    return;
+  }
   vector_texts_.push_back(std::move(record));
+  if (vector_texts_.size() >= 2 * texts_without_blanked_ + 64) {
+    drop_blanked_texts();
+  }
 }
 
 std::uint8_t Screen::pixel(int x_px, int y_px) const {

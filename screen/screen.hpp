@@ -144,16 +144,24 @@ class Screen {
   void plot_shape(PixelPoint origin, const PixelShape& shape, int colour);
   void draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour);
   void draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bool filled);
+  // The background from column x to the right edge over rows top to bottom,
+  // as a filled box of the background there; the pen does not move.
+  void blank_to_right_edge(int x_px, int top_px, int bottom_px);
   PixelPoint pen() const { return pen_; }
   void set_pen(PixelPoint pen) { pen_ = pen; }
   // The turtle interpreter keeps its scale here between strings.
   float turtle_scale() const { return turtle_scale_; }
   void set_turtle_scale(float scale) { turtle_scale_ = scale; }
 
-  // The vector text writer reports every non-empty text it draws; the list
+  // The vector text writer reports every non-empty text it draws, where the
+  // platform keeps them (headless runs, for their snapshots); the list
   // leaves out the texts a later one has blanked.
+  bool keeps_vector_texts() const { return keeps_vector_texts_; }
   void record_vector_text(VectorTextRecord record);
-  const std::vector<VectorTextRecord>& vector_texts() const { return vector_texts_; }
+  const std::vector<VectorTextRecord>& vector_texts() const {
+    drop_blanked_texts();
+    return vector_texts_;
+  }
 
   // Read access for backends, snapshots and tests.
   std::uint8_t pixel(int x_px, int y_px) const;
@@ -193,6 +201,10 @@ class Screen {
   void fill_background(int left_px, int top_px, int right_px, int bottom_px);
   // Makes the bands of rows top to bottom hold exactly their rows' extents.
   void recompute_band_extents(int top_px, int bottom_px);
+  // Takes out of the list the texts that a later one has blanked. Done when
+  // the list is read, and when it has doubled since last done: a text then
+  // costs the same however many stand on the screen.
+  void drop_blanked_texts() const;
 
   Platform& platform_;
   // For every pixel row, a column right of which the row is all background:
@@ -208,7 +220,9 @@ class Screen {
   std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight, 0);
   std::vector<TextCell> cells_ = std::vector<TextCell>(GridColumns * GridRows);
   Palette palette_ = default_palette();
-  std::vector<VectorTextRecord> vector_texts_;
+  bool keeps_vector_texts_ = false;
+  mutable std::vector<VectorTextRecord> vector_texts_;
+  mutable std::size_t texts_without_blanked_ = 0;  // the list's length when last cleaned
   int foreground_ = 15;
   // The cursor may stand on row 38 after the last row is finished; the next
   // character written then scrolls the grid up one row.

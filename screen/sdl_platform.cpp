@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <string_view>
 
@@ -189,8 +190,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(bool window, std::string& error) 
     return nullptr;
   }
   platform->shown_.assign(static_cast<std::size_t>(ScreenWidth * ScreenHeight), 0);
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_StartTextInput();
+  // Hiding the pointer and starting text input wait for the first frame
+  // (see present): neither is seen before it, and both take time.
   return platform;
 }
 
@@ -233,7 +234,12 @@ SdlPlatform::~SdlPlatform() {
   SDL_Quit();
 }
 
-void SdlPlatform::hide_mouse_cursor() { SDL_ShowCursor(SDL_DISABLE); }
+void SdlPlatform::hide_mouse_cursor() {
+  // Before the first frame there is no pointer to see: it is hidden then.
+  if (first_frame_shown_) {
+    SDL_ShowCursor(SDL_DISABLE);
+  }
+}
 
 void SdlPlatform::present(const Screen& screen, bool force) {
   if ((!force && presented_version_ == screen.frame_version()) || (renderer_ == nullptr && surface_ == nullptr)) {
@@ -249,7 +255,10 @@ void SdlPlatform::present(const Screen& screen, bool force) {
     presented_palette_version_ = screen.palette_version();
     whole_frame_due_ = true;
   }
-  // The rows that differ from what is shown, as runs of neighbouring rows.
+  // The rows that differ from what is shown, as bands of changed rows: rows
+  // a few unchanged rows apart go in one band, for one rectangle sent costs
+  // more than converting the rows between (they show what they showed).
+  constexpr int MostRowsBetween = 8;
   changed_runs_.clear();
   const std::vector<std::uint8_t>& pixels = screen.pixels();
   for (int y = 0; y < ScreenHeight; ++y) {
@@ -261,7 +270,7 @@ void SdlPlatform::present(const Screen& screen, bool force) {
       continue;
     }
     std::memcpy(&shown_[at], &pixels[at], static_cast<std::size_t>(ScreenWidth));
-    if (!changed_runs_.empty() && changed_runs_.back().second == y - 1) {
+    if (!changed_runs_.empty() && changed_runs_.back().second >= y - 1 - MostRowsBetween) {
       changed_runs_.back().second = y;
     } else {
       changed_runs_.emplace_back(y, y);
@@ -293,7 +302,14 @@ void SdlPlatform::present(const Screen& screen, bool force) {
     }
     key_arrived_at_ = 0;
   }
-  first_frame_shown_ = true;
+  if (!first_frame_shown_) {
+    // After the first frame: the pointer's look is looked up among the
+    // cursor themes, and text input is started (keys typed meanwhile wait
+    // in the window system's queue).
+    first_frame_shown_ = true;
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+  }
 }
 
 void SdlPlatform::present_with_renderer() {
@@ -317,7 +333,8 @@ void SdlPlatform::present_on_surface(bool whole) {
   if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) {
     return;
   }
-  if (whole) {
+  // The bars beside the picture, where it does not cover the surface.
+  if (whole && (picture_.width_px != surface_->w || picture_.height_px != surface_->h)) {
     SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 0, 0, 0));
   }
   update_rects_.clear();
@@ -326,7 +343,20 @@ void SdlPlatform::present_on_surface(bool whole) {
     return reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(picture_.y_px + row) * surface_->pitch) +
            picture_.x_px;
   };
+  const bool one_to_one = picture_.width_px == ScreenWidth && picture_.height_px == ScreenHeight;
   for (const auto& [top, bottom] : changed_runs_) {
+    if (one_to_one) {
+      // Each row converted as it stands, no column to look up.
+      for (int row = top; row <= bottom; ++row) {
+        std::uint32_t* out = output_row(row);
+        const std::uint8_t* in = &shown_[static_cast<std::size_t>(row * ScreenWidth)];
+        for (int x = 0; x < ScreenWidth; ++x) {
+          out[x] = colours_[in[x]];
+        }
+      }
+      update_rects_.push_back({picture_.x_px, picture_.y_px + top, ScreenWidth, bottom - top + 1});
+      continue;
+    }
     // The output rows that show source rows top to bottom.
     const int first = first_output_row_[static_cast<std::size_t>(top)];
     const int end = first_output_row_[static_cast<std::size_t>(bottom + 1)];
@@ -586,6 +616,11 @@ class WindowOfModule : public ModuleWindow {
 
 extern "C" __attribute__((visibility("default"))) vorsa::ModuleWindow* vorsa_open_window(bool window,
                                                                                          std::string* error) {
-  std::unique_ptr<vorsa::SdlPlatform> platform = vorsa::SdlPlatform::open(window, *error);
-  return platform ? new vorsa::WindowOfModule(std::move(platform)) : nullptr;
+  try {
+    std::unique_ptr<vorsa::SdlPlatform> platform = vorsa::SdlPlatform::open(window, *error);
+    return platform ? new vorsa::WindowOfModule(std::move(platform)) : nullptr;
+  } catch (const std::exception& failure) {
+    *error = std::string("no window can be opened (") + failure.what() + ")";
+    return nullptr;
+  }
 }

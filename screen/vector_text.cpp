@@ -238,7 +238,7 @@ void VectorWriter::draw_character(char ch) {
   // Whatever stood on the band from here to the right edge goes first.
   // The pen goes back to where the character starts; the blanked band
   // already holds the background there.
-  screen_.draw_box(x, y, ScreenWidth, y + RowHeight, colour::background, true);
+  screen_.blank_to_right_edge(x, y, y + RowHeight);
   screen_.set_pen({x, y});
   screen_.set_turtle_scale(1.0F);  // "s4": one pixel a unit
   if (ch == ' ') {
@@ -262,7 +262,9 @@ void VectorWriter::write_vector_text(std::string_view layout, std::string_view t
   if (text.empty()) {
     return;
   }
-  screen_.record_vector_text({pen_.x_px, pen_.y_px, pen_.colour, pen_.style, std::string(text)});
+  if (screen_.keeps_vector_texts()) {
+    screen_.record_vector_text({pen_.x_px, pen_.y_px, pen_.colour, pen_.style, std::string(text)});
+  }
   for (const char ch : text) {
     draw_character(lowered(ch));
   }

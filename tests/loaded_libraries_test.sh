@@ -3,9 +3,12 @@
 # runtime, no PNG writer and no window libraries; a headless run the PNG
 # writer only once it takes a snapshot. A program whose snapshot module is
 # missing says so and fails, instead of reporting pictures it never wrote.
-# Usage: loaded_libraries_test.sh VORSA
+# Usage: loaded_libraries_test.sh VORSA own-runtime|shared-runtime
+# (a sanitizer build keeps the shared C++ runtime: that is not looked for).
 set -euo pipefail
 vorsa=$(realpath "$1")
+runtime="libstdc\+\+|"
+[ "${2:-own-runtime}" = own-runtime ] || runtime=""
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -27,16 +30,16 @@ require() {  # require WHAT PATTERN LIST
 
 for command in "declinar rosa rosae --genero f" "conjugar amo amavi amatum --conjugacion 1 --formato json"; do
   # shellcheck disable=SC2086
-  refuse "vorsa $command" "libstdc\+\+|libpng|libz|libSDL2|vorsa-" "$(loaded "$vorsa" $command)"
+  refuse "vorsa $command" "${runtime}libpng|libz|libSDL2|vorsa-" "$(loaded "$vorsa" $command)"
 done
 
 printf '1' >"$work/no-shot"
 list=$(loaded "$vorsa" --headless "$work/no-shot" --out "$work/shots" || true)
-refuse "a headless run without snapshots" "libstdc\+\+|libpng|libz|libSDL2|vorsa-" "$list"
+refuse "a headless run without snapshots" "${runtime}libpng|libz|libSDL2|vorsa-" "$list"
 printf '<SHOT menu>' >"$work/shot"
 list=$(loaded "$vorsa" --headless "$work/shot" --out "$work/shots" || true)
 require "a headless run with a snapshot" "vorsa-snapshot.so" "$list"
-refuse "a headless run with a snapshot" "libstdc\+\+|libSDL2|vorsa-window" "$list"
+refuse "a headless run with a snapshot" "${runtime}libSDL2|vorsa-window" "$list"
 test -s "$work/shots/menu.png"
 
 # The program alone, without its modules beside it or installed.

@@ -26,6 +26,9 @@ class RandomKeys : public Platform {
  public:
   RandomKeys(std::uint32_t seed, long keys) : random_(seed), keys_left_(keys) {}
 
+  // Every wait looks at where the vector texts stand.
+  bool keeps_vector_texts() const override { return true; }
+
   std::string wait_key(const Screen& screen) override {
     ++waits_;
     const bool inside = screen.current_row() >= 1 && screen.current_row() <= GridRows && screen.current_column() >= 1 &&

@@ -314,9 +314,11 @@ TEST(VectorText, TextsBlankedByALaterOneLeaveTheList) {
     canvas.writer.write_vector_text("c01u07t07", "primera");
     canvas.writer.write_vector_text("c03u07t25", "segunda");
   };
-  write_table("Presente indicativo");
-  write_table("Futuro indicativo");
-  write_table("Presente indicativo");
+  // Flipped many times, past the lengths at which the list is cleaned
+  // while being written.
+  for (int flip = 0; flip < 301; ++flip) {
+    write_table(flip % 2 == 0 ? "Presente indicativo" : "Futuro indicativo");
+  }
   const auto texts = [&canvas] {
     std::vector<std::string> out;
     for (const VectorTextRecord& record : canvas.screen.vector_texts()) {

@@ -137,6 +137,7 @@ debian_package() {
   contents=$(dpkg-deb --contents "$package")
   grep -q "usr/share/applications/vorsa.desktop" <<<"$contents"
   grep -q "/vorsa/vorsa-window.so" <<<"$contents"
+  grep -q "/vorsa/vorsa-snapshot.so" <<<"$contents"
 }
 
 # Only on the CI machine: install the package and run the installed program.
