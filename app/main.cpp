@@ -1,5 +1,6 @@
 // The vorsa executable: full screen or a window through the window module,
-// a scripted headless run, or a table printed on the command line.
+// a scripted headless run, or a table or a worksheet printed on the command
+// line.
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "app/command_line.hpp"
 #include "app/startup.hpp"
 #include "app/table_command.hpp"
+#include "practice/practice_command.hpp"
 #include "screen/platform.hpp"
 #include "screen/window_module.hpp"
 
@@ -50,6 +52,9 @@ int main(int argc, char** argv) {
   // The table commands print and end before anything could open a display.
   if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
     return vorsa::run_table_command(arguments, std::cout, std::cerr);
+  }
+  if (!arguments.empty() && vorsa::is_practice_command(arguments[0])) {
+    return vorsa::run_practice_command(arguments, std::cin, std::cout, std::cerr);
   }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
   if (line.error) {

@@ -44,4 +44,13 @@ std::string tense_label_of(const FormId& id, const VerbalTables& tables);
 std::string person_label_of(const FormId& id, const VerbalTables& tables);
 std::string gender_label_of(Gender gender, const VerbalTables& tables);
 
+// A form's identity named in words, as a school grammar asks for it:
+// "genitivo plural", "3ª persona del plural, pluscuamperfecto de
+// subjuntivo, voz pasiva, masculino", "infinitivo perfecto activo".
+std::string slot_name(const FormId& id);
+// The tense and mood alone, "pluscuamperfecto de subjuntivo"; the case and
+// number alone, "genitivo plural".
+std::string tense_name(const FormId& id);
+std::string case_name(const FormId& id);
+
 }  // namespace vorsa
