@@ -46,6 +46,26 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       }
     } else if (argument == "--ajustes") {
       line.settings_file = value(argument);
+    } else if (argument == "--progreso") {
+      line.progress_file = value(argument);
+    } else if (argument == "--semilla") {
+      if (const auto text = value(argument)) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(text->c_str(), &end, 10);
+        if (text->empty() || *end != '\0' || errno != 0 || (*text)[0] == '-') {
+          line.error = "--semilla takes a whole number, not '" + *text + "'";
+        } else {
+          line.seed = seed;
+        }
+      }
+    } else if (argument == "--fecha") {
+      if (const auto text = value(argument)) {
+        line.date = parse_day(*text);
+        if (!line.date) {
+          line.error = "--fecha takes a date AAAA-MM-DD, not '" + *text + "'";
+        }
+      }
     } else {
       line.error = "unknown option '" + argument + "'; try 'vorsa --help'";
     }
@@ -55,6 +75,9 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
   }
   if (!line.error && line.headless_script && line.window) {
     line.error = "--window and --headless exclude each other";
+  }
+  if (!line.error && line.date && !line.headless_script) {
+    line.error = "--fecha is for headless runs; the window takes the day from the clock";
   }
   return line;
 }
@@ -69,11 +92,25 @@ std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg
   return default_settings_file(xdg_config_home, home);
 }
 
+PracticeOptions practice_options_for(const CommandLine& line, const char* xdg_data_home, const char* home) {
+  PracticeOptions options;
+  if (line.progress_file) {
+    options.progress_file = *line.progress_file;
+  } else if (!line.headless_script) {
+    options.progress_file = default_progress_file(xdg_data_home, home);
+  }
+  options.seed = line.seed;
+  options.today = line.date;
+  return options;
+}
+
 void print_help(std::ostream& out) {
-  out << "Usage: vorsa [--window] [--ajustes FILE]\n"
-         "       vorsa --headless SCRIPT [--out DIR] [--ajustes FILE]\n"
+  out << "Usage: vorsa [--window] [--ajustes FILE] [--progreso FILE] [--semilla N]\n"
+         "       vorsa --headless SCRIPT [--out DIR] [--ajustes FILE] [--progreso FILE]\n"
+         "                               [--semilla N] [--fecha AAAA-MM-DD]\n"
          "       vorsa declinar DATO DATO [DATO] [opciones]\n"
          "       vorsa conjugar PRESENTE [PERFECTO] [SUPINO] [opciones]\n"
+         "       vorsa practicar [opciones], vorsa corregir [opciones] < RESPUESTAS\n"
          "Latin declension and conjugation for Spanish-speaking students.\n"
          "\n"
          "  --window           open an 800x600 window instead of full screen\n"
@@ -84,6 +121,13 @@ void print_help(std::ostream& out) {
          "                     (default for the window: $XDG_CONFIG_HOME/vorsa/ajustes.conf\n"
          "                     or ~/.config/vorsa/ajustes.conf; a headless run keeps\n"
          "                     them only when given this option)\n"
+         "  --progreso FILE    keep the practice's progress in FILE (default for the\n"
+         "                     window: $XDG_DATA_HOME/vorsa/progreso.txt or\n"
+         "                     ~/.local/share/vorsa/progreso.txt; a headless run keeps\n"
+         "                     it only when given this option)\n"
+         "  --semilla N        the seed of the practice's rounds (headless: always 1\n"
+         "                     unless given)\n"
+         "  --fecha AAAA-MM-DD the practice's day in a headless run\n"
          "  --help             show this help and exit\n"
          "  --version          show the version and exit\n"
          "\n"
@@ -98,6 +142,8 @@ void print_help(std::ostream& out) {
          "the entry screen's questions are answered with --genero, --genitivo-plural\n"
          "and --conjugacion, and --modo, --tiempo and --voz narrow a conjugation down.\n"
          "'vorsa declinar --ayuda' and 'vorsa conjugar --ayuda' list every option.\n"
+         "vorsa practicar prints a worksheet of forms to write, vorsa corregir marks\n"
+         "the answers on standard input; 'vorsa practicar --ayuda' lists the options.\n"
          "\n"
          "F11 or Alt+Enter switches between full screen and a window.\n"
          "Exit status: 0 normal end; 1 no display; 2 bad option, script or data,\n"
@@ -171,7 +217,7 @@ bool folder_is_writable(const std::filesystem::path& folder) {
 }  // namespace
 
 int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors,
-                 const std::filesystem::path& settings_file) {
+                 const std::filesystem::path& settings_file, const PracticeOptions& practice_options) {
   std::string script;
   if (const auto complaint = read_script(script_path, script)) {
     errors << "vorsa: " << *complaint << "\n";
@@ -204,7 +250,8 @@ int run_headless(const std::string& script_path, const std::string& out_folder, 
       throw ProgramExit{ShotFailedStatus};
     }
   });
-  const int status = run_program(platform, settings_file, errors);
+  PracticeSession practice = open_practice(practice_options, true, errors);
+  const int status = run_program(platform, settings_file, errors, practice);
   if (shot_failure) {
     errors << "vorsa: cannot write snapshot " << shot_failure->file.string() << ": " << shot_failure->reason << "\n";
     return 2;

@@ -71,8 +71,10 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path settings_file =
       vorsa::settings_file_for(line, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  const vorsa::PracticeOptions practice_options =
+      vorsa::practice_options_for(line, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (line.headless_script) {
-    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file);
+    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file, practice_options);
   }
   std::string error;
   auto platform = open_window(line.window, error);
@@ -80,5 +82,6 @@ int main(int argc, char** argv) {
     std::cerr << "vorsa: " << error << "\n";
     return 1;
   }
-  return vorsa::run_program(*platform, settings_file, std::cerr);
+  vorsa::PracticeSession practice = vorsa::open_practice(practice_options, false, std::cerr);
+  return vorsa::run_program(*platform, settings_file, std::cerr, practice);
 }

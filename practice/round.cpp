@@ -29,7 +29,7 @@ std::uint64_t Shuffler::next() {
   return z ^ (z >> 31);
 }
 
-std::vector<std::size_t> askable_cells(const PracticeWord& word, const PracticeChoice& choice) {
+std::vector<std::size_t> askable_cells(const PracticeWord& word, const PracticeChoice& choice, ExerciseForms exercise) {
   const Paradigm& paradigm = word.paradigm;
   std::vector<bool> seen(paradigm.cells.size(), false);
   std::vector<std::size_t> cells;
@@ -39,7 +39,8 @@ std::vector<std::size_t> askable_cells(const PracticeWord& word, const PracticeC
     }
     for (const ParadigmRow& row : block.rows) {
       for (const auto& index : row.cells) {
-        if (index && !seen[*index] && chosen(choice, paradigm.word, paradigm.cells[*index].id)) {
+        if (index && !seen[*index] && chosen(choice, paradigm.word, paradigm.cells[*index].id) &&
+            (exercise == nullptr || exercise(paradigm.cells[*index].id))) {
           seen[*index] = true;
           cells.push_back(*index);
         }
@@ -50,7 +51,7 @@ std::vector<std::size_t> askable_cells(const PracticeWord& word, const PracticeC
 }
 
 Round::Round(std::span<const PracticeWord> words, const PracticeChoice& choice, const Progress& progress, Day today,
-             std::uint64_t seed, int length)
+             std::uint64_t seed, int length, ExerciseForms exercise)
     : words_(words), progress_(progress), shuffler_(seed), length_(length) {
   struct Due {
     Day day;
@@ -58,7 +59,7 @@ Round::Round(std::span<const PracticeWord> words, const PracticeChoice& choice, 
   };
   std::vector<Due> due;
   for (std::size_t w = 0; w < words.size(); ++w) {
-    askable_.push_back(askable_cells(words[w], choice));
+    askable_.push_back(askable_cells(words[w], choice, exercise));
     if (!askable_.back().empty()) {
       words_with_forms_.push_back(w);
     }

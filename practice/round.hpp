@@ -36,7 +36,10 @@ struct Question {
 // The cells of a word a question may ask for: every form of its tables but
 // the declensions of its participles, gerund and gerundive, which the
 // adjectives practise; only those `choice` names.
-std::vector<std::size_t> askable_cells(const PracticeWord& word, const PracticeChoice& choice);
+// `exercise`, when given, narrows them to the forms an exercise can ask.
+using ExerciseForms = bool (*)(const FormId& id);
+std::vector<std::size_t> askable_cells(const PracticeWord& word, const PracticeChoice& choice,
+                                       ExerciseForms exercise = nullptr);
 
 // A missed form is asked again once this many other questions were.
 inline constexpr int MissedComesBackAfter = 3;
@@ -45,7 +48,7 @@ class Round {
  public:
   // `words` and `progress` outlive the round; length 0 is a round without end.
   Round(std::span<const PracticeWord> words, const PracticeChoice& choice, const Progress& progress, Day today,
-        std::uint64_t seed, int length);
+        std::uint64_t seed, int length, ExerciseForms exercise = nullptr);
 
   // The next question; nullopt when the round is over or nothing is left to ask.
   std::optional<Question> next();
