@@ -112,12 +112,13 @@ std::vector<bool> differing_letters(std::string_view given, std::string_view exp
   std::size_t i = a.size();
   std::size_t j = b.size();
   while (i > 0 || j > 0) {
-    if (i > 0 && j > 0 && at(i, j) == at(i - 1, j - 1) + (a[i - 1] == b[j - 1] ? 0 : 1)) {
+    // A letter too many is taken as the later of two alike: "rosarumm".
+    if (i > 0 && at(i, j) == at(i - 1, j) + 1) {
+      folded_differs[--i] = true;
+    } else if (i > 0 && j > 0 && at(i, j) == at(i - 1, j - 1) + (a[i - 1] == b[j - 1] ? 0 : 1)) {
       folded_differs[i - 1] = a[i - 1] != b[j - 1];
       --i;
       --j;
-    } else if (i > 0 && at(i, j) == at(i - 1, j) + 1) {
-      folded_differs[--i] = true;  // a letter too many
     } else {
       --j;  // a letter left out: its neighbour in the answer shows where
       if (!a.empty()) {

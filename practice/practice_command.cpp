@@ -126,6 +126,13 @@ std::string json_string(std::string_view utf8_text) {
 
 std::string utf8(std::string_view cp437_text) { return cp437_to_utf8(cp437_text); }
 
+// "el dativo plural", "la 3ª persona ...", as the sentence says it.
+std::string other_form_text(const FormId& id) {
+  const std::string name = slot_name(id);
+  const bool feminine = !name.empty() && ((name[0] >= '1' && name[0] <= '3') || name.starts_with("perif"));
+  return (feminine ? "la " : "el ") + name;
+}
+
 std::string numbered(int number) {
   std::string text = std::to_string(number) + ".";
   return std::string(text.size() < 4 ? 4 - text.size() : 0, ' ') + text + " ";
@@ -225,7 +232,7 @@ int print_marking(std::span<const PracticeWord> words, const std::vector<Questio
     }
     out << ": mal; es " << utf8(cell.form.whole());
     if (marking.other_form) {
-      out << ". Eso es el " << utf8(slot_name(*marking.other_form));
+      out << ". Eso es " << utf8(other_form_text(*marking.other_form));
     }
     out << "\n";
   }

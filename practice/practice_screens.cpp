@@ -42,6 +42,30 @@ void write_at(Screen& screen, int row, int column, int text_colour, std::string_
   screen.set_text_colour(colour::text);
 }
 
+// Writes a text from `row` on, broken at blanks into lines that end before
+// the last column; returns the row after it.
+int write_wrapped(Screen& screen, int row, int column, int text_colour, std::string_view text) {
+  const auto width = static_cast<std::size_t>(GridColumns - column - 1);
+  while (text.size() > width) {
+    std::size_t cut = text.rfind(' ', width);
+    if (cut == std::string_view::npos || cut == 0) {
+      cut = width;
+    }
+    write_at(screen, row++, column, text_colour, text.substr(0, cut));
+    text.remove_prefix(std::min(text.size(), cut + 1));
+  }
+  write_at(screen, row++, column, text_colour, text);
+  return row;
+}
+
+// "el dativo plural", "la 3ª persona del singular ...": the name of a form
+// with its article, as a sentence says it.
+std::string with_article(const FormId& id) {
+  const std::string name = slot_name(id);
+  const bool feminine = !name.empty() && ((name[0] >= '1' && name[0] <= '3') || name.starts_with("perif"));
+  return (feminine ? "la " : "el ") + name;
+}
+
 void draw_heading(Program& program, std::string_view heading) {
   draw_title_bar(program);
   write_at(program.screen, 3, TextColumn, colour::heading, heading);
@@ -129,7 +153,7 @@ bool ask_to_write(Program& program, PracticeSession& session, Round& round, cons
   const int number = round.asked() + 1;
   draw_heading(program, "Escribir formas");
   write_at(screen, 5, TextColumn, colour::heading, word.name + ":");
-  write_at(screen, 6, TextColumn, colour::text, slot_name(cell.id));
+  write_wrapped(screen, 6, TextColumn, colour::text, slot_name(cell.id));
   draw_status(screen, round, number);
   write_at(screen, 9, TextColumn, colour::text, "Escribe la forma:  ");
   screen.set_text_colour(colour::emphasis);
@@ -149,19 +173,19 @@ bool ask_to_write(Program& program, PracticeSession& session, Round& round, cons
                         typed.text.empty() ? std::vector<bool>{true} : marking.differs);
     std::string message = "No es eso.";
     if (marking.other_form) {
-      message += " Eso es el " + slot_name(*marking.other_form) + ".";
+      message += " Eso es " + with_article(*marking.other_form) + ".";
     }
-    write_at(screen, MessageRow, TextColumn, colour::emphasis, message);
+    write_wrapped(screen, MessageRow, TextColumn, colour::emphasis, message);
   }
   if (!cell.alternatives.empty()) {
     std::string also = "También vale:"_cp.str();
     for (const Form& alternative : cell.alternatives) {
       also += " " + alternative.whole();
     }
-    write_at(screen, MessageRow + 1, TextColumn, colour::text, also);
+    write_at(screen, MessageRow + 2, TextColumn, colour::text, also);
   }
   draw_status(screen, round, number);
-  write_at(screen, MessageRow + 3, TextColumn, colour::text, "Pulsa una tecla para seguir; ESC termina la ronda.");
+  write_at(screen, MessageRow + 4, TextColumn, colour::text, "Pulsa una tecla para seguir; ESC termina la ronda.");
   return key::last_byte(screen.read_key()) != key::escape;
 }
 
@@ -179,9 +203,12 @@ void show_round_end(Program& program, const Round& round, const std::vector<Prac
       }
       const PracticeWord& word = words[missed.word];
       const ParadigmCell& cell = word.paradigm.cells[missed.cell];
-      std::string line = word.name + ", " + slot_name(cell.id) + ": ";
-      write_at(screen, row, TextColumn, colour::text, line);
-      write_at(screen, row, TextColumn + static_cast<int>(line.size()), colour::heading, cell.form.whole());
+      // The right form first, then what it is, cut to the line.
+      const std::string form = cell.form.whole();
+      write_at(screen, row, TextColumn, colour::heading, form);
+      const int column = TextColumn + static_cast<int>(form.size()) + 2;
+      const std::string what = "(" + word.name + ": " + slot_name(cell.id) + ")";
+      write_at(screen, row, column, colour::text, what.substr(0, static_cast<std::size_t>(GridColumns - column - 1)));
       ++row;
     }
   }
@@ -213,8 +240,11 @@ void write_forms(Program& program, PracticeSession& session) {
 
 // The forms whose every reading a student names through the menus: case
 // forms of nouns and adjectives and the finite forms of one word.
+// The locative is left out: the tables give it to every noun of the first
+// two declensions, grammars only to towns and a few words.
 bool recognisable(const FormId& id) {
-  return id.kind == FormKind::declined || (id.kind == FormKind::finite && id.gender == Gender::none);
+  return (id.kind == FormKind::declined && id.grammatical_case != Case::locative) ||
+         (id.kind == FormKind::finite && id.gender == Gender::none);
 }
 
 template <typename Part>
@@ -573,9 +603,10 @@ bool complete_column(Program& program, PracticeSession& session, Round& round, c
   round.answered(question, all_right);
   session.keep();
   draw_status(screen, round, number);
-  write_at(screen, StatusRow - 2, TextColumn, colour::emphasis,
-           std::to_string(right) + " de " + std::to_string(column.cells.size()) +
-               " formas.  Pulsa una tecla para seguir; ESC termina la ronda.");
+  std::string result = std::to_string(right) + " de " + std::to_string(column.cells.size()) +
+                       " formas.  Pulsa una tecla para seguir; ESC termina la ronda.";
+  result.resize(GridColumns - TextColumn - 1, ' ');  // over the hint it replaces
+  write_at(screen, StatusRow - 2, TextColumn, colour::emphasis, result);
   return key::last_byte(screen.read_key()) != key::escape;
 }
 
@@ -713,6 +744,14 @@ std::vector<GroupProgress> group_progress(const Progress& progress) {
   return groups;
 }
 
+// When a group comes back, from today: the same words whatever the day.
+std::string comes_back(Day days) {
+  if (days <= 0) {
+    return "hoy";
+  }
+  return days == 1 ? "mañana"_cp.str() : "en " + std::to_string(days) + " días"_cp.str();
+}
+
 void show_progress(Program& program, const PracticeSession& session) {
   Screen& screen = program.screen;
   const std::vector<GroupProgress> groups = group_progress(session.progress);
@@ -725,7 +764,7 @@ void show_progress(Program& program, const PracticeSession& session) {
       write_at(screen, FirstRow, TextColumn, colour::text, "Aún no has practicado."_cp);
     } else {
       write_at(screen, FirstRow - 1, TextColumn, colour::text,
-               "Grupo                               preguntas aciertos  vuelve");
+               "Grupo                                 preguntas aciertos  vuelve");
     }
     for (std::size_t g = first; g < groups.size() && g < first + RowsAPage; ++g) {
       const GroupProgress& group = groups[g];
@@ -736,7 +775,7 @@ void show_progress(Program& program, const PracticeSession& session) {
       std::string right = std::to_string(group.right);
       line += std::string(8 - std::min<std::size_t>(8, asked.size()), ' ') + asked;
       line += std::string(9 - std::min<std::size_t>(9, right.size()), ' ') + right + "  ";
-      line += group.next <= session.today ? std::string("hoy") : day_text(group.next);
+      line += comes_back(group.next - session.today);
       write_at(screen, row, TextColumn, colour::text, line);
       // The bar: the share of right answers inside a frame of the whole.
       const int x_px = (TextColumn + static_cast<int>(line.size()) + 1) * CellWidth;

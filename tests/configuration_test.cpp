@@ -42,7 +42,7 @@ bool drew(const Shot& shot, const std::string& text) {
 }
 
 TEST(Configuration, FirstVisitFromTheMainMenuShowsTheEndingsInUse) {
-  const auto run = run_script("5<SHOT screen>");
+  const auto run = run_script("6<SHOT screen>");
   const Shot& shot = run.shots.at("screen");
   EXPECT_EQ(shot.cells(5, 38, 25), "C O N F I G U R A C I O N");
   EXPECT_EQ(shot.colour(5, 38), "03");

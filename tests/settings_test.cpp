@@ -410,8 +410,8 @@ TEST(CommandLine, SettingsFileOfARun) {
 TEST(HeadlessCommand, KeepsTheSettingsInTheFileItIsGiven) {
   const WorkingFolder working;
   const fs::path file = fs::current_path() / "ajustes.conf";
-  write_bytes("first", "518<ENTER><ESC>");
-  write_bytes("second", "5<SHOT configuration><ESC><ESC>");
+  write_bytes("first", "618<ENTER><ESC>");
+  write_bytes("second", "6<SHOT configuration><ESC><ESC>");
   std::ostringstream errors;
   EXPECT_EQ(run_headless("first", ".", errors, file), 0);
   EXPECT_EQ(run_headless("second", ".", errors, file), 0);

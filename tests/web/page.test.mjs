@@ -347,7 +347,7 @@ describe('the page in a real browser', () => {
   test('the page asks no other site and keeps nothing in the browser but changed settings', async () => {
     const page = await openPage();
     // The configuration screen left without a change keeps nothing.
-    await pressKeys(page, '5<ESC>');
+    await pressKeys(page, '6<ESC>');
     await untilIdle(page);
     assert.equal(await page.evaluate(() => localStorage.length + sessionStorage.length), 0);
     assert.equal(await page.evaluate(() => document.cookie), '');
@@ -360,15 +360,15 @@ describe('the page in a real browser', () => {
   test('the choices of the configuration screen outlast a reload, in localStorage alone', async () => {
     const page = await openPage();
     // The accusative singular of i-stems in -im, and the next letter style.
-    await pressKeys(page, '518<ENTER>');
+    await pressKeys(page, '618<ENTER>');
     await untilIdle(page);
     assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), ['vorsa-ajustes']);
     assert.match(await page.evaluate(() => localStorage.getItem('vorsa-ajustes')), /^estilo_letra = 0$/m);
     await page.reload();
     await untilIdle(page);
-    await pressKeys(page, '5');
+    await pressKeys(page, '6');
     await untilIdle(page);
-    assertSamePicture(await canvasPicture(page), desktopPicture('518<ENTER>5'));
+    assertSamePicture(await canvasPicture(page), desktopPicture('618<ENTER>6'));
     // The storage of this origin outlasts the page: the tests after this
     // one start from nothing kept.
     await page.evaluate(() => localStorage.clear());
