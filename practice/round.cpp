@@ -29,22 +29,34 @@ std::uint64_t Shuffler::next() {
   return z ^ (z >> 31);
 }
 
+namespace {
+
+// The non-finite forms asked: the infinitives, a participle or the
+// gerundive by its head form (amatus; their declensions are an adjective's),
+// the gerund and the supine by their cases (amandi, amatum), never by the
+// head of their list, which could be any of them.
+bool asked_as_non_finite(const FormId& id) {
+  switch (id.kind) {
+    case FormKind::participle:
+    case FormKind::gerundive: return id.grammatical_case == Case::none;
+    case FormKind::gerund:
+    case FormKind::supine: return id.grammatical_case != Case::none;
+    default: return true;
+  }
+}
+
+bool askable_form(const PracticeChoice& choice, const WordDescription& word, const FormId& id, ExerciseForms exercise) {
+  return asked_as_non_finite(id) && chosen(choice, word, id) && (exercise == nullptr || exercise(id));
+}
+
+}  // namespace
+
 std::vector<std::size_t> askable_cells(const PracticeWord& word, const PracticeChoice& choice, ExerciseForms exercise) {
   const Paradigm& paradigm = word.paradigm;
-  std::vector<bool> seen(paradigm.cells.size(), false);
   std::vector<std::size_t> cells;
-  for (const ParadigmBlock& block : paradigm.blocks) {
-    if (block.kind == BlockKind::verbal_noun_declension) {
-      continue;
-    }
-    for (const ParadigmRow& row : block.rows) {
-      for (const auto& index : row.cells) {
-        if (index && !seen[*index] && chosen(choice, paradigm.word, paradigm.cells[*index].id) &&
-            (exercise == nullptr || exercise(paradigm.cells[*index].id))) {
-          seen[*index] = true;
-          cells.push_back(*index);
-        }
-      }
+  for (std::size_t i = 0; i < paradigm.cells.size(); ++i) {
+    if (askable_form(choice, paradigm.word, paradigm.cells[i].id, exercise)) {
+      cells.push_back(i);
     }
   }
   return cells;
@@ -52,45 +64,35 @@ std::vector<std::size_t> askable_cells(const PracticeWord& word, const PracticeC
 
 Round::Round(std::span<const PracticeWord> words, const PracticeChoice& choice, const Progress& progress, Day today,
              std::uint64_t seed, int length, ExerciseForms exercise)
-    : words_(words), progress_(progress), shuffler_(seed), length_(length) {
-  struct Due {
-    Day day;
-    Question question;
-  };
-  std::vector<Due> due;
+    : words_(words), choice_(choice), exercise_(exercise), askable_(words.size()), shuffler_(seed), length_(length) {
   for (std::size_t w = 0; w < words.size(); ++w) {
-    askable_.push_back(askable_cells(words[w], choice, exercise));
-    if (!askable_.back().empty()) {
-      words_with_forms_.push_back(w);
-    }
     const auto found = progress.boxes.find(words[w].name);
     boxes_.push_back(found == progress.boxes.end() ? nullptr : &found->second);
-    if (boxes_.back() == nullptr || askable_.back().empty()) {
+    if (boxes_.back() == nullptr) {
       continue;
     }
-    std::vector<bool> askable(words[w].paradigm.cells.size(), false);
-    for (const std::size_t cell : askable_.back()) {
-      askable[cell] = true;
-    }
     for (const auto& [key, box] : *boxes_.back()) {
-      if (box.due > today) {
-        continue;
-      }
-      const auto id = parse_key(key);
-      const auto cell = id ? cell_index(words[w].paradigm, *id) : std::nullopt;
-      if (cell && askable[*cell]) {
-        due.push_back({box.due, {w, *cell}});
+      if (box.due <= today) {
+        due_.push_back({box.due, w, &key});
       }
     }
   }
   // The same day in a random order.
-  for (std::size_t i = due.size(); i > 1; --i) {
-    std::swap(due[i - 1], due[shuffler_.below(i)]);
+  for (std::size_t i = due_.size(); i > 1; --i) {
+    std::swap(due_[i - 1], due_[shuffler_.below(i)]);
   }
-  std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.day < b.day; });
-  for (const Due& item : due) {
-    due_.push_back(item.question);
+  std::stable_sort(due_.begin(), due_.end(), [](const Due& a, const Due& b) { return a.day < b.day; });
+}
+
+const std::vector<std::size_t>& Round::askable(std::size_t word) {
+  if (!askable_[word]) {
+    askable_[word] = askable_cells(words_[word], choice_, exercise_);
   }
+  return *askable_[word];
+}
+
+bool Round::askable_id(std::size_t word, const FormId& id) const {
+  return askable_form(choice_, words_[word].paradigm.word, id, exercise_);
 }
 
 bool Round::in_progress(const Question& question) const {
@@ -98,23 +100,43 @@ bool Round::in_progress(const Question& question) const {
   return boxes != nullptr && boxes->count(key_text(words_[question.word].paradigm.cells[question.cell].id)) != 0;
 }
 
+std::optional<Question> Round::due_form() {
+  while (next_due_ < due_.size()) {
+    const Due& due = due_[next_due_++];
+    const auto id = parse_key(*due.key);
+    if (!id || !askable_id(due.word, *id)) {
+      continue;
+    }
+    if (const auto cell = cell_index(words_[due.word].paradigm, *id)) {
+      const Question question{due.word, *cell};
+      if (!used(question)) {
+        return question;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<Question> Round::new_form() {
-  if (words_with_forms_.empty()) {
+  if (words_.empty()) {
     return std::nullopt;
   }
   for (int attempt = 0; attempt < NewFormTries; ++attempt) {
-    const std::size_t word = words_with_forms_[shuffler_.below(words_with_forms_.size())];
-    const std::vector<std::size_t>& cells = askable_[word];
+    const std::size_t word = shuffler_.below(words_.size());
+    const std::vector<std::size_t>& cells = askable(word);
+    if (cells.empty()) {
+      continue;
+    }
     const Question question{word, cells[shuffler_.below(cells.size())]};
     if (!used(question) && !in_progress(question)) {
       return question;
     }
   }
   // Few new forms are left: look at them all, from a random word on.
-  const std::size_t start = shuffler_.below(words_with_forms_.size());
-  for (std::size_t k = 0; k < words_with_forms_.size(); ++k) {
-    const std::size_t word = words_with_forms_[(start + k) % words_with_forms_.size()];
-    for (const std::size_t cell : askable_[word]) {
+  const std::size_t start = shuffler_.below(words_.size());
+  for (std::size_t k = 0; k < words_.size(); ++k) {
+    const std::size_t word = (start + k) % words_.size();
+    for (const std::size_t cell : askable(word)) {
       const Question question{word, cell};
       if (!used(question) && !in_progress(question)) {
         return question;
@@ -127,12 +149,12 @@ std::optional<Question> Round::new_form() {
 std::optional<Question> Round::soonest_known() {
   std::optional<Question> best;
   Day best_day = 0;
-  for (const std::size_t word : words_with_forms_) {
+  for (std::size_t word = 0; word < words_.size(); ++word) {
     const auto* boxes = boxes_[word];
     if (boxes == nullptr) {
       continue;
     }
-    for (const std::size_t cell : askable_[word]) {
+    for (const std::size_t cell : askable(word)) {
       const Question question{word, cell};
       if (used(question)) {
         continue;
@@ -158,13 +180,7 @@ std::optional<Question> Round::next() {
       return question;
     }
   }
-  std::optional<Question> question;
-  while (!question && next_due_ < due_.size()) {
-    if (!used(due_[next_due_])) {
-      question = due_[next_due_];
-    }
-    ++next_due_;
-  }
+  std::optional<Question> question = due_form();
   if (!question) {
     question = new_form();
   }

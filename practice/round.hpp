@@ -34,8 +34,8 @@ struct Question {
 };
 
 // The cells of a word a question may ask for: every form of its tables but
-// the declensions of its participles, gerund and gerundive, which the
-// adjectives practise; only those `choice` names.
+// the declensions of its participles and gerundive, which the adjectives
+// practise; only those `choice` names.
 // `exercise`, when given, narrows them to the forms an exercise can ask.
 using ExerciseForms = bool (*)(const FormId& id);
 std::vector<std::size_t> askable_cells(const PracticeWord& word, const PracticeChoice& choice,
@@ -60,6 +60,11 @@ class Round {
   const std::vector<Question>& missed() const { return missed_; }
 
  private:
+  // A word's askable cells are worked out when it is first drawn: a round
+  // looks at a few of its words only.
+  const std::vector<std::size_t>& askable(std::size_t word);
+  bool askable_id(std::size_t word, const FormId& id) const;
+  std::optional<Question> due_form();
   std::optional<Question> new_form();
   std::optional<Question> soonest_known();
   bool used(const Question& question) const { return used_.count(code(question)) != 0; }
@@ -67,11 +72,16 @@ class Round {
   static std::uint64_t code(const Question& question) { return (std::uint64_t{question.word} << 32) | question.cell; }
 
   std::span<const PracticeWord> words_;
-  const Progress& progress_;
+  PracticeChoice choice_;
+  ExerciseForms exercise_;
   std::vector<const std::map<std::string, FormBox>*> boxes_;  // by word; null for none
-  std::vector<std::vector<std::size_t>> askable_;
-  std::vector<std::size_t> words_with_forms_;
-  std::vector<Question> due_;  // soonest first
+  std::vector<std::optional<std::vector<std::size_t>>> askable_;
+  struct Due {
+    Day day = 0;
+    std::size_t word = 0;
+    const std::string* key = nullptr;
+  };
+  std::vector<Due> due_;  // soonest first
   std::size_t next_due_ = 0;
   std::unordered_set<std::uint64_t> used_;
   struct Missed {
