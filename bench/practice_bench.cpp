@@ -55,15 +55,31 @@ BENCHMARK(RoundChoiceOverTwoHundredWords)->Unit(benchmark::kMicrosecond);
 
 namespace vorsa {
 namespace {
-void RoundEmptyProgress(benchmark::State& state) {
+
+// What a round begins with besides the choice: the 200 kept words made
+// again from their records, each analysed and given its every form.
+void MakingTwoHundredKeptWords(benchmark::State& state) {
   static const Kept kept;
-  const Progress none;
+  const PracticeTables tables{kept.nominal, kept.verbal};
+  std::vector<WordRecord> records;
+  for (const char* noun : {"rosa", "domina", "puella", "via", "silva"}) {
+    records.push_back({WordKind::noun, {noun, std::string(noun) + "e", ""}, 2, 0});
+  }
+  for (const char* verb : {"amo", "laudo", "porto", "voco", "specto"}) {
+    const std::string stem = std::string(verb).substr(0, std::string(verb).size() - 1);
+    records.push_back({WordKind::verb, {verb, stem + "avi", stem + "atum"}, 1, 0});
+  }
   for (auto _ : state) {
-    Round round(kept.words, PracticeChoice{}, none, Today, 1, 10);
-    benchmark::DoNotOptimize(round.asked());
+    std::size_t cells = 0;
+    for (std::size_t w = 0; w < KeptWordCount; ++w) {
+      cells += word_of_record(records[w % records.size()], tables)->paradigm.cells.size();
+    }
+    benchmark::DoNotOptimize(cells);
   }
 }
-BENCHMARK(RoundEmptyProgress)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MakingTwoHundredKeptWords)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace vorsa
+
 BENCHMARK_MAIN();
