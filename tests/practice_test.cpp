@@ -19,11 +19,13 @@
 #include "harness.hpp"
 #include "practice/marking.hpp"
 #include "practice/practice_command.hpp"
+#include "practice/practice_screens.hpp"
 #include "practice/practice_session.hpp"
 #include "practice/progress.hpp"
 #include "practice/round.hpp"
 #include "screen/cp437.hpp"
 #include "shell/paradigm_text.hpp"
+#include "support.hpp"
 
 namespace vorsa {
 namespace {
@@ -425,6 +427,38 @@ TEST(ProgressFile, TheUsualPlace) {
                                                                      {"--progreso"}}) {
     EXPECT_TRUE(parse_command_line(arguments).error) << arguments.front();
   }
+}
+
+TEST(ProgressStore, EveryAnswerIsKeptAtOnceWithTheCurrentWords) {
+  // The page's storage: a text kept by a store, as the browser keeps it.
+  std::vector<std::string> stored;
+  std::ostringstream errors;
+  PracticeSession session = open_stored_practice(
+      "practicar preguntas=5 verbo-actual conjugacion-1 presente indicativo activa\n",
+      [&stored](const std::string& text) {
+        stored.push_back(text);
+        return std::optional<std::string>();
+      },
+      errors);
+  // Two answers to "Escribir formas", then the keys run out in the round.
+  testing::run_on_program("2amo<ENTER>xamas<ENTER>x", [&](Program& program) {
+    testing::set_verb(program, testing::Amo);
+    show_practice_menu(program, session);
+  });
+  EXPECT_EQ(errors.str(), "");
+  // The current verb joins the typed words, then one text an answer.
+  ASSERT_EQ(stored.size(), 3U);
+  const ProgressReading reading = parse_progress(stored.back());
+  EXPECT_TRUE(reading.damaged_lines.empty());
+  ASSERT_EQ(reading.progress.typed_words.size(), 1U);
+  EXPECT_EQ(reading.progress.typed_words.front().data[0], "amo");
+  const auto& forms = reading.progress.boxes.at("amo, amas, amare, amavi, amatum");
+  int asked = 0;
+  for (const auto& [key, box] : forms) {
+    EXPECT_NE(key.find("pres.ind.act."), std::string::npos) << key;  // only what was chosen
+    asked += box.asked;
+  }
+  EXPECT_EQ(asked, 2);
 }
 
 // ---- The worksheet commands -----------------------------------------------------
