@@ -1,8 +1,7 @@
 // The choice as its kept line, and which forms of a word it asks.
 #include "practice/practice_choice.hpp"
 
-#include <sstream>
-
+#include "practice/text_fields.hpp"
 #include "tables/nominal_tables.hpp"
 
 namespace vorsa {
@@ -99,10 +98,10 @@ PracticeChoice parse_choice(std::string_view text) {
     return choice;
   }
   choice.options.reset();
-  std::istringstream in{std::string(text)};
-  for (std::string word; in >> word;) {
+  TextFields fields(text);
+  for (std::string_view word = fields.next(); !word.empty(); word = fields.next()) {
     if (word.starts_with(LengthKey)) {
-      const std::string length = word.substr(LengthKey.size());
+      const std::string_view length = word.substr(LengthKey.size());
       for (const int allowed : RoundLengths) {
         if (length == std::to_string(allowed)) {
           choice.round_length = allowed;

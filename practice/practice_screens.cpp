@@ -4,8 +4,9 @@
 #include "practice/practice_screens.hpp"
 
 #include <algorithm>
-#include <set>
+#include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "inflection/entry_text.hpp"
@@ -75,9 +76,9 @@ void draw_heading(Program& program, std::string_view heading) {
 std::vector<PracticeWord> round_words(Program& program, const PracticeSession& session, const PracticeChoice& choice) {
   const PracticeTables tables{program.nominal_tables, program.verbal_tables};
   std::vector<PracticeWord> words;
-  std::set<std::string> names;
   const auto add = [&](std::optional<PracticeWord> word) {
-    if (word && !word->paradigm.cells.empty() && names.insert(word->name).second) {
+    const auto same_name = [&word](const PracticeWord& other) { return other.name == word->name; };
+    if (word && !word->paradigm.cells.empty() && std::none_of(words.begin(), words.end(), same_name)) {
       words.push_back(std::move(*word));
     }
   };
@@ -247,123 +248,104 @@ bool recognisable(const FormId& id) {
          (id.kind == FormKind::finite && id.gender == Gender::none);
 }
 
-template <typename Part>
-std::vector<Part> parts_of(const Paradigm& paradigm, Part FormId::*part) {
-  std::vector<Part> parts;
-  for (const ParadigmCell& cell : paradigm.cells) {
-    if (recognisable(cell.id) && std::find(parts.begin(), parts.end(), cell.id.*part) == parts.end()) {
-      parts.push_back(cell.id.*part);
+// The menus of a reading, one part of the identity each: a verb's person
+// and number, tense, mood and voice; a noun's case, number and gender.
+enum class ReadingPart { person_number, tense, mood, voice, grammatical_case, number, gender };
+constexpr std::array<ReadingPart, 4> VerbReadingParts = {ReadingPart::person_number, ReadingPart::tense,
+                                                         ReadingPart::mood, ReadingPart::voice};
+constexpr std::array<ReadingPart, 3> NounReadingParts = {ReadingPart::grammatical_case, ReadingPart::number,
+                                                         ReadingPart::gender};
+
+// `from`'s value of the part written into `into`.
+void copy_part(ReadingPart part, const FormId& from, FormId& into) {
+  switch (part) {
+    case ReadingPart::person_number:
+      into.person = from.person;
+      into.number = from.number;
+      break;
+    case ReadingPart::tense: into.tense = from.tense; break;
+    case ReadingPart::mood: into.mood = from.mood; break;
+    case ReadingPart::voice: into.voice = from.voice; break;
+    case ReadingPart::grammatical_case: into.grammatical_case = from.grammatical_case; break;
+    case ReadingPart::number: into.number = from.number; break;
+    case ReadingPart::gender: into.gender = from.gender; break;
+  }
+}
+
+std::string part_label(ReadingPart part, const FormId& value) {
+  switch (part) {
+    case ReadingPart::person_number: {
+      const std::string name = slot_name(value);  // "1ª persona del singular, ..."
+      return name.substr(0, name.find(','));
     }
+    case ReadingPart::voice:
+      return value.voice == FormVoice::active    ? "voz activa"
+             : value.voice == FormVoice::passive ? "voz pasiva"
+                                                 : "voz deponente";
+    case ReadingPart::number: return value.number == Number::plural ? "plural" : "singular";
+    case ReadingPart::gender: return slot_name(value);
+    case ReadingPart::grammatical_case: return case_name(value);
+    case ReadingPart::tense:
+    case ReadingPart::mood: return tense_name(value);
   }
-  std::sort(parts.begin(), parts.end());
-  return parts;
+  return "";
 }
 
-// A menu of the parts a paradigm has, named by `name`; nullopt for "Volver".
-template <typename Part, typename Name>
-std::optional<Part> choose_part(Program& program, std::string_view heading, const std::vector<Part>& parts, Name name) {
-  if (parts.size() == 1) {
-    return parts.front();
+std::string_view part_heading(ReadingPart part) {
+  switch (part) {
+    case ReadingPart::person_number: return "Persona y n\xa3mero";
+    case ReadingPart::tense: return "Tiempo";
+    case ReadingPart::mood: return "Modo";
+    case ReadingPart::voice: return "Voz";
+    case ReadingPart::grammatical_case: return "Caso";
+    case ReadingPart::number: return "N\xa3mero";
+    case ReadingPart::gender: return "G\x82nero";
   }
-  MenuItems& items = program.menu_items;
-  items[0] = std::string(heading);
-  items[1] = "Volver";
-  for (std::size_t i = 0; i < parts.size() && i + 2 < items.size(); ++i) {
-    items[i + 2] = name(parts[i]);
-  }
-  int selection = 2;
-  const int count = static_cast<int>(std::min(parts.size() + 1, items.size() - 1));
-  draw_title_bar(program);
-  const int chosen = option_menu(program, count, selection, 40);
-  if (chosen == 1) {
-    return std::nullopt;
-  }
-  return parts[static_cast<std::size_t>(chosen - 2)];
+  return "";
 }
 
+// A reading chosen part by part from the values the paradigm has; a part
+// with one value is not asked. nullopt when the student goes back.
 std::optional<FormId> choose_reading(Program& program, const Paradigm& paradigm) {
   FormId id;
   const bool verb = paradigm.word.kind == WordKind::verb;
   id.kind = verb ? FormKind::finite : FormKind::declined;
-  const auto with_part = [&id](auto FormId::*part, auto value) {
-    FormId named = id;
-    named.*part = value;
-    return named;
-  };
-  if (verb) {
-    std::vector<FormId> persons;
+  const std::span<const ReadingPart> parts =
+      verb ? std::span<const ReadingPart>(VerbReadingParts) : std::span<const ReadingPart>(NounReadingParts);
+  for (const ReadingPart part : parts) {
+    std::vector<FormId> values;
     for (const ParadigmCell& cell : paradigm.cells) {
-      FormId person;
-      person.person = cell.id.person;
-      person.number = cell.id.number;
-      if (recognisable(cell.id) && std::find(persons.begin(), persons.end(), person) == persons.end()) {
-        persons.push_back(person);
+      FormId value;
+      value.kind = id.kind;
+      copy_part(part, cell.id, value);
+      if (recognisable(cell.id) && std::find(values.begin(), values.end(), value) == values.end()) {
+        values.push_back(value);
       }
     }
-    std::sort(persons.begin(), persons.end(), [](const FormId& a, const FormId& b) {
-      return std::pair(a.number, a.person) < std::pair(b.number, b.person);
+    // Singular before plural, as the tables go.
+    std::sort(values.begin(), values.end(), [](const FormId& a, const FormId& b) {
+      return std::tie(a.number, a.person, a.tense, a.mood, a.voice, a.grammatical_case, a.gender) <
+             std::tie(b.number, b.person, b.tense, b.mood, b.voice, b.grammatical_case, b.gender);
     });
-    const auto person = choose_part(program, "Persona y número"_cp, persons, [](const FormId& p) {
-      return std::to_string(static_cast<int>(p.person)) + "ª"_cp.str() + " del " +
-             (p.number == Number::plural ? "plural" : "singular");
-    });
-    if (!person) {
+    if (values.size() == 1) {
+      copy_part(part, values.front(), id);
+      continue;
+    }
+    MenuItems& items = program.menu_items;
+    items[0] = std::string(part_heading(part));
+    items[1] = "Volver";
+    const std::size_t count = std::min(values.size(), items.size() - 2);
+    for (std::size_t i = 0; i < count; ++i) {
+      items[i + 2] = part_label(part, values[i]);
+    }
+    int selection = 2;
+    draw_title_bar(program);
+    const int chosen = option_menu(program, static_cast<int>(count) + 1, selection, 40);
+    if (chosen == 1) {
       return std::nullopt;
     }
-    id.person = person->person;
-    id.number = person->number;
-    const auto tense = choose_part(program, "Tiempo", parts_of(paradigm, &FormId::tense),
-                                   [&](FormTense t) { return tense_name(with_part(&FormId::tense, t)); });
-    if (!tense) {
-      return std::nullopt;
-    }
-    id.tense = *tense;
-    const auto mood = choose_part(program, "Modo", parts_of(paradigm, &FormId::mood), [&](Mood m) {
-      FormId named;
-      named.mood = m;
-      return tense_name(named);
-    });
-    if (!mood) {
-      return std::nullopt;
-    }
-    id.mood = *mood;
-    const auto voice = choose_part(program, "Voz", parts_of(paradigm, &FormId::voice), [&](FormVoice v) {
-      FormId named = id;
-      named.voice = v;
-      const std::string name = slot_name(named);
-      return name.substr(name.rfind("voz "));
-    });
-    if (!voice) {
-      return std::nullopt;
-    }
-    id.voice = *voice;
-    return id;
+    copy_part(part, values[static_cast<std::size_t>(chosen - 2)], id);
   }
-  const auto grammatical_case = choose_part(program, "Caso", parts_of(paradigm, &FormId::grammatical_case), [](Case c) {
-    FormId named;
-    named.grammatical_case = c;
-    return case_name(named);
-  });
-  if (!grammatical_case) {
-    return std::nullopt;
-  }
-  id.grammatical_case = *grammatical_case;
-  const auto number = choose_part(program, "Número"_cp, parts_of(paradigm, &FormId::number),
-                                  [](Number n) { return std::string(n == Number::plural ? "plural" : "singular"); });
-  if (!number) {
-    return std::nullopt;
-  }
-  id.number = *number;
-  const auto gender = choose_part(program, "Género"_cp, parts_of(paradigm, &FormId::gender), [](Gender g) {
-    FormId named;
-    named.grammatical_case = Case::none;
-    named.gender = g;
-    return slot_name(named);
-  });
-  if (!gender) {
-    return std::nullopt;
-  }
-  id.gender = *gender;
   return id;
 }
 
@@ -803,13 +785,13 @@ void show_progress(Program& program, const PracticeSession& session) {
 void show_practice_menu(Program& program, PracticeSession& session) {
   // The current words join the words typed before.
   const PracticeTables tables{program.nominal_tables, program.verbal_tables};
-  const Progress before = session.progress;
+  bool changed = false;
   for (const auto& word : {word_of_noun(program.noun, tables), word_of_verb(program.verb, tables)}) {
     if (word && word->record) {
-      keep_typed_word(session.progress, *word->record);
+      changed = keep_typed_word(session.progress, *word->record) || changed;
     }
   }
-  if (!(session.progress == before)) {
+  if (changed) {
     session.keep();
   }
   int selection = 2;

@@ -1,8 +1,8 @@
 // Opening the practice of a run and keeping its progress.
 #include "practice/practice_session.hpp"
 
+#include <chrono>
 #include <ostream>
-#include <random>
 
 namespace vorsa {
 
@@ -42,8 +42,8 @@ PracticeSession open_practice(const PracticeOptions& options, bool headless, std
   } else if (headless) {
     session.seed = HeadlessSeed;
   } else {
-    std::random_device device;
-    session.seed = (std::uint64_t{device()} << 32) | device();
+    // A fresh seed each run; the rounds need no more than that.
+    session.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   }
   session.today = options.today ? *options.today : today_by_clock();
   return session;

@@ -2,13 +2,12 @@
 // dictionary entry, and from the program's examples.
 #include "practice/practice_word.hpp"
 
-#include <sstream>
-
 #include "inflection/entry_text.hpp"
 #include "inflection/examples.hpp"
 #include "inflection/noun_analysis.hpp"
 #include "inflection/text.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "practice/text_fields.hpp"
 #include "tables/noun_examples.hpp"
 #include "tables/verb_examples.hpp"
 
@@ -30,9 +29,9 @@ std::string trimmed(std::string_view text) {
 
 std::vector<std::string> words_of(std::string_view text) {
   std::vector<std::string> words;
-  std::istringstream in{std::string(text)};
-  for (std::string word; in >> word;) {
-    words.push_back(word);
+  TextFields fields(text);
+  for (std::string_view word = fields.next(); !word.empty(); word = fields.next()) {
+    words.emplace_back(word);
   }
   return words;
 }
@@ -109,14 +108,16 @@ std::string record_text(const WordRecord& record) {
 
 std::optional<WordRecord> parse_record(std::string_view text) {
   WordRecord record;
-  std::istringstream in{std::string(text)};
-  std::string kind;
-  std::string data;
-  if (!(in >> kind >> record.first_answer >> record.second_answer) || (kind != "n" && kind != "v")) {
+  TextFields fields(text);
+  const std::string_view kind = fields.next();
+  const auto first = fields.next_number();
+  const auto second = fields.next_number();
+  if ((kind != "n" && kind != "v") || !first || !second) {
     return std::nullopt;
   }
-  std::getline(in, data);
-  data = trimmed(data);
+  record.first_answer = *first;
+  record.second_answer = *second;
+  const std::string data = trimmed(fields.rest());
   record.kind = kind == "v" ? WordKind::verb : WordKind::noun;
   const std::size_t first_bar = data.find('|');
   const std::size_t second_bar = first_bar == std::string::npos ? first_bar : data.find('|', first_bar + 1);

@@ -10,9 +10,8 @@
 #include <chrono>
 #include <cstring>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
+#include "practice/text_fields.hpp"
 #include "screen/cp437.hpp"
 
 namespace vorsa {
@@ -86,23 +85,22 @@ std::string make_folder(const std::filesystem::path& folder) {
   return {};
 }
 
-bool read_box_line(std::istringstream& in, Progress& progress) {
-  int box = 0;
-  int asked = 0;
-  int right = 0;
-  std::string date;
-  std::string key;
-  std::string name;
-  if (!(in >> box >> date >> asked >> right >> key)) {
+bool read_box_line(TextFields& fields, Progress& progress) {
+  const auto box = fields.next_number();
+  const std::string_view date = fields.next();
+  const auto asked = fields.next_number();
+  const auto right = fields.next_number();
+  const std::string key(fields.next());
+  const std::string name = utf8_to_cp437(fields.rest());
+  if (!box || !asked || !right) {
     return false;
   }
-  std::getline(in, name);
-  name = utf8_to_cp437(name.substr(std::min(name.find_first_not_of(' '), name.size())));
   const auto due = parse_day(date);
-  if (box < 1 || box > BoxCount || !due || asked < 1 || right < 0 || right > asked || !parse_key(key) || name.empty()) {
+  if (*box < 1 || *box > BoxCount || !due || *asked < 1 || *right < 0 || *right > *asked || !parse_key(key) ||
+      name.empty()) {
     return false;
   }
-  progress.boxes[name][key] = {box, *due, asked, right};
+  progress.boxes[name][key] = {*box, *due, *asked, *right};
   return true;
 }
 
@@ -158,12 +156,17 @@ void record_answer(Progress& progress, const std::string& word_name, const std::
   forms[form_key] = box;
 }
 
-void keep_typed_word(Progress& progress, const WordRecord& record) {
-  std::erase(progress.typed_words, record);
-  progress.typed_words.push_back(record);
-  while (progress.typed_words.size() > KeptWords) {
-    progress.typed_words.pop_front();
+bool keep_typed_word(Progress& progress, const WordRecord& record) {
+  std::vector<WordRecord>& words = progress.typed_words;
+  if (!words.empty() && words.back() == record) {
+    return false;
   }
+  std::erase(words, record);
+  words.push_back(record);
+  if (words.size() > KeptWords) {
+    words.erase(words.begin(), words.end() - static_cast<long>(KeptWords));
+  }
+  return true;
 }
 
 std::string format_progress(const Progress& progress) {
@@ -198,22 +201,18 @@ ProgressReading parse_progress(std::string_view text) {
     if (line.find_first_not_of(' ') == std::string::npos || line[0] == '#') {
       continue;
     }
-    std::istringstream in(line);
-    std::string word;
-    in >> word;
+    TextFields fields(line);
+    const std::string_view word = fields.next();
     bool read = false;
     if (word == "caja") {
-      read = read_box_line(in, reading.progress);
+      read = read_box_line(fields, reading.progress);
     } else if (word == "palabra") {
-      std::string rest;
-      std::getline(in, rest);
-      if (const auto record = parse_record(utf8_to_cp437(rest))) {
+      if (const auto record = parse_record(utf8_to_cp437(fields.rest()))) {
         keep_typed_word(reading.progress, *record);
         read = true;
       }
     } else if (word == "practicar") {
-      std::getline(in, reading.progress.choice_text);
-      reading.progress.choice_text.erase(0, reading.progress.choice_text.find_first_not_of(' '));
+      reading.progress.choice_text = std::string(fields.rest());
       read = true;
     }
     if (!read) {
@@ -237,28 +236,44 @@ std::filesystem::path default_progress_file(const char* xdg_data_home, const cha
 
 ProgressFileReading read_progress_file(const std::filesystem::path& file) {
   ProgressFileReading result;
-  std::error_code failure;
-  const auto status = std::filesystem::status(file, failure);
-  if (status.type() == std::filesystem::file_type::not_found) {
-    return result;
-  }
   const auto complain = [&](const std::string& why) {
     result.complaints.push_back(file.string() + ": " + why + "; the practice starts without it");
     return result;
   };
-  if (failure || status.type() != std::filesystem::file_type::regular) {
-    return complain(failure ? "cannot be read (" + failure.message() + ")" : "is not a regular file");
+  // O_NONBLOCK: opening a fifo for reading would otherwise wait for a writer.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (descriptor < 0) {
+    const int error = errno;
+    return error == ENOENT ? result : complain("cannot be read (" + reason(error) + ")");
   }
-  if (std::filesystem::file_size(file, failure) > LargestFileBytes) {
-    return complain("is larger than " + std::to_string(LargestFileBytes) + " bytes");
+  std::string text;
+  const auto give_up = [&](const std::string& why) {
+    ::close(descriptor);
+    return complain(why);
+  };
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    return give_up("is not a regular file");
   }
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (!in) {
-    return complain("cannot be read");
+  if (static_cast<std::uintmax_t>(status.st_size) > LargestFileBytes) {
+    return give_up("is larger than " + std::to_string(LargestFileBytes) + " bytes");
   }
-  ProgressReading reading = parse_progress(text.str());
+  char buffer[4096];
+  for (;;) {
+    const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0) {
+      return give_up("cannot be read (" + reason(errno) + ")");
+    }
+    if (count == 0) {
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  ::close(descriptor);
+  ProgressReading reading = parse_progress(text);
   result.progress = std::move(reading.progress);
   for (const int line : reading.damaged_lines) {
     result.complaints.push_back(file.string() + ":" + std::to_string(line) + ": a damaged line, left out");

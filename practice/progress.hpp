@@ -3,7 +3,6 @@
 // readable lines of the progress file and the page's storage.
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -41,8 +40,8 @@ struct FormBox {
 struct Progress {
   // By the word's name (CP437), then by the form's key.
   std::map<std::string, std::map<std::string, FormBox>> boxes;
-  std::deque<WordRecord> typed_words;  // oldest first
-  std::string choice_text;             // what to practise, as practice_choice.hpp writes it
+  std::vector<WordRecord> typed_words;  // oldest first
+  std::string choice_text;              // what to practise, as practice_choice.hpp writes it
   bool operator==(const Progress&) const = default;
 };
 
@@ -51,8 +50,9 @@ struct Progress {
 void record_answer(Progress& progress, const std::string& word_name, const std::string& form_key, bool right,
                    Day today);
 
-// Keeps a typed word as the newest, once, dropping the oldest past KeptWords.
-void keep_typed_word(Progress& progress, const WordRecord& record);
+// Keeps a typed word as the newest, once, dropping the oldest past
+// KeptWords; false when it already was the newest.
+bool keep_typed_word(Progress& progress, const WordRecord& record);
 
 // The progress as UTF-8 lines, and back. A line that cannot be read is left
 // out of the progress and named by its number in `damaged_lines`.

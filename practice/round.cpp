@@ -193,7 +193,7 @@ std::optional<Question> Round::next() {
     coming_back_.erase(coming_back_.begin());
   }
   if (question) {
-    used_.insert(code(*question));
+    used_.push_back(*question);
   }
   return question;
 }

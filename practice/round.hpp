@@ -3,10 +3,10 @@
 // other questions; every choice from one seed, so a round can be replayed.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <unordered_set>
 #include <vector>
 
 #include "practice/practice_choice.hpp"
@@ -67,9 +67,8 @@ class Round {
   std::optional<Question> due_form();
   std::optional<Question> new_form();
   std::optional<Question> soonest_known();
-  bool used(const Question& question) const { return used_.count(code(question)) != 0; }
+  bool used(const Question& question) const { return std::find(used_.begin(), used_.end(), question) != used_.end(); }
   bool in_progress(const Question& question) const;
-  static std::uint64_t code(const Question& question) { return (std::uint64_t{question.word} << 32) | question.cell; }
 
   std::span<const PracticeWord> words_;
   PracticeChoice choice_;
@@ -83,7 +82,7 @@ class Round {
   };
   std::vector<Due> due_;  // soonest first
   std::size_t next_due_ = 0;
-  std::unordered_set<std::uint64_t> used_;
+  std::vector<Question> used_;  // a round asks few questions
   struct Missed {
     Question question;
     int asked_at = 0;
