@@ -1,12 +1,22 @@
 // The choice of a practice round over 200 kept words, each with boxes of
-// its own, some due: building the round and asking its ten questions.
-// Goal: under 1 ms.
+// its own, some due: building the round and asking its ten questions (goal:
+// under 1 ms); and on the headless backend, from the key that leaves one
+// question of "Escribir formas" to the next question waiting for its answer
+// (goal: within a frame).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "app/startup.hpp"
+#include "practice/practice_screens.hpp"
+#include "practice/practice_session.hpp"
 #include "practice/round.hpp"
+#include "screen/keys.hpp"
+#include "screen/platform.hpp"
+#include "shell/program.hpp"
+#include "tests/support.hpp"
 
 namespace vorsa {
 namespace {
@@ -78,6 +88,66 @@ void MakingTwoHundredKeptWords(benchmark::State& state) {
   }
 }
 BENCHMARK(MakingTwoHundredKeptWords)->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+// Hands out the keys of a round and notes when each wait for a key began.
+class TimedKeys : public Platform {
+ public:
+  explicit TimedKeys(std::vector<std::string> keys) : keys_(std::move(keys)) {}
+  std::string wait_key(const Screen&) override {
+    waits_.push_back(Clock::now());
+    if (next_ >= keys_.size()) {
+      throw ProgramExit{3};
+    }
+    return keys_[next_++];
+  }
+  const std::vector<Clock::time_point>& waits() const { return waits_; }
+
+ private:
+  std::vector<std::string> keys_;
+  std::size_t next_ = 0;
+  std::vector<Clock::time_point> waits_;
+};
+
+void QuestionToNextQuestion(benchmark::State& state) {
+  // "2", then for each of twenty questions a wrong answer, ENTER and a key
+  // to go on: the wait after that key is the next question's.
+  std::vector<std::string> keys = {"2"};
+  constexpr int Questions = 20;
+  for (int q = 0; q < Questions; ++q) {
+    keys.insert(keys.end(), {"x", key::ordinary(key::enter), "x"});
+  }
+  // The current verb alone: the round begins with no other word to make.
+  PracticeChoice choice;
+  choice.round_length = Questions;
+  for (const ChoiceOption source :
+       {ChoiceOption::current_noun, ChoiceOption::examples, ChoiceOption::irregular_words, ChoiceOption::typed_words}) {
+    choice.set(source, false);
+  }
+  for (auto _ : state) {
+    TimedKeys platform(keys);
+    Program program(platform);
+    start_program(program);
+    testing::set_verb(program, testing::Amo);
+    PracticeSession session;
+    session.progress.choice_text = choice_text(choice);
+    try {
+      show_practice_menu(program, session);
+    } catch (const ProgramExit&) {
+    }
+    // Waits: the menu, then per question its answer's two keys and the
+    // key that leaves it; the question after question q waits at 3q + 4.
+    const auto& waits = platform.waits();
+    double slowest = 0;
+    for (int q = 1; q + 1 < Questions; ++q) {
+      const auto left = static_cast<std::size_t>(3 * q);
+      slowest = std::max(slowest, std::chrono::duration<double>(waits.at(left + 1) - waits.at(left)).count());
+    }
+    state.SetIterationTime(slowest);
+  }
+}
+BENCHMARK(QuestionToNextQuestion)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vorsa
