@@ -145,7 +145,7 @@ void start_program(Program& program) {
 }
 
 void run_menu_loop(Program& program) {
-  PracticeSession practice;
+  PracticeSession practice = open_practice({}, true, std::cerr);
   run_menu_loop(program, practice);
 }
 

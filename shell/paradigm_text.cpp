@@ -416,7 +416,8 @@ std::string slot_name(const FormId& id) {
       switch (id.grammatical_case) {
         case Case::accusative: return "supino en -um";
         case Case::dative: return "supino en -ui";
-        default: return "supino en -u";
+        case Case::ablative: return "supino en -u";
+        default: return "supino";
       }
   }
   add_part(text, case_and_number(id));
