@@ -375,6 +375,27 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
+  test('the practice\'s progress is kept after every answer and read again after a reload', async () => {
+    const page = await openPage();
+    const boxes = async () =>
+      (await page.evaluate(() => localStorage.getItem('vorsa-progreso') ?? '')).match(/^caja .*$/gm) ?? [];
+    // One answer of "Escribir formas", whatever form the page's seed asks.
+    await pressKeys(page, '52rosarum<ENTER>');
+    await untilIdle(page);
+    assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), ['vorsa-progreso']);
+    assert.equal((await boxes()).length, 1);
+    assert.match((await boxes())[0], /^caja 1 \d{4}-\d\d-\d\d 1 [01] \S+ \S/);
+    // After a reload the page starts from what it kept: a new answer adds
+    // to the first instead of writing it over.
+    await page.reload();
+    await untilIdle(page);
+    await pressKeys(page, '52rosa<ENTER>');
+    await untilIdle(page);
+    assert.equal((await boxes()).length, 2);
+    await page.evaluate(() => localStorage.clear());
+    await closePage(page);
+  });
+
   test('the timings of the page, reported', (context) => {
     context.diagnostic(`first frame after loading: median ${median(firstFrameTimes).toFixed(1)} ms, ` +
       `worst ${Math.max(...firstFrameTimes).toFixed(1)} ms (${firstFrameTimes.length} loads)`);
