@@ -106,19 +106,25 @@ Options parse_options(const std::vector<std::string>& arguments) {
   return options;
 }
 
+// A JSON string of a text typed as UTF-8; a byte that is no part of a
+// UTF-8 character (a student's file in another code) becomes U+FFFD.
 std::string json_string(std::string_view utf8_text) {
   std::string text = "\"";
-  for (const char character : utf8_text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (character == '"' || character == '\\') {
+  std::size_t pos = 0;
+  while (pos < utf8_text.size()) {
+    const std::size_t start = pos;
+    const char32_t code_point = decode_utf8(utf8_text, pos);
+    if (code_point == U'"' || code_point == U'\\') {
       text += '\\';
-      text += character;
-    } else if (byte < 0x20) {
+      text += static_cast<char>(code_point);
+    } else if (code_point < 0x20) {
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(code_point));
       text += escaped;
+    } else if (code_point == 0xFFFD && utf8_text.substr(start, pos - start) != "\xEF\xBF\xBD") {
+      text += "\\ufffd";
     } else {
-      text += character;
+      text += utf8_text.substr(start, pos - start);
     }
   }
   return text + "\"";

@@ -522,6 +522,14 @@ TEST(PracticeCommand, NamesTheOtherFormAnswered) {
   EXPECT_NE(run.out.find("Eso es el dativo plural"), std::string::npos) << run.out;
 }
 
+TEST(PracticeCommand, AnswersInAnotherCodeStillGiveJson) {
+  // "rosárum" written in Latin-1: the byte of á is no UTF-8.
+  const CommandRun run =
+      run_command({"corregir", "--palabra", "rosa, -ae f.", "--preguntas", "1", "--formato", "json"}, "ros\xe1rum\n");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("\"dada\": \"ros\\ufffdrum\""), std::string::npos) << run.out;
+}
+
 TEST(PracticeCommand, BadOptionsAndDataExitTwo) {
   for (const auto& arguments : std::vector<std::vector<std::string>>{{"practicar", "--preguntas", "0"},
                                                                      {"practicar", "--preguntas", "diez"},
