@@ -58,12 +58,35 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       }
     } else if (argument == "--ajustes") {
       line.settings_file = value(argument);
+    } else if (argument == "--progreso") {
+      line.progress_file = value(argument);
+    } else if (argument == "--semilla") {
+      if (const auto text = value(argument)) {
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long seed = std::strtoull(text->c_str(), &end, 10);
+        if (text->empty() || *end != '\0' || errno != 0 || (*text)[0] == '-') {
+          line.error = "--semilla takes a whole number, not '" + *text + "'";
+        } else {
+          line.seed = seed;
+        }
+      }
+    } else if (argument == "--fecha") {
+      if (const auto text = value(argument)) {
+        line.date = parse_day(*text);
+        if (!line.date) {
+          line.error = "--fecha takes a date AAAA-MM-DD, not '" + *text + "'";
+        }
+      }
     } else {
       line.error = message::fill(message::UnknownOption, {quoted_input(argument)});
     }
   }
   if (!line.error && line.headless_script && line.window) {
     line.error = std::string(message::WindowOrHeadless);
+  }
+  if (!line.error && line.date && !line.headless_script) {
+    line.error = "--fecha is for headless runs; the window takes the day from the clock";
   }
   return line;
 }
@@ -81,6 +104,18 @@ std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg
     *errors << message::Prefix << message::NoSettingsPlace << "\n";
   }
   return file;
+}
+
+PracticeOptions practice_options_for(const CommandLine& line, const char* xdg_data_home, const char* home) {
+  PracticeOptions options;
+  if (line.progress_file) {
+    options.progress_file = *line.progress_file;
+  } else if (!line.headless_script) {
+    options.progress_file = default_progress_file(xdg_data_home, home);
+  }
+  options.seed = line.seed;
+  options.today = line.date;
+  return options;
 }
 
 void print_help(std::ostream& out) { out << message::Usage; }
@@ -155,7 +190,8 @@ std::optional<std::string> folder_unwritable(const std::filesystem::path& folder
 }  // namespace
 
 int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors,
-                 const std::filesystem::path& settings_file, const SnapshotWriter& write) {
+                 const std::filesystem::path& settings_file, const SnapshotWriter& write,
+                 const PracticeOptions& practice_options) {
   std::string script;
   if (const auto complaint = read_script(script_path, script)) {
     errors << message::Prefix << *complaint << "\n";
@@ -218,7 +254,8 @@ int run_headless(const std::string& script_path, const std::string& out_folder, 
       throw ProgramExit{ShotFailedStatus};
     }
   });
-  const int status_at_end = run_program(platform, settings_file, errors);
+  PracticeSession practice = open_practice(practice_options, true, errors);
+  const int status_at_end = run_program(platform, settings_file, errors, practice);
   if (shot_failure) {
     errors << message::Prefix << *shot_failure << "\n";
     return ShotFailedStatus;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "practice/practice_session.hpp"
 #include "screen/snapshot.hpp"
 
 namespace vorsa {
@@ -19,6 +20,9 @@ struct CommandLine {
   std::optional<std::string> headless_script;  // a file, or "-" for standard input
   std::string out_folder = ".";
   std::optional<std::string> settings_file;  // --ajustes: where the configuration screen's choices are kept
+  std::optional<std::string> progress_file;  // --progreso: where the practice's progress is kept
+  std::optional<std::uint64_t> seed;         // --semilla: the seed of the practice's rounds
+  std::optional<Day> date;                   // --fecha, headless only: the practice's day
   std::optional<std::string> error;          // a one-line complaint; exit status 2
 };
 
@@ -31,6 +35,11 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments);
 // is said on `errors` when the user's folders are unknown.
 std::filesystem::path settings_file_for(const CommandLine& line, const char* xdg_config_home, const char* home,
                                         std::ostream* errors = nullptr);
+
+// The practice of a run: the progress file given with --progreso;
+// otherwise, for the window, the usual one under the user's data folder (see
+// default_progress_file), and none for a headless run.
+PracticeOptions practice_options_for(const CommandLine& line, const char* xdg_data_home, const char* home);
 
 void print_help(std::ostream& out);
 void print_version(std::ostream& out);
@@ -47,6 +56,7 @@ using SnapshotWriter =
 // when the first snapshot is taken. With a settings file, the
 // configuration screen's choices are kept in it.
 int run_headless(const std::string& script_path, const std::string& out_folder, std::ostream& errors,
-                 const std::filesystem::path& settings_file = {}, const SnapshotWriter& write = write_snapshot);
+                 const std::filesystem::path& settings_file = {}, const SnapshotWriter& write = write_snapshot,
+                 const PracticeOptions& practice = {});
 
 }  // namespace vorsa

@@ -1,6 +1,6 @@
 // The vorsa executable: full screen or a window through the window module,
 // a scripted headless run writing snapshots through the snapshot module, or
-// a table printed on the command line.
+// a table or a worksheet printed on the command line.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include "app/command_line.hpp"
 #include "terminal/output_stream.hpp"
 #include "app/startup.hpp"
+#include "practice/practice_command.hpp"
 #include "screen/platform.hpp"
 #include "screen/snapshot_module.hpp"
 #include "screen/window_module.hpp"
@@ -146,6 +147,9 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
   if (!arguments.empty() && vorsa::is_reading_command(arguments[0])) {
     return vorsa::run_reading_command(arguments, out, std::cerr);
   }
+  if (!arguments.empty() && vorsa::is_practice_command(arguments[0])) {
+    return vorsa::run_practice_command(arguments, std::cin, out, std::cerr);
+  }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
   if (line.error) {
     std::cerr << vorsa::message::Prefix << *line.error << "\n";
@@ -161,8 +165,11 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
   }
   const std::filesystem::path settings_file =
       vorsa::settings_file_for(line, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), &std::cerr);
+  const vorsa::PracticeOptions practice_options =
+      vorsa::practice_options_for(line, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (line.headless_script) {
-    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file, ModuleSnapshots());
+    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file, ModuleSnapshots(),
+                               practice_options);
   }
   std::string error;
   auto platform = open_window(line.window, error);
@@ -170,7 +177,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
     std::cerr << vorsa::message::Prefix << error << "\n";
     return 1;
   }
-  return vorsa::run_program(*platform, settings_file, std::cerr);
+  vorsa::PracticeSession practice = vorsa::open_practice(practice_options, false, std::cerr);
+  return vorsa::run_program(*platform, settings_file, std::cerr, practice);
 }
 
 }  // namespace

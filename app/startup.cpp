@@ -11,6 +11,8 @@
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
+#include "practice/practice_screens.hpp"
+#include "practice/practice_session.hpp"
 #include "screen/cp437.hpp"
 #include "screen/platform.hpp"
 #include "shell/program.hpp"
@@ -24,21 +26,23 @@ using namespace literals;
 
 namespace {
 
-void show_main_menu(Program& program) {
+void show_main_menu(Program& program, PracticeSession& practice) {
   MenuItems& items = program.menu_items;
   items[1] = "Salir  del  programa"_cp.str();
   items[2] = "Instrucciones"_cp.str();
   items[3] = "Flexión  nominal"_cp.str();
   items[4] = "Flexión  verbal"_cp.str();
-  items[5] = "Configuración"_cp.str();
-  items[6] = "Analizar  una  forma"_cp.str();
+  items[5] = "Practicar"_cp.str();
+  items[6] = "Configuración"_cp.str();
+  items[7] = "Analizar  una  forma"_cp.str();
   int selection = 4;
-  switch (option_menu(program, 6, selection, 26)) {
+  switch (option_menu(program, 7, selection, 26)) {
     case 1: throw ProgramExit{0};
     case 2: show_instructions(program); break;
     case 3: program.menu_level = "n"; break;
     case 4: program.menu_level = "v"; break;
-    case 5: show_configuration(program); break;
+    case 5: show_practice_menu(program, practice); break;
+    case 6: show_configuration(program); break;
     default: show_form_analysis(program); break;
   }
 }
@@ -148,6 +152,11 @@ void start_program(Program& program) {
 }
 
 void run_menu_loop(Program& program) {
+  PracticeSession practice = open_practice({}, true, std::cerr);
+  run_menu_loop(program, practice);
+}
+
+void run_menu_loop(Program& program, PracticeSession& practice) {
   for (;;) {
     draw_title_bar(program);
     program.menu_items[0] = "OPCIONES:";
@@ -156,7 +165,7 @@ void run_menu_loop(Program& program) {
     } else if (program.menu_level == "v") {
       show_verbal_menu(program);
     } else {
-      show_main_menu(program);
+      show_main_menu(program, practice);
     }
   }
 }
@@ -166,12 +175,13 @@ int run_program(Platform& platform) { return run_program(platform, {}, std::cerr
 namespace {
 
 // A whole run, the settings taken by `use_settings` once the program stands.
-int run_program_using(Platform& platform, const std::function<void(Program&)>& use_settings) {
+int run_program_using(Platform& platform, const std::function<void(Program&)>& use_settings,
+                      PracticeSession& practice) {
   Program program(platform);
   try {
     start_program(program);
     use_settings(program);
-    run_menu_loop(program);
+    run_menu_loop(program, practice);
   } catch (const ProgramExit& exit) {
     return exit.status;
   }
@@ -180,17 +190,27 @@ int run_program_using(Platform& platform, const std::function<void(Program&)>& u
 }  // namespace
 
 int run_program(Platform& platform, const std::filesystem::path& settings_file, std::ostream& errors) {
-  return run_program_using(platform, [&](Program& program) {
-    if (!settings_file.empty()) {
-      use_settings_file(program, settings_file, errors);
-    }
-  });
+  PracticeSession practice = open_practice({}, true, errors);
+  return run_program(platform, settings_file, errors, practice);
+}
+
+int run_program(Platform& platform, const std::filesystem::path& settings_file, std::ostream& errors,
+                PracticeSession& practice) {
+  return run_program_using(
+      platform,
+      [&](Program& program) {
+        if (!settings_file.empty()) {
+          use_settings_file(program, settings_file, errors);
+        }
+      },
+      practice);
 }
 
 int run_program_with_stored_settings(Platform& platform, const std::string& stored_text, SettingsStore store,
-                                     std::ostream& errors) {
+                                     std::ostream& errors, PracticeSession& practice) {
   return run_program_using(
-      platform, [&](Program& program) { use_stored_settings(program, stored_text, std::move(store), errors); });
+      platform, [&](Program& program) { use_stored_settings(program, stored_text, std::move(store), errors); },
+      practice);
 }
 
 }  // namespace vorsa

@@ -1,19 +1,24 @@
 // The page's program: the whole run on the browser backend, the help text
 // built in at "/ayuda.txt" in the working folder, the configuration
-// screen's choices kept in the page's localStorage. The page hears when the
-// run ends and offers to start again.
+// screen's choices and the practice's progress kept in the page's
+// localStorage. The page hears when the run ends and offers to start again.
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "app/startup.hpp"
+#include "practice/practice_session.hpp"
 #include "screen/web_platform.hpp"
 
 int main() {
   vorsa::WebPlatform platform("#marco");
+  vorsa::PracticeSession practice = vorsa::open_stored_practice(
+      platform.stored_progress(),
+      [&platform](const std::string& progress_text) { return platform.store_progress(progress_text); }, std::cerr);
   const int status = vorsa::run_program_with_stored_settings(
       platform, platform.stored_settings(),
-      [&platform](const std::string& settings_text) { return platform.store_settings(settings_text); }, std::cerr);
+      [&platform](const std::string& settings_text) { return platform.store_settings(settings_text); }, std::cerr,
+      practice);
   platform.program_ended(status);
   return status;
 }

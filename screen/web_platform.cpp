@@ -128,29 +128,29 @@ EM_JS(void, play_beep, (), {
   tone.stop(start + 0.125);
 });
 
-// The settings text under one key of the page's localStorage, the one
-// thing the page keeps in the browser. Storage may be turned off, which
-// makes it throw: then nothing is kept.
-EM_JS(int, stored_settings_size, (), {
+// The settings text and the practice's progress, each under its own key of
+// the page's localStorage: all the page keeps in the browser. Storage may
+// be turned off, which makes it throw: then nothing is kept.
+EM_JS(int, stored_item_size, (const char* key), {
   try {
-    const text = localStorage.getItem('vorsa-ajustes');
+    const text = localStorage.getItem(UTF8ToString(key));
     return text === null ? -1 : lengthBytesUTF8(text);
   } catch (error) {
     return -1;
   }
 });
 
-EM_JS(void, copy_stored_settings, (char* buffer, int size), {
+EM_JS(void, copy_stored_item, (const char* key, char* buffer, int size), {
   try {
-    stringToUTF8(localStorage.getItem('vorsa-ajustes') || "", buffer, size + 1);
+    stringToUTF8(localStorage.getItem(UTF8ToString(key)) || "", buffer, size + 1);
   } catch (error) {
     HEAPU8[buffer] = 0;
   }
 });
 
-EM_JS(int, store_settings_text, (const char* text), {
+EM_JS(int, store_item, (const char* key, const char* text), {
   try {
-    localStorage.setItem('vorsa-ajustes', UTF8ToString(text));
+    localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
     return 1;
   } catch (error) {
     return 0;
@@ -302,20 +302,38 @@ void WebPlatform::text_input(std::string_view text, bool composing) {
   prepare_audio();
 }
 
-std::string WebPlatform::stored_settings() const {
-  const int size = stored_settings_size();
+namespace {
+
+constexpr const char* SettingsKey = "vorsa-ajustes";
+constexpr const char* ProgressKey = "vorsa-progreso";
+
+std::string stored_item(const char* key) {
+  const int size = stored_item_size(key);
   if (size <= 0) {
     return {};
   }
   std::string text(static_cast<std::size_t>(size) + 1, '\0');
-  copy_stored_settings(text.data(), size);
+  copy_stored_item(key, text.data(), size);
   text.resize(std::char_traits<char>::length(text.c_str()));
   return text;
 }
 
+}  // namespace
+
+std::string WebPlatform::stored_settings() const { return stored_item(SettingsKey); }
+
 std::optional<std::string> WebPlatform::store_settings(const std::string& settings_text) {
-  if (store_settings_text(settings_text.c_str()) == 0) {
+  if (store_item(SettingsKey, settings_text.c_str()) == 0) {
     return std::string(message::BrowserKeepsNothing);
+  }
+  return std::nullopt;
+}
+
+std::string WebPlatform::stored_progress() const { return stored_item(ProgressKey); }
+
+std::optional<std::string> WebPlatform::store_progress(const std::string& progress_text) {
+  if (store_item(ProgressKey, progress_text.c_str()) == 0) {
+    return std::string(message::BrowserKeepsNoProgress);
   }
   return std::nullopt;
 }

@@ -56,6 +56,9 @@ class WebPlatform : public Platform {
   // Keeps the settings text there; a one-line complaint when the browser
   // refuses (storage turned off or full).
   std::optional<std::string> store_settings(const std::string& settings_text);
+  // The same for the text of the practice's progress.
+  std::string stored_progress() const;
+  std::optional<std::string> store_progress(const std::string& progress_text);
 
  private:
   // Shows what changed since the last frame shown.

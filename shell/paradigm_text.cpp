@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "inflection/text.hpp"
+#include "screen/cp437.hpp"
 #include "tables/irregular_verbs.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
+
+using namespace literals;
 
 namespace {
 
@@ -304,6 +307,153 @@ std::string row_label(const ParadigmBlock& block, const ParadigmRow& row, const 
     case BlockKind::adverbs: return lower_case(degree_name(id.degree));
   }
   return "";
+}
+
+namespace {
+
+std::string_view case_word(Case grammatical_case) {
+  switch (grammatical_case) {
+    case Case::nominative: return "nominativo";
+    case Case::vocative: return "vocativo";
+    case Case::accusative: return "acusativo";
+    case Case::genitive: return "genitivo";
+    case Case::dative: return "dativo";
+    case Case::ablative: return "ablativo";
+    case Case::locative: return "locativo";
+    case Case::none: break;
+  }
+  return "";
+}
+
+std::string_view tense_word(FormTense tense) {
+  switch (tense) {
+    case FormTense::present: return "presente";
+    case FormTense::imperfect: return "imperfecto";
+    case FormTense::future: return "futuro";
+    case FormTense::perfect: return "perfecto";
+    case FormTense::pluperfect: return "pluscuamperfecto";
+    case FormTense::future_perfect: return "futuro perfecto";
+    case FormTense::none: break;
+  }
+  return "";
+}
+
+std::string_view mood_word(Mood mood) {
+  switch (mood) {
+    case Mood::indicative: return "indicativo";
+    case Mood::subjunctive: return "subjuntivo";
+    case Mood::imperative: return "imperativo";
+    case Mood::none: break;
+  }
+  return "";
+}
+
+std::string_view gender_word(Gender gender) {
+  switch (gender) {
+    case Gender::masculine: return "masculino";
+    case Gender::feminine: return "femenino";
+    case Gender::neuter: return "neutro";
+    case Gender::masculine_feminine: return "masculino y femenino";
+    case Gender::none: break;
+  }
+  return "";
+}
+
+// The voice of a non-finite form as an adjective agrees with it:
+// "infinitivo perfecto activo", "participio perfecto pasivo".
+std::string_view voice_agreeing(FormVoice voice) {
+  switch (voice) {
+    case FormVoice::active: return "activo";
+    case FormVoice::passive: return "pasivo";
+    case FormVoice::deponent: return "deponente";
+    case FormVoice::none: break;
+  }
+  return "";
+}
+
+void add_part(std::string& text, std::string_view part, std::string_view separator = ", ") {
+  if (part.empty()) {
+    return;
+  }
+  if (!text.empty()) {
+    text += separator;
+  }
+  text += part;
+}
+
+std::string person_words(const FormId& id) {
+  // "1ª", as grammars write the ordinal.
+  const std::string ordinal = std::to_string(static_cast<int>(id.person)) + "ª"_cp.str();
+  return ordinal + " persona del " + (id.number == Number::plural ? "plural" : "singular");
+}
+
+std::string case_and_number(const FormId& id) {
+  std::string text(case_word(id.grammatical_case));
+  if (id.number != Number::none) {
+    add_part(text, id.number == Number::plural ? "plural" : "singular", " ");
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string case_name(const FormId& id) { return case_and_number(id); }
+
+std::string tense_name(const FormId& id) {
+  std::string text(tense_word(id.tense));
+  add_part(text, mood_word(id.mood), " de ");
+  return text;
+}
+
+std::string slot_name(const FormId& id) {
+  std::string text;
+  switch (id.kind) {
+    case FormKind::declined:
+      text = case_and_number(id);
+      add_part(text, gender_word(id.gender));
+      return text;
+    case FormKind::finite:
+    case FormKind::periphrastic:
+      if (id.kind == FormKind::periphrastic) {
+        text = "perifrástica "_cp.str() + (id.voice == FormVoice::active ? "activa" : "pasiva");
+      }
+      add_part(text, person_words(id));
+      add_part(text, tense_name(id));
+      if (id.kind == FormKind::finite) {
+        add_part(text, "voz " + std::string(voice_name(id.voice)));
+      }
+      add_part(text, gender_word(id.gender));
+      return text;
+    case FormKind::infinitive:
+      text = "infinitivo";
+      add_part(text, tense_word(id.tense), " ");
+      add_part(text, voice_agreeing(id.voice), " ");
+      return text;
+    case FormKind::participle:
+      text = "participio";
+      add_part(text, tense_word(id.tense), " ");
+      add_part(text, voice_agreeing(id.voice), " ");
+      break;
+    case FormKind::gerund: text = "gerundio"; break;
+    case FormKind::gerundive: text = "gerundivo"; break;
+    case FormKind::adverb:
+      text = "adverbio";
+      add_part(text, id.degree == Degree::comparative   ? "comparativo"
+                     : id.degree == Degree::superlative ? "superlativo"
+                                                        : "",
+               " ");
+      return text;
+    case FormKind::supine:
+      switch (id.grammatical_case) {
+        case Case::accusative: return "supino en -um";
+        case Case::dative: return "supino en -ui";
+        case Case::ablative: return "supino en -u";
+        default: return "supino";
+      }
+  }
+  add_part(text, case_and_number(id));
+  add_part(text, gender_word(id.gender));
+  return text;
 }
 
 }  // namespace vorsa

@@ -48,4 +48,13 @@ std::string_view voice_name(FormVoice voice);
 // "Positivo", "Comparativo", "Superlativo".
 std::string degree_name(Degree degree);
 
+// A form's identity named in words, as a school grammar asks for it:
+// "genitivo plural", "3ª persona del plural, pluscuamperfecto de
+// subjuntivo, voz pasiva, masculino", "infinitivo perfecto activo".
+std::string slot_name(const FormId& id);
+// The tense and mood alone, "pluscuamperfecto de subjuntivo"; the case and
+// number alone, "genitivo plural".
+std::string tense_name(const FormId& id);
+std::string case_name(const FormId& id);
+
 }  // namespace vorsa

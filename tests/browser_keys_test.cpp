@@ -180,11 +180,11 @@ std::vector<std::vector<std::string>> taps_after(std::string_view script, const 
 PixelPoint cell_middle(int row, int column) { return {(column - 1) * 8 + 4, (row - 1) * 16 + 8}; }
 
 TEST(BrowserKeys, ATapOnAMenuOptionMovesToItAndChoosesIt) {
-  // The main menu: options on rows 15 to 20, "Flexión  verbal" on row 18
+  // The main menu: options on rows 15 to 21, "Flexión  verbal" on row 18
   // highlighted, the frame's marks in columns 33 and 66.
   const std::vector<std::vector<std::string>> keys = taps_after(
       "", {cell_middle(15, 45), cell_middle(17, 40), cell_middle(18, 50), cell_middle(19, 60), cell_middle(18, 33),
-           cell_middle(18, 66), cell_middle(13, 45), cell_middle(21, 45), cell_middle(16, 20), cell_middle(16, 80)});
+           cell_middle(18, 66), cell_middle(13, 45), cell_middle(22, 45), cell_middle(16, 20), cell_middle(16, 80)});
   ASSERT_EQ(keys.size(), 10U);
   EXPECT_EQ(printable(keys[0]), printable(std::vector<std::string>{Up, Up, Up, Enter}));
   EXPECT_EQ(printable(keys[1]), printable(std::vector<std::string>{Up, Enter}));

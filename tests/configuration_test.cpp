@@ -44,7 +44,7 @@ bool drew(const Shot& shot, const std::string& text) {
 }
 
 TEST(Configuration, FirstVisitFromTheMainMenuShowsTheEndingsInUse) {
-  const auto run = run_script("5<SHOT screen>");
+  const auto run = run_script("6<SHOT screen>");
   const Shot& shot = run.shots.at("screen");
   EXPECT_EQ(shot.cells(5, 38, 25), "C O N F I G U R A C I O N");
   EXPECT_EQ(shot.colour(5, 38), "03");
@@ -88,7 +88,7 @@ TEST(Configuration, FirstVisitFromTheMainMenuShowsTheEndingsInUse) {
 // Under option 8, each letter style's name and a word drawn in it, on the
 // empty rows below the names; the name of the style in use in colour 4.
 TEST(Configuration, NamesEachLetterStyleAboveAWordDrawnInIt) {
-  const auto run = run_script("5<SHOT style2>8<SHOT style0>8<SHOT style1>");
+  const auto run = run_script("6<SHOT style2>8<SHOT style0>8<SHOT style1>");
   struct Name {
     int column;
     int cells;

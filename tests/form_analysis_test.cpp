@@ -15,8 +15,8 @@ using testing::run_script;
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 TEST(FormAnalysis, ListsEveryReadingAndShowsTheChosenWordsTable) {
-  // 6 from the main menu; the readings' menu offers another form first.
-  const auto run = run_script("6amaveris<ENTER><SHOT readings>2<SHOT table><ESC>rosae<ENTER><SHOT rosae>3<SHOT rosa>");
+  // 7 from the main menu; the readings' menu offers another form first.
+  const auto run = run_script("7amaveris<ENTER><SHOT readings>2<SHOT table><ESC>rosae<ENTER><SHOT rosae>3<SHOT rosa>");
   ASSERT_EQ(run.shots.size(), 4U);
   const std::string& readings = run.shots.at("readings").text;
   EXPECT_TRUE(contains(readings, "«amaveris» es:"));
@@ -33,7 +33,7 @@ TEST(FormAnalysis, ListsEveryReadingAndShowsTheChosenWordsTable) {
 }
 
 TEST(FormAnalysis, SpanishWordsAndUnknownForms) {
-  const auto run = run_script("6guerra<ENTER><SHOT guerra><ESC>xyzzy<ENTER><SHOT none>");
+  const auto run = run_script("7guerra<ENTER><SHOT guerra><ESC>xyzzy<ENTER><SHOT none>");
   EXPECT_TRUE(contains(run.shots.at("guerra").text, "Palabras cuyo significado tiene «guerra»:"));
   EXPECT_TRUE(contains(run.shots.at("guerra").text, "bellum, -i n.: guerra"));
   const std::string& none = run.shots.at("none").text;

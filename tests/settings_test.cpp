@@ -425,8 +425,8 @@ TEST(CommandLine, SettingsFileOfARun) {
 TEST(HeadlessCommand, KeepsTheSettingsInTheFileItIsGiven) {
   const WorkingFolder working;
   const fs::path file = fs::current_path() / "ajustes.conf";
-  write_bytes("first", "518<ENTER><ESC>");
-  write_bytes("second", "5<SHOT configuration><ESC><ESC>");
+  write_bytes("first", "618<ENTER><ESC>");
+  write_bytes("second", "6<SHOT configuration><ESC><ESC>");
   std::ostringstream errors;
   EXPECT_EQ(run_headless("first", ".", errors, file), 0);
   EXPECT_EQ(run_headless("second", ".", errors, file), 0);
@@ -450,13 +450,13 @@ TEST(HeadlessCommand, AChoiceIsKeptWhenTheWindowIsClosedOnTheScreen) {
     std::optional<ConfigurationChoices> kept;  // none: no file is made
   };
   const std::vector<Case> cases = {
-      {"5<CLOSE>", std::nullopt},
-      {"51<CLOSE>", with_alternatives({1})},
-      {"5788<CLOSE>", with_alternatives({7}, 1)},
-      {"511<CLOSE>", ConfigurationChoices{}},
-      {"56<ENTER>52<CLOSE>", with_alternatives({2, 6})},
-      {"5129<DOWN><ENTER><CLOSE>", ConfigurationChoices{}},
-      {"5129<ESC><CLOSE>", with_alternatives({1, 2})},
+      {"6<CLOSE>", std::nullopt},
+      {"61<CLOSE>", with_alternatives({1})},
+      {"6788<CLOSE>", with_alternatives({7}, 1)},
+      {"611<CLOSE>", ConfigurationChoices{}},
+      {"66<ENTER>62<CLOSE>", with_alternatives({2, 6})},
+      {"6129<DOWN><ENTER><CLOSE>", ConfigurationChoices{}},
+      {"6129<ESC><CLOSE>", with_alternatives({1, 2})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

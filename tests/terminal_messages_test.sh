@@ -44,7 +44,7 @@ for redirect in full closed; do
 done
 # A closed standard output is never taken for a file: the snapshots and
 # the settings go where they belong.
-printf '518<ENTER><SHOT s>1' | "$vorsa" --headless - --out "$work/fotos" --ajustes "$work/ajustes.conf" >&- \
+printf '618<ENTER><SHOT s>1' | "$vorsa" --headless - --out "$work/fotos" --ajustes "$work/ajustes.conf" >&- \
   2>"$work/err" || { echo "a headless run with standard output closed failed:"; cat "$work/err"; failed=1; }
 grep -q "acusativo_singular_temas_i = im" "$work/ajustes.conf" || { echo "the settings went astray"; failed=1; }
 [ -s "$work/fotos/s.png" ] || { echo "the snapshot went astray"; failed=1; }

@@ -39,6 +39,8 @@ export SDL_AUDIODRIVER=dummy
 # line on stderr and goes on with the defaults.
 export XDG_CONFIG_HOME="$work/config"
 settings="$XDG_CONFIG_HOME/vorsa/ajustes.conf"
+# The practice's progress of the test's own too, never the user's.
+export XDG_DATA_HOME="$work/data"
 mkdir -p "$(dirname "$settings")"
 echo "estilo_letra = 9" >"$settings"
 
@@ -145,7 +147,7 @@ echo "window test: CPU ticks while waiting 10 s: $used (limit below $limit at $h
 [ "$used" -lt "$limit" ] || fail "the waiting program used $used ticks of CPU"
 
 # A change on the configuration screen writes the settings file.
-for key in 5 8 Return; do
+for key in 6 8 Return; do
   xdotool key --window "$window" "$key"
   sleep 0.3
 done
