@@ -264,6 +264,8 @@ Form trimmed(Form form) {
   return form;
 }
 
+constexpr std::size_t VerbCellsReserved = 768;
+
 // Builds a paradigm block by block; a cell is made only for a form Latin has.
 class Builder {
  public:
@@ -276,7 +278,8 @@ class Builder {
 
   std::optional<std::size_t> cell(const FormId& id, const Form& form, std::vector<Form> alternatives = {},
                                   std::string tail = {}) {
-    if (form == missing_form() || form.whole().empty()) {
+    const bool missing = form.ending.empty() && (form.stem.empty() || form.stem == "-");
+    if (missing) {
       return std::nullopt;
     }
     std::vector<Form> kept;
@@ -466,6 +469,19 @@ void add_perfect_active(Builder& builder, const VerbState& verb, const VerbalTab
       block.rows.push_back(std::move(row));
     }
   }
+  // A perfect with present meaning typed alone has the future imperative
+  // of its own (memento, mementote).
+  if (verb.present_form.empty() && perfect_imperative_form(verb, 2) != missing_form()) {
+    const TenseAndMood future_imperative = ids_of(Tense::future_imperative);
+    ParadigmBlock& block = builder.block(BlockKind::perfect_active, Mood::imperative, FormVoice::active);
+    block.columns.push_back(tense_column(future_imperative));
+    for (int person = 1; person <= PersonCount; ++person) {
+      block.rows.push_back({person_id(person),
+                            {builder.cell(finite_id(FormKind::finite, future_imperative, FormVoice::active, person),
+                                          perfect_imperative_form(verb, person))},
+                            false});
+    }
+  }
 }
 
 constexpr std::array<Gender, 3> ParticipleGenders = {Gender::masculine, Gender::feminine, Gender::neuter};
@@ -570,10 +586,8 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
   ParadigmBlock& block = builder.block(BlockKind::nominal_forms);
   const auto add = [&](const FormId& id, const Form& form, const std::vector<Form>& alternatives = {},
                        std::string tail = {}) {
-    const auto index = builder.cell(id, form, alternatives, std::move(tail));
-    if (index) {
-      block.rows.push_back({id, {index}, false});
-    }
+    // A form Latin lacks keeps its row, without a cell: the list names it.
+    block.rows.push_back({id, {builder.cell(id, form, alternatives, std::move(tail))}, false});
   };
   const auto present = [&](int ending_row) { return present_nominal_form(verb, tables, ending_row); };
   // What the list writes after a present-stem form: its whole text less the form.
@@ -803,7 +817,8 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables) {
   return paradigm;
 }
 
-Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables) {
+Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables,
+                       const VerbParts& parts) {
   Paradigm paradigm;
   WordDescription& word = paradigm.word;
   word.kind = WordKind::verb;
@@ -824,22 +839,28 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
     word.dictionary_line = dictionary_line(verb, verbal_tables);
   }
 
+  // Room for every cell a verb has (703 for amo), so that filing them moves none.
+  paradigm.cells.reserve(VerbCellsReserved);
   Builder builder(paradigm);
-  if (word.has_present) {
+  if (word.has_present && parts.present_system) {
     add_present_system(builder, verb, verbal_tables);
   }
-  if (word.has_perfect) {
+  if (word.has_perfect && parts.perfect) {
     add_perfect_active(builder, verb, verbal_tables);
   }
-  if (word.has_supine) {
+  if (word.has_supine && parts.perfect) {
     add_perfect_on_participle(builder, verb, verbal_tables);
+  }
+  if (word.has_supine && parts.periphrastic) {
     add_periphrastic(builder, verb, verbal_tables, Periphrastic::active);
   }
-  if (!verb.present_stem.empty()) {
+  if (!verb.present_stem.empty() && parts.periphrastic) {
     add_periphrastic(builder, verb, verbal_tables, Periphrastic::passive);
   }
-  if (!verb.parts_line.empty()) {
+  if (!verb.parts_line.empty() && parts.nominal_forms) {
     add_nominal_forms(builder, verb, verbal_tables);
+  }
+  if (!verb.parts_line.empty() && parts.declensions) {
     add_verbal_noun_declensions(builder, verb, verbal_tables, nominal_tables);
   }
   // A block whose every form Latin lacks (sum's passive periphrastic) is no table.

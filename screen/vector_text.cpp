@@ -148,11 +148,7 @@ const TracedGlyph& VectorWriter::traced(int entry) {
   if (!glyph.translatable) {
     return glyph;
   }
-  if (!tracing_screen_) {
-    tracing_platform_ = std::make_unique<HeadlessPlatform>(std::vector<ScriptItem>{});
-    tracing_screen_ = std::make_unique<Screen>(*tracing_platform_);
-  }
-  Screen& scratch = *tracing_screen_;
+  Screen& scratch = tracing_screen();
   scratch.clear();
   scratch.set_text_colour(1);
   scratch.set_turtle_scale(1.0F);
@@ -165,6 +161,50 @@ const TracedGlyph& VectorWriter::traced(int entry) {
   run_turtle(scratch, program);
   glyph.bold_runs = make_pixel_shape(runs_of(scratch));
   return glyph;
+}
+
+Screen& VectorWriter::tracing_screen() {
+  if (!tracing_screen_) {
+    tracing_platform_ = std::make_unique<HeadlessPlatform>(std::vector<ScriptItem>{});
+    tracing_screen_ = std::make_unique<Screen>(*tracing_platform_);
+  }
+  return *tracing_screen_;
+}
+
+PixelOffset VectorWriter::glyph_end(int entry) {
+  const TracedGlyph& glyph = traced(entry);
+  if (glyph.translatable) {
+    return glyph.end;
+  }
+  // A program that places the pen itself is run to see where it leaves it.
+  Screen& scratch = tracing_screen();
+  scratch.set_turtle_scale(1.0F);
+  scratch.set_pen({TracingOrigin, TracingOrigin});
+  run_turtle(scratch, program_of(entry));
+  return {scratch.pen().x_px - TracingOrigin, scratch.pen().y_px - TracingOrigin};
+}
+
+int VectorWriter::text_width(std::string_view text, int style) {
+  // The pen moves as draw_character moves it, character by character.
+  int width = 0;
+  for (const char raw : text) {
+    const char ch = lowered(raw);
+    if (ch == ' ') {
+      width += ColumnWidth;
+    } else if (ch == '.' || ch == ',') {
+      width += glyph_end(StopEntry).dx;
+    } else if (ch == '-') {
+      width += glyph_end(HyphenEntry).dx;
+    } else if (ch >= 'a' && ch <= 'z') {
+      const int entry = LettersPerStyle * style + (ch - 'a' + 1);
+      if (entry >= 1 && entry < static_cast<int>(GlyphPrograms.size())) {
+        const TracedGlyph& glyph = traced(entry);
+        width += glyph.bold_offset.dx + (glyph.translatable ? glyph.end.dx : glyph_end(entry).dx);
+      }
+    }
+    width += 3;
+  }
+  return width;
 }
 
 bool VectorWriter::can_trace(const TracedGlyph& glyph, PixelPoint start) const {

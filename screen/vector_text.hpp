@@ -52,6 +52,11 @@ class VectorWriter {
 
   const VectorPen& pen() const { return pen_; }
 
+  // How far right writing `text` (CP437) in letter style `style` moves the
+  // pen, in pixels, spacing after its last character included: what a text
+  // needs of a column for the next column's text to start clear of it.
+  int text_width(std::string_view text, int style);
+
  private:
   void apply_layout(std::string_view layout);
   void draw_character(char ch);
@@ -66,6 +71,9 @@ class VectorWriter {
   // Whether a glyph drawn from `start` may come from its traced pixels.
   bool can_trace(const TracedGlyph& glyph, PixelPoint start) const;
   const TracedGlyph& traced(int entry);
+  // Where glyph program `entry` leaves the pen, from a pen at (0, 0).
+  PixelOffset glyph_end(int entry);
+  Screen& tracing_screen();
 
   Screen& screen_;
   VectorPen pen_;
