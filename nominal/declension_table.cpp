@@ -29,10 +29,10 @@ int column_of(std::size_t column, std::size_t columns) {
   return (columns == 1 ? OneColumnWidth : ColumnWidth) * (static_cast<int>(column) + 1);
 }
 
-// The pixels a form column has: up to a blank before the next column, the
-// last up to the screen's edge.
+// The pixels a form column has: up to the next column, the last up to the
+// screen's edge.
 int room_of(std::size_t column, std::size_t columns) {
-  const int next = column + 1 < columns ? (column_of(column + 1, columns) - 1) * WriterColumnPixels : ScreenWidth;
+  const int next = column + 1 < columns ? column_of(column + 1, columns) * WriterColumnPixels : ScreenWidth;
   return next - column_of(column, columns) * WriterColumnPixels;
 }
 

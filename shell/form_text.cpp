@@ -20,10 +20,14 @@ Form cut_front(const Form& form, std::size_t kept) {
   return {"", "-" + form.ending.substr(form.ending.size() - kept)};
 }
 
-// How many of the last characters of `text` fit `room_px` after a "-"; at
-// least one, so that a cut form still shows where it ends.
+// What a cut form leaves blank before the next column: it fills its column,
+// and its last letters would otherwise run into the next form.
+constexpr int CutGap = 8;
+
+// How many of the last characters of `text` fit `room_px` after a "-" and
+// before a blank; at least one, so that a cut form still shows where it ends.
 std::size_t kept_after_cut(VectorWriter& writer, std::string_view text, int room_px, int style) {
-  int width = writer.text_width("-", style);
+  int width = writer.text_width("-", style) + CutGap;
   std::size_t kept = 0;
   while (kept < text.size()) {
     width += writer.text_width(text.substr(text.size() - kept - 1, 1), style);

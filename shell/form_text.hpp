@@ -23,7 +23,7 @@ int letter_style(std::string_view style_code);
 
 // A form as a column `room_px` pixels wide shows it in letter style `style`:
 // whole where its letters fit, else its last letters after a "-", as many as
-// fit with it. Each kept letter stays in its part; the "-" goes with the
+// fit with it and a blank before the next column. Each kept letter stays in its part; the "-" goes with the
 // part it precedes, so a cut into the ending leaves only an ending: "-um".
 Form fitted_form(VectorWriter& writer, const Form& form, int room_px, int style);
 // A heading or a line of principal parts, the same way.

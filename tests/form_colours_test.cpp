@@ -191,10 +191,10 @@ Shot verb_shot(const testing::VerbEntry& verb, void (*screen)(Program&), const s
   return testing::run_verb_screen(verb, screen, keys).shots.at("s");
 }
 
-// As many a's as fit, after a "-" and before `ending`, the one column of a
-// declension in the initial letter style.
+// As many a's as fit, after a "-" and before `ending` and a blank, the one
+// column of a declension in the initial letter style.
 std::string cut_stem(const std::string& ending) {
-  constexpr int Room = 800 - 28 * 8;
+  constexpr int Room = 800 - 28 * 8 - 8;
   std::string stem = "-";
   testing::run_on_program("", [&](Program& program) {
     while (program.writer.text_width(stem + "a" + ending, 2) <= Room) {

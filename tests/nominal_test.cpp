@@ -513,30 +513,37 @@ TEST(Declension, GerundAndSupineShowAccusativeToAblative) {
 
 TEST(Declension, AFormIsCutAtTheFrontOnlyWhereItsLettersDoNotFitItsRoom) {
   // Rooms given as the width of a text in the same style, so that each case
-  // sits exactly on the edge of fitting.
+  // sits exactly on the edge of fitting; a cut form also leaves a blank of
+  // one writer column before the next.
+  constexpr int Blank = 8;
   struct Case {
     Form form;
     std::string room_of;  // the text whose width is the room
-    int less = 0;         // pixels less than that width
+    int more = 0;         // pixels more than that width
     Form expected;
   };
   const Case cases[] = {
-      {{"domin", "orum"}, "dominorum", 0, {"domin", "orum"}},  // exactly its width: whole
-      {{"domin", "orum"}, "dominorum", 1, {"-omin", "orum"}},  // a pixel less: the first letter goes
-      {{"domin", "orum"}, "-minorum", 0, {"-min", "orum"}},
-      {{"domin", "orum"}, "-orum", 0, {"", "-orum"}},  // the cut takes the whole stem
-      {{"domin", "orum"}, "-rum", 0, {"", "-rum"}},    // and then letters of the ending
-      {{"domin", "orum"}, "-", 0, {"", "-m"}},         // a cut form keeps at least its last letter
-      {{"rosa", ""}, "-osa", 0, {"-osa", ""}},
+      {{"imperator", "ibus"}, "imperatoribus", 0, {"imperator", "ibus"}},  // exactly its width: whole
+      {{"imperator", "ibus"}, "-atoribus", Blank, {"-ator", "ibus"}},
+      {{"imperator", "ibus"}, "-atoribus", Blank - 1, {"-tor", "ibus"}},  // a pixel short of one letter more
+      {{"imperator", "ibus"}, "-ibus", Blank, {"", "-ibus"}},             // the cut takes the whole stem
+      {{"imperator", "ibus"}, "-bus", Blank, {"", "-bus"}},               // and then letters of the ending
+      {{"imperator", "ibus"}, "-", 0, {"", "-s"}},                        // a cut form keeps at least its last letter
+      {{"imperator", ""}, "-rator", Blank, {"-rator", ""}},
   };
   for (int style = 0; style <= 2; ++style) {
     for (const Case& c : cases) {
       SCOPED_TRACE("style " + std::to_string(style) + ": " + c.form.stem + "|" + c.form.ending + " in " + c.room_of);
       run_on_program("", [&](Program& program) {
-        const int room = program.writer.text_width(c.room_of, style) - c.less;
+        const int room = program.writer.text_width(c.room_of, style) + c.more;
         EXPECT_EQ(fitted_form(program.writer, c.form, room, style), c.expected);
       });
     }
+    run_on_program("", [&](Program& program) {
+      const int whole = program.writer.text_width("imperatoribus", style);
+      EXPECT_TRUE(fitted_form(program.writer, {"imperator", "ibus"}, whole - 1, style).stem.starts_with('-'))
+          << "a pixel short of the whole form";
+    });
   }
 }
 
@@ -562,8 +569,8 @@ TEST(Declension, VeryLongDataAreDrawnWithoutHarm) {
   EXPECT_EQ(text_at(long_nominative, 48, 40), nominative + "  rosae    ") << "the heading is never shortened";
   const std::string cut = form_at(long_nominative, 120);
   ASSERT_TRUE(cut.starts_with("-a")) << cut;
-  EXPECT_LE(width(cut), room);
-  EXPECT_GT(width(cut + "a"), room) << "as many letters as fit";
+  EXPECT_LE(width(cut), room - 8) << "a blank before the screen's edge";
+  EXPECT_GT(width(cut + "a"), room - 8) << "as many letters as fit";
   const std::string cut_plural = form_at(long_nominative, 320);
   EXPECT_EQ(cut_plural, "rosarum") << "a form that fits stays whole beside one that is cut";
 

@@ -17,8 +17,6 @@ using namespace literals;
 namespace {
 
 constexpr int WriterColumnWidth = 8;
-// What a form leaves blank before the next column, so that neighbours never touch.
-constexpr int ColumnGap = WriterColumnWidth;
 
 }  // namespace
 
@@ -97,7 +95,7 @@ FormId finite_form_id(FormKind kind, const FormId& tense, FormVoice voice, const
 }
 
 int column_room(int column, int next) {
-  return next < 0 ? ScreenWidth - WriterColumnWidth * column : WriterColumnWidth * (next - column) - ColumnGap;
+  return next < 0 ? ScreenWidth - WriterColumnWidth * column : WriterColumnWidth * (next - column);
 }
 
 int table_style(const Program& program) { return letter_style(program.settings.font_code); }

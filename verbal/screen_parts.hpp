@@ -39,8 +39,8 @@ std::vector<ParadigmBlock> participle_blocks(const Paradigm& paradigm);
 FormId finite_form_id(FormKind kind, const FormId& tense, FormVoice voice, const FormId& person,
                       Gender gender = Gender::none);
 
-// The pixels a form in writer column `column` may take: up to a blank
-// before writer column `next`, or up to the screen's right edge for none.
+// The pixels from writer column `column` to writer column `next`, or to the
+// screen's right edge for none.
 int column_room(int column, int next = -1);
 
 // The letter style of the table screens, as a number.
