@@ -59,12 +59,19 @@ void show_declension(Program& program) {
   const std::size_t columns = block.columns.size();
 
   draw_title_bar(program);
-  writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), program.noun.entry_text + "    ");
+  // The entry, and the stems below it, cut at the front only where they do
+  // not fit the row.
+  constexpr int HeadingColumn = 6;
+  writer.write_vector_text(
+      Layout().colour(3).row(2).column(HeadingColumn).style(font),
+      fitted_text(writer, program.noun.entry_text + "    ", ScreenWidth - HeadingColumn * WriterColumnPixels, style));
   writer.write_vector_text("c01f00", tables.noun_type_labels.at(word.noun_type));
   // The blanks after the declension and the one stem clear the rest of their rows.
   writer.write_vector_text("p01t06", declension_line(word, tables) + (word.second_and_first ? "" : " "));
   writer.write_vector_text("p01c01t06f00", word.stems.size() > 1 ? "Temas  " : "Tema  ");
-  writer.write_vector_text(Layout().colour(3).style(font), stems_text(word) + (word.second_and_first ? "" : "  "));
+  writer.write_vector_text(Layout().colour(3).style(font),
+                           fitted_text(writer, stems_text(word) + (word.second_and_first ? "" : "  "),
+                                       ScreenWidth - writer.pen().x_px, style));
 
   writer.write_vector_text("u05", "");
   // Every case row of the word's shape, the rows of cases Latin lacks (the

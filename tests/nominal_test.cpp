@@ -566,7 +566,10 @@ TEST(Declension, VeryLongDataAreDrawnWithoutHarm) {
   };
   const std::string nominative(300, 'a');
   const auto long_nominative = table_of(nominative + "<ENTER>rosae<ENTER>2");
-  EXPECT_EQ(text_at(long_nominative, 48, 40), nominative + "  rosae    ") << "the heading is never shortened";
+  const std::string heading = text_at(long_nominative, 48, 40);
+  EXPECT_TRUE(heading.starts_with("-a") && heading.ends_with("a  rosae    ")) << "the heading cut at the front";
+  EXPECT_LE(width(heading), 800 - 6 * 8 - 8);
+  EXPECT_EQ(text_at(table_of("rosa<ENTER>rosae<ENTER>2"), 48, 40), "rosa  rosae    ") << "and whole where it fits";
   const std::string cut = form_at(long_nominative, 120);
   ASSERT_TRUE(cut.starts_with("-a")) << cut;
   EXPECT_LE(width(cut), room - 8) << "a blank before the screen's edge";

@@ -6,7 +6,6 @@
 
 #include "inflection/paradigm.hpp"
 #include "inflection/verb_analysis.hpp"
-#include "inflection/verb_forms.hpp"
 #include "screen/layout.hpp"
 #include "shell/form_text.hpp"
 #include "shell/program.hpp"
