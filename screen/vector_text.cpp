@@ -184,25 +184,43 @@ PixelOffset VectorWriter::glyph_end(int entry) {
   return {scratch.pen().x_px - TracingOrigin, scratch.pen().y_px - TracingOrigin};
 }
 
-int VectorWriter::text_width(std::string_view text, int style) {
-  // The pen moves as draw_character moves it, character by character.
-  int width = 0;
-  for (const char raw : text) {
-    const char ch = lowered(raw);
-    if (ch == ' ') {
-      width += ColumnWidth;
-    } else if (ch == '.' || ch == ',') {
-      width += glyph_end(StopEntry).dx;
-    } else if (ch == '-') {
-      width += glyph_end(HyphenEntry).dx;
-    } else if (ch >= 'a' && ch <= 'z') {
-      const int entry = LettersPerStyle * style + (ch - 'a' + 1);
-      if (entry >= 1 && entry < static_cast<int>(GlyphPrograms.size())) {
-        const TracedGlyph& glyph = traced(entry);
-        width += glyph.bold_offset.dx + (glyph.translatable ? glyph.end.dx : glyph_end(entry).dx);
-      }
+int VectorWriter::character_width(char raw, int style) {
+  // The pen moves as draw_character moves it.
+  const char ch = lowered(raw);
+  int width = 3;
+  if (ch == ' ') {
+    width += ColumnWidth;
+  } else if (ch == '.' || ch == ',') {
+    width += glyph_end(StopEntry).dx;
+  } else if (ch == '-') {
+    width += glyph_end(HyphenEntry).dx;
+  } else if (ch >= 'a' && ch <= 'z') {
+    const int entry = LettersPerStyle * style + (ch - 'a' + 1);
+    if (entry >= 1 && entry < static_cast<int>(GlyphPrograms.size())) {
+      width += traced(entry).bold_offset.dx + glyph_end(entry).dx;
     }
-    width += 3;
+  }
+  return width;
+}
+
+int VectorWriter::text_width(std::string_view text, int style) {
+  int width = 0;
+  if (style < 0 || style >= static_cast<int>(character_widths_.size())) {
+    for (const char ch : text) {
+      width += character_width(ch, style);
+    }
+    return width;
+  }
+  const auto index = static_cast<std::size_t>(style);
+  std::array<int, 256>& widths = character_widths_[index];
+  if (!character_widths_measured_[index]) {
+    for (std::size_t code = 0; code < widths.size(); ++code) {
+      widths[code] = character_width(static_cast<char>(code), style);
+    }
+    character_widths_measured_[index] = true;
+  }
+  for (const char ch : text) {
+    width += widths[static_cast<unsigned char>(ch)];
   }
   return width;
 }

@@ -73,6 +73,8 @@ class VectorWriter {
   const TracedGlyph& traced(int entry);
   // Where glyph program `entry` leaves the pen, from a pen at (0, 0).
   PixelOffset glyph_end(int entry);
+  // How far writing one character moves the pen.
+  int character_width(char ch, int style);
   Screen& tracing_screen();
 
   Screen& screen_;
@@ -80,6 +82,9 @@ class VectorWriter {
   // The colour of pen_.colour_command when it is a plain colour command.
   std::optional<int> plain_colour_;
   std::array<TracedGlyph, TracedProgramCount> traced_glyphs_{};
+  // The width of every character in each letter style, measured on first use.
+  std::array<std::array<int, 256>, 3> character_widths_{};
+  std::array<bool, 3> character_widths_measured_{};
   // A private screen on which the glyph programs are traced, made on first use.
   std::unique_ptr<Platform> tracing_platform_;
   std::unique_ptr<Screen> tracing_screen_;

@@ -56,11 +56,7 @@ std::array<Paradigm, 5> model_paradigms(const Program& program) {
 std::array<Form, PersonCount> model_forms(Program& program, const Paradigm& paradigm, const FormId& tense,
                                           FormVoice voice, int room) {
   std::array<Form, PersonCount> forms;
-  const std::vector<const ParadigmBlock*> blocks = blocks_of(paradigm, BlockKind::present_system, tense.mood);
-  const ParadigmBlock* block = nullptr;
-  for (const ParadigmBlock* candidate : blocks) {
-    block = candidate->voice == voice ? candidate : block;
-  }
+  const ParadigmBlock* block = block_of(paradigm, BlockKind::present_system, tense.mood, voice);
   for (int person = 1; person <= PersonCount; ++person) {
     FormId person_id;
     person_id.person = static_cast<Person>((person - 1) % 3 + 1);

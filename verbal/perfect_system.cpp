@@ -45,11 +45,6 @@ constexpr int OwnTenseHeadingRow = 15;
 constexpr std::array<Mood, 2> Moods = {Mood::indicative, Mood::subjunctive};
 constexpr std::array<Gender, 3> Genders = {Gender::masculine, Gender::feminine, Gender::neuter};
 
-const ParadigmBlock* block_of(const Paradigm& paradigm, BlockKind kind, Mood mood) {
-  const std::vector<const ParadigmBlock*> blocks = blocks_of(paradigm, kind, mood);
-  return blocks.empty() ? nullptr : blocks.front();
-}
-
 // The six persons of a tense, fitted to a column `room` pixels wide.
 template <typename IdOf>
 std::array<Form, PersonCount> person_forms(Program& program, const Paradigm& paradigm, const ParadigmBlock* block,

@@ -37,23 +37,20 @@ std::array<FormVoice, 2> voices_of(const Paradigm& paradigm) {
 }
 
 void draw_mood(Program& program, const Paradigm& paradigm, Mood mood) {
-  const std::vector<const ParadigmBlock*> blocks = blocks_of(paradigm, BlockKind::present_system, mood);
-  if (blocks.empty()) {
+  const ParadigmBlock* first = block_of(paradigm, BlockKind::present_system, mood);
+  if (first == nullptr) {
     return;
   }
-  const std::vector<FormId>& tenses = blocks.front()->columns;
+  const std::vector<FormId>& tenses = first->columns;
   const std::array<FormVoice, 2> voices = voices_of(paradigm);
   for (std::size_t k = 0; k < tenses.size(); ++k) {
     const int column = form_column(ColumnStep, static_cast<int>(k));
     const int room = column_room(column, k + 1 < tenses.size() ? form_column(ColumnStep, static_cast<int>(k) + 1) : -1);
     for (std::size_t v = 0; v < voices.size() && voices[v] != FormVoice::none; ++v) {
-      const ParadigmBlock* block = nullptr;
-      for (const ParadigmBlock* candidate : blocks) {
-        block = candidate->voice == voices[v] ? candidate : block;
-      }
+      const ParadigmBlock* block = block_of(paradigm, BlockKind::present_system, mood, voices[v]);
       std::array<Form, PersonCount> forms;
       for (int person = 1; person <= PersonCount; ++person) {
-        const ParadigmRow& row = blocks.front()->rows.at(static_cast<std::size_t>(person - 1));
+        const ParadigmRow& row = first->rows.at(static_cast<std::size_t>(person - 1));
         const FormId id = finite_form_id(FormKind::finite, tenses[k], voices[v], row.label);
         forms[static_cast<std::size_t>(person - 1)] =
             cell_form(program.writer, cell_in(paradigm, block, id), room, table_style(program));

@@ -34,6 +34,16 @@ std::vector<const ParadigmBlock*> blocks_of(const Paradigm& paradigm, BlockKind 
   return found;
 }
 
+const ParadigmBlock* block_of(const Paradigm& paradigm, BlockKind kind, Mood mood, FormVoice voice) {
+  for (const ParadigmBlock& block : paradigm.blocks) {
+    if (block.kind == kind && (mood == Mood::none || block.mood == mood) &&
+        (voice == FormVoice::none || block.voice == voice)) {
+      return &block;
+    }
+  }
+  return nullptr;
+}
+
 const ParadigmCell* cell_in(const Paradigm& paradigm, const ParadigmBlock* block, const FormId& id) {
   if (block == nullptr) {
     return nullptr;

@@ -23,6 +23,10 @@ Paradigm current_verb_paradigm(const Program& program, const VerbParts& parts);
 // paradigm's order.
 std::vector<const ParadigmBlock*> blocks_of(const Paradigm& paradigm, BlockKind kind, Mood mood = Mood::none);
 
+// The first block of a kind, mood and voice (any for none); nullptr for none.
+const ParadigmBlock* block_of(const Paradigm& paradigm, BlockKind kind, Mood mood = Mood::none,
+                              FormVoice voice = FormVoice::none);
+
 // The cell of an identity among a block's cells; nullptr for a form Latin
 // lacks or no block.
 const ParadigmCell* cell_in(const Paradigm& paradigm, const ParadigmBlock* block, const FormId& id);

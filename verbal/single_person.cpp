@@ -60,6 +60,10 @@ int slot_room(int slot) {
 constexpr std::array<std::string_view, 6> TenseNames = {"presente", "imperfecto", "futuro",
                                                         "perfecto", "pluscuamp.", "fut. perf."};
 
+// The cells of the whole grid: seven tenses in two voices, the perfect's
+// five twice, and memento and mementote.
+constexpr std::size_t GridCellCount = 2 * 7 + 2 * 5 + 1;
+
 // One cell of the grid: its line (the first voice's above the second's, the
 // perfect's below the present's), its writer row and column slot.
 struct GridCell {
@@ -71,11 +75,13 @@ struct GridCell {
 
 // The cells of one person and gender: every tense of every mood the
 // paradigm has, in the grid's drawing order, row by row and left to right.
-std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm, int gender, int person) {
+std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm,
+                                 const std::vector<ParadigmBlock>& participles, int gender, int person) {
   FormId person_id;
   person_id.person = static_cast<Person>((person - 1) % 3 + 1);
   person_id.number = person <= 3 ? Number::singular : Number::plural;
   std::vector<GridCell> cells;
+  cells.reserve(GridCellCount);
   const auto add = [&](int line, int row_offset, const ParadigmBlock* block, const std::vector<FormId>& tenses,
                        const auto& id_of) {
     for (const FormId& tense : tenses) {
@@ -88,15 +94,12 @@ std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm, int
   // The present system: a deponent's one voice on the passive's line, the
   // passive of an active verb "-" where Latin has none (sum).
   const bool deponent = paradigm.word.voices == VerbVoices::deponent;
-  for (const ParadigmBlock* block : blocks_of(paradigm, BlockKind::present_system)) {
-    if (block->voice == FormVoice::passive) {
+  for (const ParadigmBlock& first : paradigm.blocks) {
+    const ParadigmBlock* block = &first;
+    if (block->kind != BlockKind::present_system || block->voice == FormVoice::passive) {
       continue;
     }
-    const auto blocks = blocks_of(paradigm, BlockKind::present_system, block->mood);
-    const ParadigmBlock* passive = nullptr;
-    for (const ParadigmBlock* candidate : blocks) {
-      passive = candidate->voice == FormVoice::passive ? candidate : passive;
-    }
+    const ParadigmBlock* passive = block_of(paradigm, BlockKind::present_system, block->mood, FormVoice::passive);
     for (const FormVoice voice : {block->voice, FormVoice::passive}) {
       if (deponent && voice == FormVoice::passive) {
         continue;
@@ -107,12 +110,16 @@ std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm, int
     }
   }
   // The perfect on its stem (with memento, mementote), then on the participle.
-  for (const ParadigmBlock* block : blocks_of(paradigm, BlockKind::perfect_active)) {
+  for (const ParadigmBlock& perfect : paradigm.blocks) {
+    const ParadigmBlock* block = &perfect;
+    if (block->kind != BlockKind::perfect_active) {
+      continue;
+    }
     add(2, 0, block, block->columns,
         [&](const FormId& tense) { return finite_form_id(FormKind::finite, tense, FormVoice::active, person_id); });
   }
   const auto gender_of = static_cast<Gender>(static_cast<int>(Gender::masculine) + gender - 1);
-  for (const ParadigmBlock& participle : participle_blocks(paradigm)) {
+  for (const ParadigmBlock& participle : participles) {
     const ParadigmBlock* block = &participle;
     std::vector<FormId> tenses;
     for (const ParadigmRow& row : block->rows) {
@@ -124,7 +131,8 @@ std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm, int
       return finite_form_id(FormKind::finite, tense, block->voice, person_id, gender_of);
     });
   }
-  std::stable_sort(cells.begin(), cells.end(), [](const GridCell& a, const GridCell& b) {
+  // No two cells share a line, row and slot.
+  std::sort(cells.begin(), cells.end(), [](const GridCell& a, const GridCell& b) {
     return std::tie(a.line, a.writer_row, a.slot) < std::tie(b.line, b.writer_row, b.slot);
   });
   return cells;
@@ -134,6 +142,7 @@ std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm, int
 
 void show_single_person(Program& program) {
   const Paradigm paradigm = current_verb_paradigm(program, VerbParts{.present_system = true, .perfect = true});
+  const std::vector<ParadigmBlock> participles = participle_blocks(paradigm);
   const VerbalTables& tables = program.verbal_tables;
   VectorWriter& writer = program.writer;
   Screen& screen = program.screen;
@@ -148,7 +157,7 @@ void show_single_person(Program& program) {
   int gender = 1;
   int person = 1;
   while (person > 0) {
-    for (const GridCell& cell : grid_cells(program, paradigm, gender, person)) {
+    for (const GridCell& cell : grid_cells(program, paradigm, participles, gender, person)) {
       const std::array<Form, 1> form = {cell.form};
       draw_form_column(program, form_column(ColumnStep, cell.slot), cell.writer_row - 1, form, "");
     }
