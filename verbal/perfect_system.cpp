@@ -43,7 +43,6 @@ CompoundPlace compound_place(bool with_active_block) {
 
 constexpr int OwnTenseHeadingRow = 15;
 constexpr std::array<Mood, 2> Moods = {Mood::indicative, Mood::subjunctive};
-constexpr std::array<Gender, 3> Genders = {Gender::masculine, Gender::feminine, Gender::neuter};
 
 // The six persons of a tense, fitted to a column `room` pixels wide.
 template <typename IdOf>
@@ -123,7 +122,7 @@ void show_perfect_system(Program& program) {
         }
         const auto forms = person_forms(program, paradigm, participle, room, [&](const FormId& person) {
           return finite_form_id(FormKind::finite, tenses[k], participles.front().voice, person,
-                                Genders.at(static_cast<std::size_t>(gender - 1)));
+                                column_gender(participle, gender));
         });
         const std::span<const Form> all(forms);
         draw_form_column(program, column, place.base_row, all.first(3),

@@ -92,6 +92,13 @@ std::vector<ParadigmBlock> participle_blocks(const Paradigm& paradigm) {
   return blocks;
 }
 
+Gender column_gender(const ParadigmBlock* block, int column) {
+  if (block == nullptr || column < 1 || static_cast<std::size_t>(column) > block->columns.size()) {
+    return Gender::none;
+  }
+  return block->columns[static_cast<std::size_t>(column - 1)].gender;
+}
+
 FormId finite_form_id(FormKind kind, const FormId& tense, FormVoice voice, const FormId& person, Gender gender) {
   FormId id;
   id.kind = kind;

@@ -38,6 +38,10 @@ const ParadigmCell* cell_at(const Paradigm& paradigm, const ParadigmBlock& block
 // same tenses as the perfect on its stem without a form, drawn "-".
 std::vector<ParadigmBlock> participle_blocks(const Paradigm& paradigm);
 
+// The gender of column `column` (1 on) of a block; none where it has no
+// such column.
+Gender column_gender(const ParadigmBlock* block, int column);
+
 // The identity of a finite form: tense and mood of `tense`, person and
 // number of `person`, and a voice and gender.
 FormId finite_form_id(FormKind kind, const FormId& tense, FormVoice voice, const FormId& person,

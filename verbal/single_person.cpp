@@ -118,7 +118,6 @@ std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm,
     add(2, 0, block, block->columns,
         [&](const FormId& tense) { return finite_form_id(FormKind::finite, tense, FormVoice::active, person_id); });
   }
-  const auto gender_of = static_cast<Gender>(static_cast<int>(Gender::masculine) + gender - 1);
   for (const ParadigmBlock& participle : participles) {
     const ParadigmBlock* block = &participle;
     std::vector<FormId> tenses;
@@ -128,7 +127,7 @@ std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm,
       }
     }
     add(3, 1, block, tenses, [&](const FormId& tense) {
-      return finite_form_id(FormKind::finite, tense, block->voice, person_id, gender_of);
+      return finite_form_id(FormKind::finite, tense, block->voice, person_id, column_gender(block, gender));
     });
   }
   // No two cells share a line, row and slot.
