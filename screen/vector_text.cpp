@@ -148,7 +148,11 @@ const TracedGlyph& VectorWriter::traced(int entry) {
   if (!glyph.translatable) {
     return glyph;
   }
-  Screen& scratch = tracing_screen();
+  if (!tracing_screen_) {
+    tracing_platform_ = std::make_unique<HeadlessPlatform>(std::vector<ScriptItem>{});
+    tracing_screen_ = std::make_unique<Screen>(*tracing_platform_);
+  }
+  Screen& scratch = *tracing_screen_;
   scratch.clear();
   scratch.set_text_colour(1);
   scratch.set_turtle_scale(1.0F);
