@@ -271,6 +271,8 @@ Form trimmed(Form form) {
   return form;
 }
 
+constexpr std::size_t VerbCellsReserved = 768;
+
 // Builds a paradigm block by block; a cell is made only for a form Latin has.
 class Builder {
  public:
@@ -283,7 +285,8 @@ class Builder {
 
   std::optional<std::size_t> cell(const FormId& id, Form form, std::vector<Form> alternatives = {},
                                   std::string tail = {}) {
-    if (form.stem.empty() && form.ending.empty()) {
+    const bool missing = form.ending.empty() && (form.stem.empty() || form.stem == "-");
+    if (missing) {
       return std::nullopt;
     }
     if (form == missing_form()) {
@@ -599,10 +602,8 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
   ParadigmBlock& block = builder.block(BlockKind::nominal_forms);
   const auto add = [&](const FormId& id, const Form& form, const std::vector<Form>& alternatives = {},
                        std::string tail = {}) {
-    const auto index = builder.cell(id, form, alternatives, std::move(tail));
-    if (index) {
-      block.rows.push_back({id, {index}, false});
-    }
+    // A form Latin lacks keeps its row, without a cell: the list names it.
+    block.rows.push_back({id, {builder.cell(id, form, alternatives, std::move(tail))}, false});
   };
   const auto present = [&](int ending_row) { return present_nominal_form(verb, tables, ending_row); };
   // What the list writes after a present-stem form: its whole text less the form.
@@ -614,10 +615,12 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
 
   if (!verb.present_form.empty()) {
     if (verb.voice == 2) {
-      // Its one present infinitive, with the passive's ending: sequi.
+      // Its one present infinitive, with the passive's ending: sequi; the
+      // passive's row stays, without a form.
       std::swap(first_voice, second_voice);
       add(nominal_id(FormKind::infinitive, FormTense::present, FormVoice::active),
           present(nominal_row::present_infinitive_passive), forms.present_alternatives[0]);
+      add(nominal_id(FormKind::infinitive, FormTense::present, FormVoice::passive), missing_form());
     } else {
       add(nominal_id(FormKind::infinitive, FormTense::present, first_voice),
           present(nominal_row::present_infinitive_active), forms.present_alternatives[0]);
@@ -927,7 +930,8 @@ bool add_degrees(Paradigm& paradigm, const NounState& adjective, const NominalTa
   return true;
 }
 
-Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables) {
+Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables,
+                       const VerbParts& parts) {
   Paradigm paradigm;
   WordDescription& word = paradigm.word;
   word.kind = WordKind::verb;
@@ -948,26 +952,29 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
     word.dictionary_line = dictionary_line(verb, verbal_tables);
   }
 
-  // Room for every form of a verb with all its parts, so that no cell moves.
-  constexpr std::size_t MostVerbCells = 800;
-  paradigm.cells.reserve(MostVerbCells);
+  // Room for every cell a verb has (703 for amo), so that filing them moves none.
+  paradigm.cells.reserve(VerbCellsReserved);
   Builder builder(paradigm);
-  if (word.has_present) {
+  if (word.has_present && parts.present_system) {
     add_present_system(builder, verb, verbal_tables);
   }
-  if (word.has_perfect) {
+  if (word.has_perfect && parts.perfect) {
     add_perfect_active(builder, verb, verbal_tables);
     add_perfect_imperative(builder, verb);
   }
-  if (word.has_supine) {
+  if (word.has_supine && parts.perfect) {
     add_perfect_on_participle(builder, verb, verbal_tables);
+  }
+  if (word.has_supine && parts.periphrastic) {
     add_periphrastic(builder, verb, verbal_tables, Periphrastic::active);
   }
-  if (!verb.present_stem.empty()) {
+  if (!verb.present_stem.empty() && parts.periphrastic) {
     add_periphrastic(builder, verb, verbal_tables, Periphrastic::passive);
   }
-  if (!verb.parts_line.empty()) {
+  if (!verb.parts_line.empty() && parts.nominal_forms) {
     add_nominal_forms(builder, verb, verbal_tables);
+  }
+  if (!verb.parts_line.empty() && parts.declensions) {
     add_verbal_noun_declensions(builder, verb, verbal_tables, nominal_tables);
   }
   // A block whose every form Latin lacks (sum's passive periphrastic) is no table.

@@ -161,10 +161,23 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables);
 // and nothing added, for a word without degrees of its own.
 bool add_degrees(Paradigm& paradigm, const NounState& adjective, const NominalTables& tables);
 
+// The groups of a verb's blocks a front end may ask for.
+struct VerbParts {
+  bool present_system = false;
+  bool perfect = false;  // on the perfect stem and on the participle
+  bool periphrastic = false;
+  bool nominal_forms = false;  // the list of the non-finite forms
+  bool declensions = false;    // the declension of each declinable one
+
+  static constexpr VerbParts all() { return {true, true, true, true, true}; }
+};
+
 // Every form of a verb: the present system in each mood and voice, the
 // perfect on its stem and on the participle, the periphrastics, the
-// non-finite forms and the declension of each declinable one.
-Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables);
+// non-finite forms and the declension of each declinable one; or only the
+// groups asked for.
+Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables,
+                       const VerbParts& parts = VerbParts::all());
 
 // A pronoun's or a declining numeral's table (ego, hic, qui, duo): its
 // columns of genders, or one column for a personal pronoun.

@@ -3,14 +3,17 @@
 // first- and second-declension nouns, all in vector letters.
 #include "nominal/declension_table.hpp"
 
-#include <cassert>
+#include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "inflection/noun_analysis.hpp"
+#include "inflection/paradigm.hpp"
 #include "nominal/degrees_table.hpp"
 #include "screen/layout.hpp"
 #include "shell/form_text.hpp"
+#include "shell/paradigm_text.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 
@@ -20,69 +23,89 @@ namespace {
 
 constexpr int OneColumnWidth = 28;
 constexpr int ColumnWidth = 24;  // two or three columns
+constexpr int WriterColumnPixels = 8;
 
-const Form& slot_form(const NounState& noun, int slot, int case_position) {
-  return noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(case_position)];
+// The writer column of form column `column` (0 on) of a table of `columns`.
+int column_of(std::size_t column, std::size_t columns) {
+  return (columns == 1 ? OneColumnWidth : ColumnWidth) * (static_cast<int>(column) + 1);
 }
 
-// The last `kept` characters of a form (fewer than it has) after a "-".
-// Each letter keeps its part; the "-" goes with the part it precedes, so a
-// cut into the ending leaves only an ending: "-um".
-Form cut_front(const Form& form, std::size_t kept) {
-  if (kept > form.ending.size()) {
-    const std::size_t stem_kept = kept - form.ending.size();
-    return {"-" + form.stem.substr(form.stem.size() - stem_kept), form.ending};
-  }
-  return {"", "-" + form.ending.substr(form.ending.size() - kept)};
+// The pixels a form column has: up to the next column, the last up to the
+// screen's edge.
+int room_of(std::size_t column, std::size_t columns) {
+  const int next = column + 1 < columns ? column_of(column + 1, columns) * WriterColumnPixels : ScreenWidth;
+  return next - column_of(column, columns) * WriterColumnPixels;
+}
+
+// The case and number of case slot 1 to 12, as the paradigm's rows name them.
+FormId case_row_id(int slot) {
+  constexpr std::array<Case, 6> Cases = {Case::nominative, Case::vocative, Case::accusative,
+                                         Case::genitive,   Case::dative,   Case::ablative};
+  FormId id;
+  id.grammatical_case = Cases.at(static_cast<std::size_t>((slot - 1) % 6));
+  id.number = slot <= case_slot::abl_sg ? Number::singular : Number::plural;
+  return id;
 }
 
 // The whole declension, then a key; with offer_degrees, an adjective's
 // status line names the key of its degrees.
 void draw_declension(Program& program, bool offer_degrees) {
-  const NounState& noun = program.noun;
   const NominalTables& tables = program.nominal_tables;
   VectorWriter& writer = program.writer;
   const std::string& font = program.settings.font_code;
+  const int style = letter_style(font);
+  const Paradigm paradigm = noun_paradigm(program.noun, tables);
+  const WordDescription& word = paradigm.word;
+  const ParadigmBlock& block = paradigm.blocks.front();
+  const std::size_t columns = block.columns.size();
 
   draw_title_bar(program);
-  const DeclensionShape shape = declension_shape(noun, tables);
-  const int first_row = shape.first_case;
-  const int last_row = shape.last_case;
-  const int columns = shape.columns;
-  const int width = columns == 1 ? OneColumnWidth : ColumnWidth;
-  const auto column_layout = [&font](int column) { return Layout().style(font).column(column); };
-
-  writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), noun.entry_text + "    ");
-  writer.write_vector_text("c01f00", tables.noun_type_labels[shape.noun_type]);
-  // Adjectives of three terminations in -us -a -um; those of the third
-  // declension (acer acris acre) are headed by their one stem class.
-  if (noun.gender == "3" && class_code::stem_class_of(noun.class_code) != stem_class::i_stem) {
-    writer.write_vector_text("p01t06", "Declinaciones segunda y primera");
-    writer.write_vector_text("p01c01t06f00", "Temas  ");
-    writer.write_vector_text(Layout().colour(3).style(font), slot_form(noun, 1, case_slot::stem).whole() + "-  " +
-                                                                 slot_form(noun, 2, case_slot::stem).whole() + "-");
-  } else {
-    const int stem_class = class_code::stem_class_of(noun.class_code);
-    assert(stem_class >= 1 && stem_class <= 6 && "show_declension needs an analysed word");
-    writer.write_vector_text("p01t06",
-                             tables.stem_classes[static_cast<std::size_t>(stem_class)].name + " declinacion ");
-    writer.write_vector_text("p01c01t06f00", "Tema  ");
-    writer.write_vector_text(Layout().colour(3).style(font), slot_form(noun, 1, case_slot::stem).whole() + "-  ");
-  }
+  // The entry, and the stems below it, cut at the front only where they do
+  // not fit the row.
+  constexpr int HeadingColumn = 6;
+  writer.write_vector_text(
+      Layout().colour(3).row(2).column(HeadingColumn).style(font),
+      fitted_text(writer, program.noun.entry_text + "    ", ScreenWidth - HeadingColumn * WriterColumnPixels, style));
+  writer.write_vector_text("c01f00", tables.noun_type_labels.at(word.noun_type));
+  // The blanks after the declension and the one stem clear the rest of their rows.
+  writer.write_vector_text("p01t06", declension_line(word, tables) + (word.second_and_first ? "" : " "));
+  writer.write_vector_text("p01c01t06f00", word.stems.size() > 1 ? "Temas  " : "Tema  ");
+  writer.write_vector_text(Layout().colour(3).style(font),
+                           fitted_text(writer, stems_text(word) + (word.second_and_first ? "" : "  "),
+                                       ScreenWidth - writer.pen().x_px, style));
 
   writer.write_vector_text("u05", "");
-  for (int row = first_row; row <= last_row; ++row) {
-    writer.write_vector_text("p01t05c01f00", tables.case_labels[static_cast<std::size_t>(row)]);
-    for (int column = 1; column <= columns; ++column) {
-      write_form(writer, column_layout(width * column), fit_form(program, slot_form(noun, column, row), width));
+  // Every case row of the word's shape, the rows of cases Latin lacks (the
+  // supine's genitive) left empty, then the locative.
+  const DeclensionShape shape = declension_shape(program.noun, tables);
+  std::vector<const ParadigmRow*> shown_rows;
+  for (int slot = shape.first_case; slot <= shape.last_case; ++slot) {
+    const ParadigmRow* found = nullptr;
+    for (const ParadigmRow& row : block.rows) {
+      found = !row.blank && row.label == case_row_id(slot) ? &row : found;
     }
-    if (row == case_slot::abl_sg && last_row == case_slot::abl_pl) {
+    shown_rows.push_back(found);
+  }
+  for (int slot = shape.first_case; slot <= shape.last_case; ++slot) {
+    const ParadigmRow* row = shown_rows[static_cast<std::size_t>(slot - shape.first_case)];
+    const ParadigmRow label_row{case_row_id(slot), {}, false};
+    writer.write_vector_text("p01t05c01f00", row_label(block, label_row, paradigm, tables, program.verbal_tables));
+    for (std::size_t column = 0; row != nullptr && column < row->cells.size(); ++column) {
+      // The table gives each case its first form only, as a grammar's table does.
+      const Form form = row->cells[column] ? fitted_form(writer, paradigm.cell(*row->cells[column]).form,
+                                                         room_of(column, columns), style)
+                                           : missing_form();
+      write_form(writer, Layout().style(font).column(column_of(column, columns)), form);
+    }
+    if (slot == case_slot::abl_sg && shape.last_case == case_slot::abl_pl) {
       writer.write_vector_text("p01", "");  // the empty line between singular and plural
     }
   }
-  if (shape.locative) {
-    writer.write_vector_text("p02t05c01f00", "locativo sing.");
-    write_form(writer, column_layout(OneColumnWidth), fit_form(program, *shape.locative, width));
+  const ParadigmRow& last = block.rows.back();
+  if (last.label.grammatical_case == Case::locative && last.cells.front()) {
+    writer.write_vector_text("p02t05c01f00", row_label(block, last, paradigm, tables, program.verbal_tables));
+    write_form(writer, Layout().style(font).column(column_of(0, 1)),
+               fitted_form(writer, paradigm.cell(*last.cells.front()).form, room_of(0, 1), style));
   }
   if (offer_degrees && offers_degrees(program)) {
     write_degrees_status(program);
@@ -99,19 +122,5 @@ void draw_declension(Program& program, bool offer_degrees) {
 void show_declension(Program& program) { draw_declension(program, false); }
 
 void show_declension_with_degrees(Program& program) { draw_declension(program, true); }
-
-Form fit_form(const Program& program, const Form& form, int width) {
-  // Every form of the table loses as many leading characters as the
-  // nominative needs to fit, so the endings stay aligned.
-  const auto nominative_length = static_cast<long>(slot_form(program.noun, 1, case_slot::nom_sg).whole().size());
-  if (nominative_length <= width - 3) {
-    return form;
-  }
-  const long kept = static_cast<long>(form.whole().size()) - nominative_length + width - 4;
-  if (kept <= 0) {
-    return missing_form();
-  }
-  return cut_front(form, static_cast<std::size_t>(kept));
-}
 
 }  // namespace vorsa

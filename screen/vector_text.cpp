@@ -167,6 +167,68 @@ const TracedGlyph& VectorWriter::traced(int entry) {
   return glyph;
 }
 
+Screen& VectorWriter::tracing_screen() {
+  if (!tracing_screen_) {
+    tracing_platform_ = std::make_unique<HeadlessPlatform>(std::vector<ScriptItem>{});
+    tracing_screen_ = std::make_unique<Screen>(*tracing_platform_);
+  }
+  return *tracing_screen_;
+}
+
+PixelOffset VectorWriter::glyph_end(int entry) {
+  const TracedGlyph& glyph = traced(entry);
+  if (glyph.translatable) {
+    return glyph.end;
+  }
+  // A program that places the pen itself is run to see where it leaves it.
+  Screen& scratch = tracing_screen();
+  scratch.set_turtle_scale(1.0F);
+  scratch.set_pen({TracingOrigin, TracingOrigin});
+  run_turtle(scratch, program_of(entry));
+  return {scratch.pen().x_px - TracingOrigin, scratch.pen().y_px - TracingOrigin};
+}
+
+int VectorWriter::character_width(char raw, int style) {
+  // The pen moves as draw_character moves it.
+  const char ch = lowered(raw);
+  int width = 3;
+  if (ch == ' ') {
+    width += ColumnWidth;
+  } else if (ch == '.' || ch == ',') {
+    width += glyph_end(StopEntry).dx;
+  } else if (ch == '-') {
+    width += glyph_end(HyphenEntry).dx;
+  } else if (ch >= 'a' && ch <= 'z') {
+    const int entry = LettersPerStyle * style + (ch - 'a' + 1);
+    if (entry >= 1 && entry < static_cast<int>(GlyphPrograms.size())) {
+      width += traced(entry).bold_offset.dx + glyph_end(entry).dx;
+    }
+  }
+  return width;
+}
+
+int VectorWriter::text_width(std::string_view text, int style) {
+  int width = 0;
+  if (style < 0 || style >= static_cast<int>(character_widths_.size())) {
+    for (const char ch : text) {
+      width += character_width(ch, style);
+    }
+    return width;
+  }
+  const auto index = static_cast<std::size_t>(style);
+  std::array<int, 256>& widths = character_widths_[index];
+  if (!character_widths_measured_[index]) {
+    for (std::size_t code = 0; code < widths.size(); ++code) {
+      widths[code] = character_width(static_cast<char>(code), style);
+    }
+    character_widths_measured_[index] = true;
+  }
+  for (const char ch : text) {
+    width += widths[static_cast<unsigned char>(ch)];
+  }
+  return width;
+}
+
 bool VectorWriter::can_trace(const TracedGlyph& glyph, PixelPoint start) const {
   const bool near = start.x_px > -TracedPenLimit && start.x_px < TracedPenLimit && start.y_px > -TracedPenLimit &&
                     start.y_px < TracedPenLimit;

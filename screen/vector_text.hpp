@@ -52,6 +52,11 @@ class VectorWriter {
 
   const VectorPen& pen() const { return pen_; }
 
+  // How far right writing `text` (CP437) in letter style `style` moves the
+  // pen, in pixels, spacing after its last character included: what a text
+  // needs of a column for the next column's text to start clear of it.
+  int text_width(std::string_view text, int style);
+
  private:
   void apply_layout(std::string_view layout);
   void draw_character(char ch);
@@ -66,12 +71,20 @@ class VectorWriter {
   // Whether a glyph drawn from `start` may come from its traced pixels.
   bool can_trace(const TracedGlyph& glyph, PixelPoint start) const;
   const TracedGlyph& traced(int entry);
+  // Where glyph program `entry` leaves the pen, from a pen at (0, 0).
+  PixelOffset glyph_end(int entry);
+  // How far writing one character moves the pen.
+  int character_width(char ch, int style);
+  Screen& tracing_screen();
 
   Screen& screen_;
   VectorPen pen_;
   // The colour of pen_.colour_command when it is a plain colour command.
   std::optional<int> plain_colour_;
   std::array<TracedGlyph, TracedProgramCount> traced_glyphs_{};
+  // The width of every character in each letter style, measured on first use.
+  std::array<std::array<int, 256>, 3> character_widths_{};
+  std::array<bool, 3> character_widths_measured_{};
   // A private screen on which the glyph programs are traced, made on first use.
   std::unique_ptr<Platform> tracing_platform_;
   std::unique_ptr<Screen> tracing_screen_;

@@ -228,25 +228,38 @@ std::vector<std::string> heading_lines(const Paradigm& paradigm, const NominalTa
           stem_label(word)};
 }
 
+std::string block_title(const ParadigmBlock& block) {
+  switch (block.kind) {
+    case BlockKind::declension: return "";
+    case BlockKind::present_system: return "Tema de presente";
+    case BlockKind::perfect_active: return "Tema de perfecto activo";
+    case BlockKind::perfect_on_participle:
+      return block.voice == FormVoice::deponent ? "Perfecto activo" : "Perfecto pasivo";
+    case BlockKind::periphrastic_active: return "Perifrasis activas";
+    case BlockKind::periphrastic_passive: return "Perifrasis pasivas";
+    case BlockKind::nominal_forms: return "Formas nominales";
+    case BlockKind::adverbs: return "Adverbios";
+    case BlockKind::verbal_noun_declension:
+    case BlockKind::degree_declension: return "";
+  }
+  return "";
+}
+
 std::string block_heading(const ParadigmBlock& block, const Paradigm& paradigm, const VerbalTables& tables) {
   (void)paradigm;
   const std::string mood = mood_row(block.mood) == 0 ? "" : row_of(tables.mood_labels, mood_row(block.mood));
   switch (block.kind) {
-    case BlockKind::declension: return "";
     case BlockKind::present_system:
-      return "Tema de presente: " + mood + ", voz " + std::string(voice_name(block.voice));
-    case BlockKind::perfect_active: return "Tema de perfecto activo: " + mood;
-    case BlockKind::perfect_on_participle:
-      return std::string(block.voice == FormVoice::deponent ? "Perfecto activo" : "Perfecto pasivo") + ": " + mood;
-    case BlockKind::periphrastic_active: return "Perifrasis activas";
-    case BlockKind::periphrastic_passive: return "Perifrasis pasivas";
-    case BlockKind::nominal_forms: return "Formas nominales";
+      return block_title(block) + ": " + mood + ", voz " + std::string(voice_name(block.voice));
+    case BlockKind::perfect_active:
+    case BlockKind::perfect_on_participle: return block_title(block) + ": " + mood;
     case BlockKind::verbal_noun_declension:
       return verbal_noun_name(block.verbal_noun, tables) + ": " + block.verbal_noun_entry;
     case BlockKind::degree_declension: return degree_name(block.degree) + ": " + block.degree_entry;
     case BlockKind::adverbs: return "Adverbios";
+    default: break;
   }
-  return "";
+  return block_title(block);
 }
 
 std::string tense_label_of(const FormId& id, const VerbalTables& tables) {
@@ -438,9 +451,10 @@ std::string slot_name(const FormId& id) {
     case FormKind::gerundive: text = "gerundivo"; break;
     case FormKind::adverb:
       text = "adverbio";
-      add_part(text, id.degree == Degree::comparative   ? "comparativo"
-                     : id.degree == Degree::superlative ? "superlativo"
-                                                        : "",
+      add_part(text,
+               id.degree == Degree::comparative   ? "comparativo"
+               : id.degree == Degree::superlative ? "superlativo"
+                                                  : "",
                " ");
       return text;
     case FormKind::supine:

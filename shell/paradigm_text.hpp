@@ -33,6 +33,10 @@ std::string voices_label(const WordDescription& word);
 std::vector<std::string> heading_lines(const Paradigm& paradigm, const NominalTables& nominal_tables,
                                        const VerbalTables& verbal_tables);
 
+// A block's name as a screen heads it, without its mood: "Tema de perfecto
+// activo", "Perfecto pasivo", "Perifrasis activas".
+std::string block_title(const ParadigmBlock& block);
+// The whole heading the command line prints: "Tema de presente: Indicativo, voz activa".
 std::string block_heading(const ParadigmBlock& block, const Paradigm& paradigm, const VerbalTables& tables);
 std::vector<std::string> column_labels(const ParadigmBlock& block, const VerbalTables& tables);
 std::string row_label(const ParadigmBlock& block, const ParadigmRow& row, const Paradigm& paradigm,

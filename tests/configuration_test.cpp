@@ -363,7 +363,8 @@ TEST(Configuration, VerbOptionsShowOnTheNextVerbScreen) {
         show_single_person(program);
       });
   EXPECT_EQ(run.status, 0);
-  for (const std::string form : {"amare ", "amabare ", "amabere ", "amere ", "amarere "}) {
+  // (amare is also the passive imperative on the same screen.)
+  for (const std::string form : {"amabare", "amabere", "amere", "amarere"}) {
     EXPECT_TRUE(drew(run.shots.at("switched_sii"), form)) << form;
     EXPECT_FALSE(drew(run.shots.at("restored_sii"), form)) << form;
   }

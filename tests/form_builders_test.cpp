@@ -111,11 +111,13 @@ TEST(FormBuilders, PlaceTheirTexts) {
         {1, 10, 1, 0, "p i  "},
         {1, 11, 1, 0, "p ii "},
         {1, 12, 1, 0, "p iii"}}},
-      {"compound column in slot 1 with five forms: five tense labels from the first given",
+      {"compound column in slot 1 with five forms: their tense labels one a row",
        [](Program& p) {
+         const std::vector<std::string> labels = {"Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.",
+                                                  "Plusc. subj."};
          draw_compound_column(p, 1, 4,
                               whole_forms({"amatus est", "amatus erat", "amatus erit", "amatus sit", "amatus esset"}),
-                              8, "Perfecto");
+                              labels, "Perfecto");
        },
        {{30, 4, 1, 0, "Perfecto"},
         {7, 6, 1, 0, "Perf. ind."},
@@ -130,8 +132,9 @@ TEST(FormBuilders, PlaceTheirTexts) {
         {30, 10, 3, 2, "amatus esset"}}},
       {"compound column in slot 2: ten forms, no labels",
        [](Program& p) {
-         draw_compound_column(p, 2, 12, whole_forms({"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"}), 1,
-                              "");
+         const std::vector<std::string> labels(10, "Pres. ind.");
+         draw_compound_column(p, 2, 12, whole_forms({"a0", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8", "a9"}),
+                              labels, "");
        },
        {{60, 14, 3, 2, "a0"},
         {60, 15, 3, 2, "a1"},
@@ -153,7 +156,9 @@ TEST(FormBuilders, PlaceTheirTexts) {
 TEST(FormBuilders, PeriphrasticColumnLabelsBothTenseSets) {
   const auto placed = placed_by([](Program& p) {
     const std::vector<Form> forms(10, Form{"amatur", "us sum"});
-    draw_compound_column(p, 1, 12, forms, 1, "Perifrasis");
+    const std::vector<std::string> labels = {"Pres. ind.", "Impf. ind.",  "Fut. ind.",  "Pres. subj.", "Impf. subj",
+                                             "Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.", "Plusc. subj."};
+    draw_compound_column(p, 1, 12, forms, labels, "Perifrasis");
   });
   ASSERT_EQ(placed.size(), 21U);
   EXPECT_EQ(placed[1], (Placed{7, 14, 1, 0, "Pres. ind."}));

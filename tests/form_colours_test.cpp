@@ -191,9 +191,26 @@ Shot verb_shot(const testing::VerbEntry& verb, void (*screen)(Program&), const s
   return testing::run_verb_screen(verb, screen, keys).shots.at("s");
 }
 
+// The stem of a's as the one column of a declension shows it in the
+// initial letter style: whole where the form fits, otherwise as many a's
+// as fit after a "-" and before `ending` and a blank.
+std::string cut_stem(const std::string& whole_stem, const std::string& ending) {
+  constexpr int Room = 800 - 28 * 8;
+  std::string stem = "-";
+  bool fits = false;
+  testing::run_on_program("", [&](Program& program) {
+    fits = program.writer.text_width(whole_stem + ending, 2) <= Room;
+    while (program.writer.text_width(stem + "a" + ending, 2) <= Room - 8) {
+      stem += "a";
+    }
+  });
+  return fits ? whole_stem : stem;
+}
+
 TEST(FormColours, EveryKindOfTableScreen) {
-  const std::string long_nominative(27, 'a');
-  const std::string long_stem(25, 'a');
+  // As long as the entry's fields take.
+  const std::string long_nominative(44, 'a');
+  const std::string long_stem(42, 'a');
   const std::vector<ScreenCase> cases = {
       {"declension: the nominative and its copies whole, the cases split, the stem line whole",
        [] { return typed_shot("33rosa<ENTER>rosae<ENTER>2<SHOT s>x<ESC><ESC><ESC>"); },
@@ -220,13 +237,13 @@ TEST(FormColours, EveryKindOfTableScreen) {
         {9, 72, "bon", "i"}}},
       {"declension cut for its column: the stem keeps what is left of it",
        [&] { return typed_shot("33a" + long_stem + "<ENTER>" + long_stem + "ae<ENTER>2<SHOT s>x<ESC><ESC><ESC>"); },
-       {{6, 28, "-" + std::string(24, 'a'), ""}, {9, 28, "-" + std::string(23, 'a'), "ae"}}},
-      {"declension cut into the endings: the dash goes with the ending",
+       {{6, 28, cut_stem("a" + long_stem, ""), ""}, {9, 28, cut_stem(long_stem, "ae"), "ae"}}},
+      {"declension: a long nominative cut, the cases of a short stem whole",
        [&] { return typed_shot("33" + long_nominative + "<ENTER>rosae<ENTER>2<SHOT s>x<ESC><ESC><ESC>"); },
-       {{6, 28, "-" + std::string(24, 'a'), ""}, {8, 28, "", "-am"}, {16, 28, "", "-arum"}}},
-      {"present system: missing forms whole, the stem cut for its column stays a stem",
+       {{6, 28, cut_stem(long_nominative, ""), ""}, {8, 28, "ros", "am"}, {16, 28, "ros", "arum"}}},
+      {"present system: missing forms whole, a long stem whole where it fits",
        [] { return verb_shot(Cognosco, show_present_system, "<RIGHT><RIGHT><SHOT s><ENTER>"); },
-       {{7, 7, "-", ""}, {8, 7, "-gnosc", "e"}, {11, 7, "-gnosc", "ite"}, {15, 7, "-gnosc", "ere"}}},
+       {{7, 7, "-", ""}, {8, 7, "cognosc", "e"}, {11, 7, "cognosc", "ite"}, {15, 7, "cognosc", "ere"}}},
       {"present system: a form with an empty ending is drawn whole",
        [] { return verb_shot(Moneo, show_present_system, "<RIGHT><RIGHT><SHOT s><ENTER>"); },
        {{8, 7, "mone", ""}, {11, 7, "mone", "te"}}},
@@ -243,7 +260,7 @@ TEST(FormColours, EveryKindOfTableScreen) {
        {{7, 7, "-", ""}, {8, 7, "am", "a"}, {8, 25, "mone", ""}, {8, 79, "audi", ""}}},
       {"perfect system: the perfect stem, and the participle with sum",
        [] { return verb_shot(Cognosco, show_perfect_system, "<SHOT s><ENTER>"); },
-       {{7, 7, "-ognov", "i"}, {12, 7, "-ognov", "erunt"}, {16, 7, "-ognit", "us sum"}, {21, 7, "-ognit", "i sunt"}}},
+       {{7, 7, "cognov", "i"}, {12, 7, "cognov", "erunt"}, {16, 7, "cognit", "us sum"}, {21, 7, "cognit", "i sunt"}}},
       {"one person through every tense",
        [] { return verb_shot(testing::Amo, show_single_person, "<SHOT s><ENTER>"); },
        {{8, 20, "am", "o"}, {9, 20, "am", "or"}, {8, 72, "-", ""}, {17, 20, "amav", "i"}, {18, 20, "amat", "us sum"}}},

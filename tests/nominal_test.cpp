@@ -13,6 +13,7 @@
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
+#include "shell/form_text.hpp"
 #include "tests/harness.hpp"
 #include "tests/support.hpp"
 
@@ -510,49 +511,81 @@ TEST(Declension, GerundAndSupineShowAccusativeToAblative) {
   }
 }
 
-TEST(Declension, FitFormShortensByTheNominativesLengthKeepingEachPart) {
+TEST(Declension, AFormIsCutAtTheFrontOnlyWhereItsLettersDoNotFitItsRoom) {
+  // Rooms given as the width of a text in the same style, so that each case
+  // sits exactly on the edge of fitting; a cut form also leaves a blank of
+  // one writer column before the next.
+  constexpr int Blank = 8;
   struct Case {
-    std::size_t nominative_length;
     Form form;
-    int width;
+    std::string room_of;  // the text whose width is the room
+    int more = 0;         // pixels more than that width
     Form expected;
   };
-  const std::string long_stem(300, 'x');
   const Case cases[] = {
-      {25, {std::string(25, 'n'), ""}, 28, {std::string(25, 'n'), ""}},        // fits: 28 - 3
-      {26, {std::string(26, 'n'), ""}, 28, {"-" + std::string(24, 'n'), ""}},  // the nominative keeps W - 4
-      {26, {std::string(24, 'a'), "arum"}, 28, {"-" + std::string(22, 'a'), "arum"}},
-      {22, {std::string(22, 'n'), ""}, 24, {"-" + std::string(20, 'n'), ""}},
-      {22, {"domin", "orum"}, 24, {"-min", "orum"}},      // keeps 7 of 9
-      {25, {"domin", "orum"}, 24, {"", "-orum"}},         // the cut takes the whole stem
-      {26, {"domin", "orum"}, 24, {"", "-rum"}},          // and then letters of the ending
-      {300, {"ros", "ae"}, 24, missing_form()},           // nothing left but the dash
-      {4, {long_stem, "ibus"}, 28, {long_stem, "ibus"}},  // keyed on the nominative only
+      {{"imperator", "ibus"}, "imperatoribus", 0, {"imperator", "ibus"}},  // exactly its width: whole
+      {{"imperator", "ibus"}, "-atoribus", Blank, {"-ator", "ibus"}},
+      {{"imperator", "ibus"}, "-atoribus", Blank - 1, {"-tor", "ibus"}},  // a pixel short of one letter more
+      {{"imperator", "ibus"}, "-ibus", Blank, {"", "-ibus"}},             // the cut takes the whole stem
+      {{"imperator", "ibus"}, "-bus", Blank, {"", "-bus"}},               // and then letters of the ending
+      {{"imperator", "ibus"}, "-", 0, {"", "-s"}},                        // a cut form keeps at least its last letter
+      {{"imperator", ""}, "-rator", Blank, {"-rator", ""}},
   };
-  for (const Case& entry : cases) {
-    SCOPED_TRACE(entry.form.stem + "|" + entry.form.ending + " width " + std::to_string(entry.width) + " nominative " +
-                 std::to_string(entry.nominative_length));
-    run_on_program("", [&entry](Program& program) {
-      program.noun.forms[1][1] = Form{std::string(entry.nominative_length, 'n'), ""};
-      const Form fitted = fit_form(program, entry.form, entry.width);
-      EXPECT_EQ(fitted.stem, entry.expected.stem);
-      EXPECT_EQ(fitted.ending, entry.expected.ending);
+  for (int style = 0; style <= 2; ++style) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE("style " + std::to_string(style) + ": " + c.form.stem + "|" + c.form.ending + " in " + c.room_of);
+      run_on_program("", [&](Program& program) {
+        const int room = program.writer.text_width(c.room_of, style) + c.more;
+        EXPECT_EQ(fitted_form(program.writer, c.form, room, style), c.expected);
+      });
+    }
+    run_on_program("", [&](Program& program) {
+      const int whole = program.writer.text_width("imperatoribus", style);
+      EXPECT_TRUE(fitted_form(program.writer, {"imperator", "ibus"}, whole - 1, style).stem.starts_with('-'))
+          << "a pixel short of the whole form";
     });
   }
 }
 
 // The longest data the entry field takes (44 characters, to the row's end).
 TEST(Declension, VeryLongDataAreDrawnWithoutHarm) {
-  const std::string nominative(44, 'a');
+  // Cut at the front to the room of the one column, from writer column 28 to
+  // the screen's edge, in the initial letter style.
+  const int room = 800 - 28 * 8;
+  const auto width = [](const std::string& text) {
+    int pixels = 0;
+    run_on_program("", [&](Program& program) { pixels = program.writer.text_width(text, 2); });
+    return pixels;
+  };
+  // A form's two parts, one after the other on its row.
+  const auto form_at = [](const std::vector<DrawnText>& texts, int y) {
+    std::string form;
+    for (const DrawnText& drawn_text : texts) {
+      form += drawn_text.y_px == y && drawn_text.x_px >= 224 ? drawn_text.text : "";
+    }
+    return form;
+  };
+  const std::string nominative(44, 'a');  // as long as the entry field takes
   const auto long_nominative = table_of(nominative + "<ENTER>rosae<ENTER>2");
-  EXPECT_EQ(text_at(long_nominative, 48, 40), nominative + "  rosae    ") << "the heading is never shortened";
-  EXPECT_EQ(text_at(long_nominative, 224, 120), "-" + std::string(24, 'a'));
-  EXPECT_EQ(text_at(long_nominative, 224, 320), "-") << "rosarum loses more than it has";
+  const std::string heading = text_at(long_nominative, 48, 40);
+  EXPECT_TRUE(heading.starts_with("-a") && heading.ends_with("a  rosae    ")) << "the heading cut at the front";
+  EXPECT_LE(width(heading), 800 - 6 * 8 - 8);
+  EXPECT_EQ(text_at(table_of("rosa<ENTER>rosae<ENTER>2"), 48, 40), "rosa  rosae    ") << "and whole where it fits";
+  const std::string cut = form_at(long_nominative, 120);
+  ASSERT_TRUE(cut.starts_with("-a")) << cut;
+  EXPECT_LE(width(cut), room - 8) << "a blank before the screen's edge";
+  EXPECT_GT(width(cut + "a"), room - 8) << "as many letters as fit";
+  const std::string cut_plural = form_at(long_nominative, 320);
+  EXPECT_EQ(cut_plural, "rosarum") << "a form that fits stays whole beside one that is cut";
 
   const std::string genitive = std::string(42, 'b') + "ae";
   const auto long_genitive = table_of("rosa<ENTER>" + genitive + "<ENTER>2");
-  EXPECT_EQ(text_at(long_genitive, 224, 180), genitive) << "drawn unchanged and clipped at the edge";
-  EXPECT_EQ(text_at(long_genitive, 224, 120), "rosa");
+  EXPECT_EQ(form_at(long_genitive, 120), "rosa") << "a form that fits stays whole";
+  // As long as the field takes, the genitive fits whole; the accusative's
+  // wider ending does not.
+  EXPECT_EQ(form_at(long_genitive, 180), genitive);
+  EXPECT_TRUE(form_at(long_genitive, 160).starts_with("-b"));
+  EXPECT_LE(width(form_at(long_genitive, 160)), room);
 }
 
 TEST(NominalMenu, UnrecognisedEntryComesBackUntilOneIsRecognised) {

@@ -7,7 +7,6 @@
 #include "app/startup.hpp"
 #include "shell/entry_messages.hpp"
 #include "tests/harness.hpp"
-#include "verbal/screen_parts.hpp"
 
 namespace vorsa {
 namespace {
@@ -174,50 +173,6 @@ TEST(PrincipalParts, OnlyPerfectAndSupineOfferNoPresentSystem) {
   EXPECT_EQ(menu.text.find("Tema  de  presente"), std::string::npos);
   EXPECT_NE(menu.text.find("Perfecto"), std::string::npos);
   EXPECT_NE(menu.text.find("Formas  nominales"), std::string::npos);
-}
-
-// The verb keeps its parts whole; the screens cut the stems to their columns.
-TEST(PrincipalParts, ColumnsCutLongStemsAtTheFront) {
-  struct Case {
-    std::string keys;
-    std::string present_stem;
-    std::string perfect_stem;
-    std::string supine_stem;
-    std::string parts_line;
-  };
-  // As long as the entry field takes: 51 characters, to the row's end.
-  std::string huge;
-  for (int i = 0; i < 25; ++i) {
-    huge += "ab";
-  }
-  const std::string huge_perfect = huge + "i";
-  huge += "o";
-  const Case cases[] = {
-      {"amo<ENTER>amavi<ENTER>amatum<ENTER>", "am", "amav", "amat", "amo   amavi   amatum"},
-      {"cognosco<ENTER>cognovi<ENTER>cognitum<ENTER>2", "-gnosc", "-ognov", "-ognit", "cognosco   -ognovi   -ognitum"},
-      {"hortor<ENTER>hortatus<ENTER>", "hort", "", "-ortat", "hortor   -ortatus"},
-      {huge + "<ENTER>" + huge_perfect + "<ENTER>xum<ENTER>2", "-babab", "-babab", "", huge + "   -bababi   xum"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys.substr(0, 40));
-    VerbState whole;
-    VerbState shown;
-    testing::run_on_program(
-        std::string(ToEntry) + c.keys, [](Program& program) { run_menu_loop(program); },
-        [&](Program& program) {
-          whole = program.verb;
-          shown = verb_for_columns(program.verb, program.verbal_tables);
-        });
-    EXPECT_EQ(shown.present_stem, c.present_stem);
-    if (!shown.perfect_form.empty()) {
-      EXPECT_EQ(shown.perfect_stem, c.perfect_stem);
-    }
-    if (!c.supine_stem.empty()) {
-      EXPECT_EQ(shown.supine_stem, c.supine_stem);
-    }
-    EXPECT_EQ(shown.parts_line, c.parts_line);
-    EXPECT_LE(whole.present_stem.size(), whole.present_form.size()) << "the record keeps the stem whole";
-  }
 }
 
 }  // namespace

@@ -2,13 +2,15 @@
 // same word: each word is entered on its entry screen (or chosen among the
 // examples), every screen that shows its forms is run headless, and the
 // forms drawn in its table cells are read back by key and compared with the
-// JSON of `vorsa declinar` / `vorsa conjugar`. The screens cut long words at
-// the front with a "-": such a form must end the whole printed form.
+// JSON of `vorsa declinar` / `vorsa conjugar`. Every form of these words
+// fits its column whole (cognosco, hortor among them), so each form drawn is
+// the printed one, letter for letter.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "inflection/verbal_nouns.hpp"
@@ -202,6 +204,33 @@ void read_periphrastics(const testing::Shot& shot, const VerbKind& kind, const s
   }
 }
 
+// One person and gender through every tense: the tense lines on writer rows
+// 8, 11, ... 23 in the mood columns 20, 46 and 72; the present's second
+// voice (a deponent's only one) and the perfect on the participle one row
+// under the line.
+void read_single_person(const testing::Shot& shot, const VerbKind& kind, const std::string& gender,
+                        const std::string& person, FormMap& forms) {
+  const VectorScreen screen(shot);
+  const std::vector<std::pair<int, std::string>> lines = {{8, "pres"},  {11, "impf"},  {14, "fut"},
+                                                          {17, "perf"}, {20, "plupf"}, {23, "futpf"}};
+  const std::vector<std::pair<int, std::string>> moods = {{20, "ind"}, {46, "subj"}, {72, "imp"}};
+  for (const auto& [row, tense] : lines) {
+    const bool perfect_system = row >= 17;
+    for (const auto& [column, mood] : moods) {
+      if (const auto first = screen.at(row, column)) {
+        put(forms, key_of({tense, mood, "act", person}), first->text);
+      }
+      if (const auto second = screen.at(row + 1, column)) {
+        if (perfect_system) {
+          put(forms, key_of({tense, mood, kind.participle_voice, person, gender}), second->text);
+        } else {
+          put(forms, key_of({tense, mood, kind.first_voice == "dep" ? "dep" : "pass", person}), second->text);
+        }
+      }
+    }
+  }
+}
+
 // The nominal forms: labels in writer column 6, forms in colour 3 in
 // column 44 or 70 of the same row. The head forms of the declinable ones
 // ("amans -ntis") stand for their declensions, read on their own screens.
@@ -254,12 +283,7 @@ void expect_same_forms(const FormMap& printed, const FormMap& drawn) {
       ADD_FAILURE() << key << " is drawn as " << form << " but not printed";
       continue;
     }
-    if (form.size() > 1 && form.starts_with('-')) {
-      EXPECT_TRUE(found->second.ends_with(form.substr(1)))
-          << key << ": drawn " << form << ", printed " << found->second;
-    } else {
-      EXPECT_EQ(found->second, form) << key;
-    }
+    EXPECT_EQ(found->second, form) << key;
   }
   for (const auto& [key, form] : printed) {
     EXPECT_TRUE(drawn.contains(key)) << key << " is printed as " << form << " but drawn on no screen";
@@ -493,6 +517,16 @@ FormMap drawn_conjugation(const std::function<void(Program&)>& choose, const std
     }
     keys += "<ENTER>";
   }
+  const bool single_person_screen = kind.present || kind.perfect || kind.supine;
+  if (single_person_screen) {
+    for (const std::string& gender : Genders) {
+      for (const std::string& person : Persons) {
+        keys += shot("single" + gender + person) + "<DOWN>";
+      }
+      keys += "<RIGHT>";
+    }
+    keys += "<ENTER>";
+  }
   const std::vector<std::string> prefixes = verbal_noun_prefixes(chosen_verb(choose, choose_keys));
   keys += shot("nominal");
   for (std::size_t i = 0; i < prefixes.size(); ++i) {
@@ -511,6 +545,9 @@ FormMap drawn_conjugation(const std::function<void(Program&)>& choose, const std
     if (periphrastic_screen) {
       show_periphrastic_forms(program);
     }
+    if (single_person_screen) {
+      show_single_person(program);
+    }
     show_nominal_forms(program);
   });
   EXPECT_EQ(run.status, 0);
@@ -528,14 +565,17 @@ FormMap drawn_conjugation(const std::function<void(Program&)>& choose, const std
     } else if (name.starts_with("periphrastic")) {
       const std::string rest = name.substr(std::string("periphrastic").size());
       read_periphrastics(taken, kind, rest.substr(0, 1), rest.substr(1), forms);
+    } else if (name.starts_with("single")) {
+      const std::string rest = name.substr(std::string("single").size());
+      read_single_person(taken, kind, rest.substr(0, 1), rest.substr(1), forms);
     } else if (name == "nominal") {
       read_nominal_forms(taken, forms);
     } else {
       read_declension(taken, prefixes.at(std::stoul(name.substr(std::string("declined").size()))), forms);
     }
   }
-  EXPECT_EQ(run.shots.size(),
-            (kind.present ? 3 : 0) + (perfect_screen ? 6 : 0) + (periphrastic_screen ? 18 : 0) + 1 + prefixes.size());
+  EXPECT_EQ(run.shots.size(), (kind.present ? 3 : 0) + (perfect_screen ? 6 : 0) + (periphrastic_screen ? 18 : 0) +
+                                  (single_person_screen ? 18 : 0) + 1 + prefixes.size());
   return forms;
 }
 
@@ -563,12 +603,6 @@ TEST(TableCommandAgainstScreens, TypedVerbsOfEveryKind) {
     const FormMap drawn =
         drawn_conjugation([](Program& program) { enter_principal_parts(program); }, entry_keys(c), kind_of(c));
     auto printed = printed_forms(run_json("conjugar", command_data(c), c.options));
-    if (c.present.empty()) {
-      // memento, mementote: drawn only by the single-person screen, which
-      // this comparison does not read.
-      printed.erase("fut.imp.act.2sg");
-      printed.erase("fut.imp.act.2pl");
-    }
     expect_same_forms(printed, drawn);
   }
 }

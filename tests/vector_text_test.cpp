@@ -219,6 +219,24 @@ TEST(VectorText, AdvanceOfEachKindOfCharacter) {
   }
 }
 
+// The measure the screens cut forms by is exactly how far writing moves the
+// pen, for every letter in every style and for the other characters.
+TEST(VectorText, TextWidthIsThePensAdvance) {
+  std::string letters;
+  for (char c = 'a'; c <= 'z'; ++c) {
+    letters += c;
+  }
+  for (int style = 0; style <= 3; ++style) {
+    for (const std::string& text : {letters, std::string("COGNOSCENDI"), std::string("amatus -a -um, esse."),
+                                    std::string("\x82\xA4 1"), std::string()}) {
+      SCOPED_TRACE(text + " style " + std::to_string(style));
+      Canvas canvas;
+      canvas.writer.write_vector_text("t06u02f0" + std::to_string(style), text);
+      EXPECT_EQ(canvas.writer.text_width(text, style), canvas.writer.pen().x_px - 48);
+    }
+  }
+}
+
 TEST(VectorText, LayoutReadsThreeCharactersAtATime) {
   struct Case {
     std::string_view layout;

@@ -15,9 +15,6 @@ namespace vorsa {
 namespace {
 
 constexpr int TenseLabelColumn = 7;
-constexpr int CompoundColumnStep = 30;
-constexpr int CompoundCount = 5;
-constexpr int FuLabel = tense_label(PerfectTense::perfect_indicative);
 
 }  // namespace
 
@@ -34,24 +31,17 @@ void draw_form_column(Program& program, int column, int base_row, std::span<cons
   }
 }
 
-void draw_compound_column(Program& program, int column_slot, int base_row, std::span<const Form> forms, int first_label,
-                          std::string_view heading) {
+void draw_compound_column(Program& program, int column_slot, int base_row, std::span<const Form> forms,
+                          std::span<const std::string> labels, std::string_view heading) {
   VectorWriter& writer = program.writer;
-  const VerbalTables& tables = program.verbal_tables;
-  const int column = CompoundColumnStep * column_slot;
+  const int column = compound_column(column_slot);
   if (!heading.empty()) {
     writer.write_vector_text(Layout().colour(1).style(0).row(base_row).column(column), heading);
   }
   writer.write_vector_text(Layout().row(base_row).down(1), "");
   if (column_slot == 1) {
-    for (int label = first_label; label < first_label + CompoundCount; ++label) {
-      writer.write_vector_text(Layout().colour(1).down(1).style(0).column(TenseLabelColumn),
-                               row_of(tables.tense_labels, label));
-    }
-    if (forms.size() > CompoundCount) {
-      for (int label = FuLabel; label < FuLabel + CompoundCount; ++label) {
-        writer.write_vector_text(Layout().down(1).column(TenseLabelColumn), row_of(tables.tense_labels, label));
-      }
+    for (const std::string& label : labels) {
+      writer.write_vector_text(Layout().colour(1).down(1).style(0).column(TenseLabelColumn), label);
     }
   }
   writer.write_vector_text(Layout().row(base_row).down(1), "");

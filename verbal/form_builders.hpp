@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "inflection/records.hpp"
@@ -17,11 +18,14 @@ struct Program;
 void draw_form_column(Program& program, int column, int base_row, std::span<const Form> forms,
                       std::string_view heading);
 
-// Five compound forms (or ten: with sum, then with "fu") one a row below
-// `base_row` in writer column 30 * column_slot; in slot 1 also the tense
-// labels from `first_label` on (and 8 to 12 for the second five).
-void draw_compound_column(Program& program, int column_slot, int base_row, std::span<const Form> forms, int first_label,
-                          std::string_view heading);
+// Compound forms (five with sum, then five with "fu") one a row below
+// `base_row` in writer column 30 * column_slot; in slot 1 also their tense
+// labels, one a row.
+void draw_compound_column(Program& program, int column_slot, int base_row, std::span<const Form> forms,
+                          std::span<const std::string> labels, std::string_view heading);
+
+// The writer column of compound column `slot`.
+constexpr int compound_column(int slot) { return 30 * slot; }
 
 // Blocks of the six person labels in writer column 1, the first label one
 // row below `row`.

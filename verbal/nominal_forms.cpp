@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
-#include "inflection/verb_forms.hpp"
 #include "inflection/verbal_nouns.hpp"
 #include "nominal/declension_table.hpp"
 #include "screen/keys.hpp"
 #include "screen/layout.hpp"
 #include "shell/form_text.hpp"
+#include "shell/paradigm_text.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/one_based.hpp"
@@ -21,63 +21,92 @@ namespace vorsa {
 
 namespace {
 
-// Draws the whole list of the verb as the columns show it.
-void draw_nominal_forms(Program& program, const VerbState& verb) {
-  const VerbalTables& tables = program.verbal_tables;
-  VectorWriter& writer = program.writer;
-  const std::string& font = program.settings.font_code;
-  const NominalForms forms = nominal_forms(verb, tables);
-  std::string first_voice = " activo";
-  std::string second_voice = " pasivo";
+constexpr int NounColumn = 44;       // under "Sustantivos"
+constexpr int AdjectiveColumn = 70;  // under "Adjetivos"
 
+// The stem a group of the list stands on, as its heading names it.
+enum class Group { present, perfect, supine };
+
+Group group_of(const FormId& id, const WordDescription& word) {
+  if (id.kind == FormKind::infinitive && id.tense == FormTense::perfect && id.voice == FormVoice::active &&
+      word.has_perfect) {
+    return Group::perfect;
+  }
+  const bool on_present = (id.kind == FormKind::infinitive && id.tense == FormTense::present) ||
+                          id.kind == FormKind::gerund || id.kind == FormKind::gerundive ||
+                          (id.kind == FormKind::participle && id.tense == FormTense::present);
+  return on_present ? Group::present : Group::supine;
+}
+
+std::string_view group_heading(Group group) {
+  switch (group) {
+    case Group::present: return "Sobre el tema de presente:";
+    case Group::perfect: return "Sobre el tema de perfecto:";
+    case Group::supine: return "Sobre el tema de supino:";
+  }
+  return "";
+}
+
+// Infinitives, gerund and supine are nouns; the participles and the
+// gerundive adjectives.
+bool is_adjective(const FormId& id) { return id.kind == FormKind::participle || id.kind == FormKind::gerundive; }
+
+// Draws one group of the list: its heading, its labels, then its forms
+// beside them; a blank row parts the supine's participles from the
+// infinitives after them.
+void draw_group(Program& program, const Paradigm& paradigm, const ParadigmBlock& block, Group group,
+                const std::vector<std::size_t>& rows) {
+  VectorWriter& writer = program.writer;
+  writer.write_vector_text(group == Group::present ? "c03f00p01t04" : "c03f00p02t04", group_heading(group));
+  std::vector<bool> gap_before(rows.size(), false);
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    gap_before[i] = is_adjective(block.rows[rows[i - 1]].label) && !is_adjective(block.rows[rows[i]].label) &&
+                    group == Group::supine;
+  }
+  int height = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string label =
+        row_label(block, block.rows[rows[i]], paradigm, program.nominal_tables, program.verbal_tables);
+    writer.write_vector_text(i == 0 ? "c01p02t06" : gap_before[i] ? "p02t06" : "p01t06", label);
+    height += gap_before[i] ? 2 : 1;
+  }
+  writer.write_vector_text(Layout().up(height).style(program.settings.font_code), "");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (gap_before[i]) {
+      writer.write_vector_text("p01", "");
+    }
+    const ParadigmCell* cell = cell_at(paradigm, block, rows[i], 0);
+    const int column = is_adjective(block.rows[rows[i]].label) ? AdjectiveColumn : NounColumn;
+    Form form = missing_form();
+    if (cell != nullptr) {
+      // A head form is written as a dictionary writes it: "amans -ntis".
+      ParadigmCell listed = *cell;
+      listed.form.ending += cell->tail;
+      form = cell_form(writer, &listed, column_room(column), table_style(program));
+    }
+    write_form(writer, Layout().down(1).column(column), form);
+  }
+}
+
+// Draws the whole list of the verb's non-finite forms.
+void draw_nominal_forms(Program& program, const Paradigm& paradigm) {
+  VectorWriter& writer = program.writer;
   draw_title_bar(program);
-  writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), verb.parts_line);
+  draw_parts_line(program, 6);
   writer.write_vector_text("c01f00p01t44", "Sustantivos       Adjetivos");
 
-  if (!verb.present_form.empty()) {
-    writer.write_vector_text("c03f00p01t04", "Sobre el tema de presente:");
-    const auto& rows = tables.present_nominal_forms;
-    writer.write_vector_text("c01p02t06", row_of(rows, 1).label + first_voice);
-    writer.write_vector_text("p01t06", row_of(rows, 2).label + second_voice);
-    for (int i = 3; i <= 5; ++i) {
-      writer.write_vector_text("p01t06", row_of(rows, i).label);
-    }
-    writer.write_vector_text(Layout().up(5).column(44).style(font), "");
-    for (std::size_t i = 0; i < forms.present.size(); ++i) {
-      // Infinitives and gerund under "Sustantivos", the rest under "Adjetivos".
-      write_form(writer, i < 3 ? "p01t44" : "p01t70",
-                 with_alternatives(forms.present[i], forms.present_alternatives[i]));
-    }
-  }
-
-  if (!verb.perfect_form.empty()) {
-    writer.write_vector_text("c03f00p02t04", "Sobre el tema de perfecto:");
-    writer.write_vector_text("c01p02t06", "Infinitivo perfecto");
-    write_form(writer, Layout().column(44).style(font), forms.perfect_infinitive);
-  }
-
-  if (!verb.supine_form.empty()) {
-    writer.write_vector_text("c03f00p02t04", "Sobre el tema de supino:");
-    // A deponent, and a semi-deponent, builds its perfect on the
-    // participle with active meaning.
-    if (verb.voice == 2 || (verb.voice == 1 && verb.perfect_form.empty())) {
-      std::swap(first_voice, second_voice);
-    }
-    const auto& rows = tables.perfect_nominal_forms;
-    writer.write_vector_text("c01p02t06", row_of(rows, 1).label);
-    writer.write_vector_text("p01t06", row_of(rows, 2).label + second_voice);
-    writer.write_vector_text("p01t06", row_of(rows, 3).label);
-    writer.write_vector_text("p02t06", row_of(rows, 4).label + second_voice);
-    for (int i = 5; i <= 7; ++i) {
-      writer.write_vector_text("p01t06", row_of(rows, i).label);
-    }
-    writer.write_vector_text(Layout().up(8).style(font), "");
-    for (std::size_t i = 0; i < forms.supine.size(); ++i) {
-      // The two participles under "Adjetivos", the rest under "Sustantivos".
-      write_form(writer, i == 1 || i == 2 ? "p01t70" : "p01t44",
-                 with_alternatives(forms.supine[i], forms.supine_alternatives[i]));
-      if (i == 2) {
-        writer.write_vector_text("p01", "");
+  const std::vector<const ParadigmBlock*> blocks = blocks_of(paradigm, BlockKind::nominal_forms);
+  if (!blocks.empty()) {
+    const ParadigmBlock& block = *blocks.front();
+    for (const Group group : {Group::present, Group::perfect, Group::supine}) {
+      std::vector<std::size_t> rows;
+      for (std::size_t r = 0; r < block.rows.size(); ++r) {
+        if (!block.rows[r].blank && group_of(block.rows[r].label, paradigm.word) == group) {
+          rows.push_back(r);
+        }
+      }
+      if (!rows.empty()) {
+        draw_group(program, paradigm, block, group, rows);
       }
     }
   }
@@ -91,16 +120,16 @@ void draw_nominal_forms(Program& program, const VerbState& verb) {
 }  // namespace
 
 void show_nominal_forms(Program& program) {
-  const VerbState verb = verb_for_columns(program.verb, program.verbal_tables);
-  const std::vector<VerbalNoun> items = declinable_verbal_nouns(verb);
+  const Paradigm paradigm = current_verb_paradigm(program, VerbParts{.nominal_forms = true});
+  const std::vector<VerbalNoun> items = declinable_verbal_nouns(program.verb);
   std::size_t position = 0;
   for (;;) {
-    draw_nominal_forms(program, verb);
+    draw_nominal_forms(program, paradigm);
     if (program.screen.wait_key() != key::enter || items.empty()) {
       return;
     }
-    // The declined form becomes the current noun, cut as the columns cut it.
-    program.noun = decline_verbal_noun(verb, items[position], program.verbal_tables, program.nominal_tables);
+    // The declined form becomes the current noun, declined from the whole verb.
+    program.noun = decline_verbal_noun(program.verb, items[position], program.verbal_tables, program.nominal_tables);
     position = (position + 1) % items.size();
     show_declension(program);
   }

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "inflection/verb_forms.hpp"
 #include "screen/cp437.hpp"
 #include "screen/layout.hpp"
-#include "shell/entry_messages.hpp"
+#include "shell/form_text.hpp"
+#include "shell/paradigm_text.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/one_based.hpp"
@@ -42,67 +42,88 @@ CompoundPlace compound_place(bool with_active_block) {
 }
 
 constexpr int OwnTenseHeadingRow = 15;
+constexpr std::array<Mood, 2> Moods = {Mood::indicative, Mood::subjunctive};
 
-// The perfect-system tenses of each mood: indicative, subjunctive.
-constexpr std::array<PerfectTense, 3> IndicativeTenses = {
-    PerfectTense::perfect_indicative, PerfectTense::pluperfect_indicative, PerfectTense::future_perfect_indicative};
-constexpr std::array<PerfectTense, 2> SubjunctiveTenses = {PerfectTense::perfect_subjunctive,
-                                                           PerfectTense::pluperfect_subjunctive};
-
-std::span<const PerfectTense> tenses_of(int mood) {
-  if (mood == 1) {
-    return IndicativeTenses;
+// The six persons of a tense, fitted to a column `room` pixels wide.
+template <typename IdOf>
+std::array<Form, PersonCount> person_forms(Program& program, const Paradigm& paradigm, const ParadigmBlock* block,
+                                           int room, const IdOf& id_of) {
+  std::array<Form, PersonCount> forms;
+  for (int person = 1; person <= PersonCount; ++person) {
+    FormId person_id;
+    person_id.person = static_cast<Person>((person - 1) % 3 + 1);
+    person_id.number = person <= 3 ? Number::singular : Number::plural;
+    forms[static_cast<std::size_t>(person - 1)] =
+        cell_form(program.writer, cell_in(paradigm, block, id_of(person_id)), room, table_style(program));
   }
-  return SubjunctiveTenses;
+  return forms;
 }
 
 }  // namespace
 
 void show_perfect_system(Program& program) {
-  const VerbState verb = verb_for_columns(program.verb, program.verbal_tables);
+  const Paradigm paradigm = current_verb_paradigm(program, VerbParts{.perfect = true});
   const VerbalTables& tables = program.verbal_tables;
   VectorWriter& writer = program.writer;
   Screen& screen = program.screen;
-  const std::string& font = program.settings.font_code;
-  const bool active_block = !verb.perfect_form.empty();
-  const bool compound_block = !verb.supine_form.empty();
+  const bool active_block = !blocks_of(paradigm, BlockKind::perfect_active).empty();
+  const std::vector<ParadigmBlock> participles = participle_blocks(paradigm);
+  const bool compound_block = !participles.empty();
   const CompoundPlace place = compound_place(active_block);
 
   draw_title_bar(program);
-  writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), verb.parts_line);
+  draw_parts_line(program, 6);
   if (active_block) {
-    writer.write_vector_text("c01f00t06u03", "Tema de perfecto activo");
+    writer.write_vector_text("c01f00t06u03", block_title(*blocks_of(paradigm, BlockKind::perfect_active).front()));
     draw_person_labels(program, 1, ActiveBaseRow);
   }
   if (compound_block) {
     writer.write_vector_text(Layout().colour(1).style(0).column(6).row(place.heading_row),
-                             "Perfecto " + participle_voice_word(verb));
+                             block_title(participles.front()));
     draw_person_labels(program, 1, place.base_row);
   }
 
   int mood = 1;
   int gender = 1;
   while (gender > 0) {
-    const std::span<const PerfectTense> tenses = tenses_of(mood);
-    for (std::size_t k = 0; k < tenses.size(); ++k) {
-      const PerfectTense tense = tenses[k];
-      const int column = form_column(ColumnStep, static_cast<int>(k));
-      const std::string& heading = row_of(tables.tense_labels, tense_label(tense));
-      if (active_block) {
-        std::array<Form, PersonCount> forms;
-        for (int person = 1; person <= PersonCount; ++person) {
-          forms[static_cast<std::size_t>(person - 1)] = perfect_active_form(verb, tables, tense, person);
+    const Mood shown_mood = Moods.at(static_cast<std::size_t>(mood - 1));
+    const ParadigmBlock* active = block_of(paradigm, BlockKind::perfect_active, shown_mood);
+    const ParadigmBlock* participle = nullptr;
+    for (const ParadigmBlock& block : participles) {
+      participle = block.mood == shown_mood ? &block : participle;
+    }
+    // The tenses of the mood, as either block gives them.
+    std::vector<FormId> tenses;
+    if (active != nullptr) {
+      tenses = active->columns;
+    } else if (participle != nullptr) {
+      for (const ParadigmRow& row : participle->rows) {
+        if (!row.blank && (tenses.empty() || tenses.back().tense != row.label.tense)) {
+          tenses.push_back(row.label);
         }
-        draw_form_column(program, column, ActiveBaseRow, forms, heading);
+      }
+    }
+    for (std::size_t k = 0; k < tenses.size(); ++k) {
+      const int column = form_column(ColumnStep, static_cast<int>(k));
+      const int room =
+          column_room(column, k + 1 < tenses.size() ? form_column(ColumnStep, static_cast<int>(k) + 1) : -1);
+      const std::string heading = tense_label_of(tenses[k], tables);
+      if (active_block) {
+        draw_form_column(program, column, ActiveBaseRow,
+                         person_forms(program, paradigm, active, room,
+                                      [&](const FormId& person) {
+                                        return finite_form_id(FormKind::finite, tenses[k], FormVoice::active, person);
+                                      }),
+                         heading);
       }
       if (compound_block) {
         if (place.own_tense_headings) {
           writer.write_vector_text(Layout().colour(1).style(0).row(OwnTenseHeadingRow).column(column), heading);
         }
-        std::array<Form, PersonCount> forms;
-        for (int person = 1; person <= PersonCount; ++person) {
-          forms[static_cast<std::size_t>(person - 1)] = perfect_passive_form(verb, tables, tense, gender, person);
-        }
+        const auto forms = person_forms(program, paradigm, participle, room, [&](const FormId& person) {
+          return finite_form_id(FormKind::finite, tenses[k], participles.front().voice, person,
+                                column_gender(participle, gender));
+        });
         const std::span<const Form> all(forms);
         draw_form_column(program, column, place.base_row, all.first(3),
                          place.own_tense_headings ? std::string() : heading);

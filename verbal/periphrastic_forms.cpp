@@ -2,10 +2,12 @@
 // the participle and the active and passive periphrastic conjugations.
 #include <array>
 #include <string>
+#include <vector>
 
-#include "inflection/verb_forms.hpp"
 #include "screen/cp437.hpp"
 #include "screen/layout.hpp"
+#include "shell/form_text.hpp"
+#include "shell/paradigm_text.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/one_based.hpp"
@@ -19,67 +21,84 @@ using namespace literals;
 
 namespace {
 
-constexpr int TenseCount = 5;  // the tenses of sum in the table, and of "fu"
 constexpr int UpperBlockRow = 4;
 constexpr int LowerBlockRow = 12;
 
-std::array<Form, TenseCount> perfect_passive(const VerbState& verb, const VerbalTables& tables, int gender,
-                                             int person) {
-  std::array<Form, TenseCount> forms;
-  for (int t = 1; t <= TenseCount; ++t) {
-    forms[static_cast<std::size_t>(t - 1)] =
-        perfect_passive_form(verb, tables, static_cast<PerfectTense>(t), gender, person);
-  }
-  return forms;
-}
+// One person and gender of compound blocks, tense after tense, with the
+// tenses' labels.
+struct CompoundForms {
+  std::vector<Form> forms;
+  std::vector<std::string> labels;
+};
 
-// The periphrastic with sum in five tenses, then with "fu" in five.
-std::array<Form, 2 * TenseCount> periphrastic(const VerbState& verb, const VerbalTables& tables, Periphrastic kind,
-                                              int gender, int person) {
-  std::array<Form, 2 * TenseCount> forms;
-  for (int t = 1; t <= TenseCount; ++t) {
-    const auto index = static_cast<std::size_t>(t - 1);
-    forms[index] = periphrastic_form(verb, tables, kind, static_cast<Tense>(t), gender, person);
-    forms[index + TenseCount] =
-        periphrastic_perfect_form(verb, tables, kind, static_cast<PerfectTense>(t), gender, person);
+CompoundForms compound_forms(Program& program, const Paradigm& paradigm,
+                             const std::vector<const ParadigmBlock*>& blocks, int gender, int person, int room) {
+  CompoundForms column;
+  const Person wanted_person = static_cast<Person>((person - 1) % 3 + 1);
+  const Number wanted_number = person <= 3 ? Number::singular : Number::plural;
+  for (const ParadigmBlock* block : blocks) {
+    for (std::size_t r = 0; r < block->rows.size(); ++r) {
+      const ParadigmRow& row = block->rows[r];
+      if (row.blank || row.label.person != wanted_person || row.label.number != wanted_number) {
+        continue;
+      }
+      column.labels.push_back(tense_label_of(row.label, program.verbal_tables));
+      column.forms.push_back(cell_form(program.writer,
+                                       cell_at(paradigm, *block, r, static_cast<std::size_t>(gender - 1)), room,
+                                       table_style(program)));
+    }
   }
-  return forms;
+  return column;
 }
 
 }  // namespace
 
 void show_periphrastic_forms(Program& program) {
-  const VerbState verb = verb_for_columns(program.verb, program.verbal_tables);
+  const Paradigm paradigm = current_verb_paradigm(program, VerbParts{.perfect = true, .periphrastic = true});
   const VerbalTables& tables = program.verbal_tables;
   Screen& screen = program.screen;
-  const bool participle_blocks = !verb.supine_form.empty();
-  const bool gerundive_block = !verb.present_stem.empty();
-  constexpr int PresentLabel = tense_label(Tense::present_indicative);
-  constexpr int PerfectLabel = tense_label(PerfectTense::perfect_indicative);
+  const std::vector<ParadigmBlock> participle_list = participle_blocks(paradigm);
+  std::vector<const ParadigmBlock*> participle;
+  for (const ParadigmBlock& block : participle_list) {
+    participle.push_back(&block);
+  }
+  const std::vector<const ParadigmBlock*> active = blocks_of(paradigm, BlockKind::periphrastic_active);
+  const std::vector<const ParadigmBlock*> passive = blocks_of(paradigm, BlockKind::periphrastic_passive);
+  const bool participle_blocks = !participle.empty();
+  const bool gerundive_block = !passive.empty();
+  // Alone in a row of blocks, a column has the room to the screen's edge.
+  const int wide = column_room(compound_column(1));
+  const int beside = column_room(compound_column(1), compound_column(2));
+  const int last = column_room(compound_column(2));
 
   draw_title_bar(program);
-  program.writer.write_vector_text(Layout().colour(3).row(2).column(6).style(program.settings.font_code),
-                                   verb.parts_line);
+  draw_parts_line(program, 6);
   program.writer.write_vector_text("c01f00", "     Formas perifrasticas");
 
   int gender = 1;
   int person = 1;
   while (person > 0) {
     if (participle_blocks) {
-      const std::string heading = verb.perfect_form.empty() ? "Perfecto" : "Perfecto pasivo";
-      draw_compound_column(program, 1, UpperBlockRow, perfect_passive(verb, tables, gender, person), PerfectLabel,
-                           heading);
-      draw_compound_column(program, 1, LowerBlockRow, periphrastic(verb, tables, Periphrastic::active, gender, person),
-                           PresentLabel, "Perifrasis activas");
+      // A deponent's perfect is the participle's with active meaning.
+      const std::string heading =
+          participle.front()->voice == FormVoice::deponent ? "Perfecto" : block_title(*participle.front());
+      const CompoundForms perfect = compound_forms(program, paradigm, participle, gender, person, wide);
+      draw_compound_column(program, 1, UpperBlockRow, perfect.forms, perfect.labels, heading);
+      if (!active.empty()) {
+        const CompoundForms forms =
+            compound_forms(program, paradigm, active, gender, person, gerundive_block ? beside : wide);
+        draw_compound_column(program, 1, LowerBlockRow, forms.forms, forms.labels, block_title(*active.front()));
+      }
     }
     if (gerundive_block) {
       // Beside the active periphrastic block, or alone in the place of the
       // participle blocks.
-      const auto forms = periphrastic(verb, tables, Periphrastic::passive, gender, person);
       if (participle_blocks) {
-        draw_compound_column(program, 2, LowerBlockRow, forms, PresentLabel, "Perifrasis pasivas");
+        const CompoundForms forms = compound_forms(program, paradigm, passive, gender, person, last);
+        draw_compound_column(program, 2, LowerBlockRow, forms.forms, forms.labels, block_title(*passive.front()));
       } else {
-        draw_compound_column(program, 1, UpperBlockRow, forms, PresentLabel, "Perifrasis pasivas");
+        const CompoundForms forms = compound_forms(program, paradigm, passive, gender, person, wide);
+        draw_compound_column(program, 1, UpperBlockRow, forms.forms, forms.labels, block_title(*passive.front()));
       }
     }
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "inflection/verb_forms.hpp"
 #include "screen/layout.hpp"
-#include "shell/entry_messages.hpp"
+#include "shell/form_text.hpp"
+#include "shell/paradigm_text.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/one_based.hpp"
@@ -24,40 +24,39 @@ constexpr char LeftArrow = 17;   // ◄
 constexpr int ColumnStep = 28;
 constexpr int ActiveRow = 6;
 constexpr int PassiveRow = 13;
+constexpr std::array<Mood, 3> Moods = {Mood::indicative, Mood::subjunctive, Mood::imperative};
 
-// The tenses of each mood: indicative, subjunctive, imperative.
-struct MoodTenses {
-  Tense first;
-  int count;
-};
-constexpr std::array<MoodTenses, 3> Moods = {{
-    {Tense::present_indicative, 3},
-    {Tense::present_subjunctive, 2},
-    {Tense::present_imperative, 2},
-}};
-
-std::array<Form, PersonCount> tense_forms(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice) {
-  std::array<Form, PersonCount> forms;
-  for (int person = 1; person <= PersonCount; ++person) {
-    forms[static_cast<std::size_t>(person - 1)] =
-        with_alternatives(present_system_form(verb, tables, tense, voice, person),
-                          present_system_alternatives(verb, tense, voice, person));
+// The voices in the order their blocks stand: a deponent's one in the
+// active block's place, the passive of an active verb below it, drawn "-"
+// where Latin has none (sum).
+std::array<FormVoice, 2> voices_of(const Paradigm& paradigm) {
+  if (paradigm.word.voices == VerbVoices::deponent) {
+    return {FormVoice::deponent, FormVoice::none};
   }
-  return forms;
+  return {FormVoice::active, FormVoice::passive};
 }
 
-void draw_mood(Program& program, const VerbState& verb, int mood) {
-  const VerbalTables& tables = program.verbal_tables;
-  const MoodTenses& tenses = Moods.at(static_cast<std::size_t>(mood - 1));
-  for (int k = 0; k < tenses.count; ++k) {
-    const auto tense = static_cast<Tense>(static_cast<int>(tenses.first) + k);
-    const std::string& label = row_of(tables.tense_labels, tense_label(tense));
-    const int column = form_column(ColumnStep, k);
-    if (verb.voice == 1) {
-      draw_form_column(program, column, ActiveRow, tense_forms(verb, tables, tense, Voice::active), label);
-      draw_form_column(program, column, PassiveRow, tense_forms(verb, tables, tense, Voice::passive), "");
-    } else {
-      draw_form_column(program, column, ActiveRow, tense_forms(verb, tables, tense, Voice::passive), label);
+void draw_mood(Program& program, const Paradigm& paradigm, Mood mood) {
+  const ParadigmBlock* first = block_of(paradigm, BlockKind::present_system, mood);
+  if (first == nullptr) {
+    return;
+  }
+  const std::vector<FormId>& tenses = first->columns;
+  const std::array<FormVoice, 2> voices = voices_of(paradigm);
+  for (std::size_t k = 0; k < tenses.size(); ++k) {
+    const int column = form_column(ColumnStep, static_cast<int>(k));
+    const int room = column_room(column, k + 1 < tenses.size() ? form_column(ColumnStep, static_cast<int>(k) + 1) : -1);
+    for (std::size_t v = 0; v < voices.size() && voices[v] != FormVoice::none; ++v) {
+      const ParadigmBlock* block = block_of(paradigm, BlockKind::present_system, mood, voices[v]);
+      std::array<Form, PersonCount> forms;
+      for (int person = 1; person <= PersonCount; ++person) {
+        const ParadigmRow& row = first->rows.at(static_cast<std::size_t>(person - 1));
+        const FormId id = finite_form_id(FormKind::finite, tenses[k], voices[v], row.label);
+        forms[static_cast<std::size_t>(person - 1)] =
+            cell_form(program.writer, cell_in(paradigm, block, id), room, table_style(program));
+      }
+      draw_form_column(program, column, v == 0 ? ActiveRow : PassiveRow, forms,
+                       v == 0 ? tense_label_of(tenses[k], program.verbal_tables) : "");
     }
   }
 }
@@ -66,16 +65,15 @@ void draw_mood(Program& program, const VerbState& verb, int mood) {
 
 void show_present_system(Program& program) {
   Screen& screen = program.screen;
-  const VerbState verb = verb_for_columns(program.verb, program.verbal_tables);
+  const Paradigm paradigm = current_verb_paradigm(program, VerbParts{.present_system = true});
   draw_title_bar(program);
-  program.writer.write_vector_text(Layout().colour(3).row(2).column(6).style(program.settings.font_code),
-                                   verb.parts_line);
-  program.writer.write_vector_text("c01f00t06u03", verb_summary_line(verb, program.verbal_tables));
-  draw_person_labels(program, 3 - verb.voice, 6);
+  draw_parts_line(program, 6);
+  program.writer.write_vector_text("c01f00t06u03", verb_summary_line(paradigm.word, program.verbal_tables));
+  draw_person_labels(program, voices_of(paradigm)[1] == FormVoice::none ? 1 : 2, 6);
 
   int mood = 1;
   while (mood > 0) {
-    draw_mood(program, verb, mood);
+    draw_mood(program, paradigm, Moods.at(static_cast<std::size_t>(mood - 1)));
     screen.set_text_colour(colour::text);
     screen.locate(36, 28);
     screen.write("Modo: " + row_of(program.verbal_tables.mood_labels, mood) + " ( " + LeftArrow + " " + RightArrow +

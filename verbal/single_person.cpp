@@ -1,11 +1,14 @@
 // The single person and number screen: one person of the current verb
 // through every tense and mood, in a framed grid of tense rows and moods.
+#include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
+#include <vector>
 
-#include "inflection/verb_forms.hpp"
 #include "screen/cp437.hpp"
 #include "screen/layout.hpp"
+#include "shell/form_text.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/one_based.hpp"
@@ -20,74 +23,131 @@ using namespace literals;
 namespace {
 
 constexpr int ColumnStep = 13;
-constexpr int Indicative = 1;   // column slot of the indicative (writer column 20)
-constexpr int Subjunctive = 3;  // writer column 46
-constexpr int Imperative = 5;   // writer column 72
+constexpr int FrameRight = 780;  // the grid's frame, in pixels
+constexpr int FrameWriterColumn = FrameRight / 8;
 
-// One cell of a grid row: its mood column and its tense.
-template <typename TenseKind>
-struct GridCell {
-  int column_slot = 0;
-  TenseKind tense{};
-};
+// The grid's writer row of a tense's line (the passive line, and the line
+// of the participle, stand one row under it) and the column slot of a mood.
+int grid_row(FormTense tense) {
+  switch (tense) {
+    case FormTense::present: return 8;
+    case FormTense::imperfect: return 11;
+    case FormTense::future: return 14;
+    case FormTense::perfect: return 17;
+    case FormTense::pluperfect: return 20;
+    case FormTense::future_perfect: return 23;
+    case FormTense::none: break;
+  }
+  return 0;
+}
 
-// The cells of one writer row of the grid; at most three moods.
-template <typename TenseKind>
-struct GridRow {
-  int writer_row = 0;
-  int cell_count = 0;
-  std::array<GridCell<TenseKind>, 3> cells{};
-};
+int grid_slot(Mood mood) {
+  switch (mood) {
+    case Mood::indicative: return 1;   // writer column 20
+    case Mood::subjunctive: return 3;  // writer column 46
+    case Mood::imperative: return 5;   // writer column 72
+    case Mood::none: break;
+  }
+  return 0;
+}
 
-// The present system; the passive line stands under the active one.
-constexpr std::array<GridRow<Tense>, 3> PresentRows = {{
-    {8,
-     3,
-     {{{Indicative, Tense::present_indicative},
-       {Subjunctive, Tense::present_subjunctive},
-       {Imperative, Tense::present_imperative}}}},
-    {11, 2, {{{Indicative, Tense::imperfect_indicative}, {Subjunctive, Tense::imperfect_subjunctive}}}},
-    {14, 2, {{{Indicative, Tense::future_indicative}, {Imperative, Tense::future_imperative}}}},
-}};
-constexpr int PassiveRowOffset = 1;
-constexpr int FutureImperativeRow = 14;  // the writer row of the future's line
-
-// The perfect system: the active line on the perfect stem, the line of the
-// participle under it.
-constexpr std::array<GridRow<PerfectTense>, 3> PerfectRows = {{
-    {17, 2, {{{Indicative, PerfectTense::perfect_indicative}, {Subjunctive, PerfectTense::perfect_subjunctive}}}},
-    {20, 2, {{{Indicative, PerfectTense::pluperfect_indicative}, {Subjunctive, PerfectTense::pluperfect_subjunctive}}}},
-    {23, 1, {{{Indicative, PerfectTense::future_perfect_indicative}}}},
-}};
-constexpr int CompoundRowOffset = 1;
+// The room of a mood's column: up to the next mood's, the last up to the frame.
+int slot_room(int slot) {
+  const int column = form_column(ColumnStep, slot);
+  return column_room(column, slot < 5 ? form_column(ColumnStep, slot + 2) : FrameWriterColumn);
+}
 
 constexpr std::array<std::string_view, 6> TenseNames = {"presente", "imperfecto", "futuro",
                                                         "perfecto", "pluscuamp.", "fut. perf."};
 
-// Draws every cell of the rows, `row_offset` writer rows down, with the
-// form that `form_of` gives for the cell's tense.
-template <typename TenseKind, typename FormOf>
-void draw_grid_rows(Program& program, const std::array<GridRow<TenseKind>, 3>& rows, int row_offset,
-                    const FormOf& form_of) {
-  for (const GridRow<TenseKind>& row : rows) {
-    for (int c = 0; c < row.cell_count; ++c) {
-      const GridCell<TenseKind>& cell = row.cells[static_cast<std::size_t>(c)];
-      const std::array<Form, 1> form = {form_of(cell.tense)};
-      draw_form_column(program, form_column(ColumnStep, cell.column_slot), row.writer_row + row_offset - 1, form, "");
+// The cells of the whole grid: seven tenses in two voices, the perfect's
+// five twice, and memento and mementote.
+constexpr std::size_t GridCellCount = 2 * 7 + 2 * 5 + 1;
+
+// One cell of the grid: its line (the first voice's above the second's, the
+// perfect's below the present's), its writer row and column slot.
+struct GridCell {
+  int line = 0;
+  int writer_row = 0;
+  int slot = 0;
+  Form form;
+};
+
+// The cells of one person and gender: every tense of every mood the
+// paradigm has, in the grid's drawing order, row by row and left to right.
+std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm,
+                                 const std::vector<ParadigmBlock>& participles, int gender, int person) {
+  FormId person_id;
+  person_id.person = static_cast<Person>((person - 1) % 3 + 1);
+  person_id.number = person <= 3 ? Number::singular : Number::plural;
+  std::vector<GridCell> cells;
+  cells.reserve(GridCellCount);
+  const auto add = [&](int line, int row_offset, const ParadigmBlock* block, const std::vector<FormId>& tenses,
+                       const auto& id_of) {
+    for (const FormId& tense : tenses) {
+      const int slot = grid_slot(tense.mood);
+      cells.push_back(
+          {line, grid_row(tense.tense) + row_offset, slot,
+           cell_form(program.writer, cell_in(paradigm, block, id_of(tense)), slot_room(slot), table_style(program))});
+    }
+  };
+  // The present system: a deponent's one voice on the passive's line, the
+  // passive of an active verb "-" where Latin has none (sum).
+  const bool deponent = paradigm.word.voices == VerbVoices::deponent;
+  for (const ParadigmBlock& first : paradigm.blocks) {
+    const ParadigmBlock* block = &first;
+    if (block->kind != BlockKind::present_system || block->voice == FormVoice::passive) {
+      continue;
+    }
+    const ParadigmBlock* passive = block_of(paradigm, BlockKind::present_system, block->mood, FormVoice::passive);
+    for (const FormVoice voice : {block->voice, FormVoice::passive}) {
+      if (deponent && voice == FormVoice::passive) {
+        continue;
+      }
+      const bool second_line = deponent || voice == FormVoice::passive;
+      add(second_line ? 1 : 0, second_line ? 1 : 0, voice == FormVoice::passive ? passive : block, block->columns,
+          [&](const FormId& tense) { return finite_form_id(FormKind::finite, tense, voice, person_id); });
     }
   }
+  // The perfect on its stem (with memento, mementote), then on the participle.
+  for (const ParadigmBlock& perfect : paradigm.blocks) {
+    const ParadigmBlock* block = &perfect;
+    if (block->kind != BlockKind::perfect_active) {
+      continue;
+    }
+    add(2, 0, block, block->columns,
+        [&](const FormId& tense) { return finite_form_id(FormKind::finite, tense, FormVoice::active, person_id); });
+  }
+  for (const ParadigmBlock& participle : participles) {
+    const ParadigmBlock* block = &participle;
+    std::vector<FormId> tenses;
+    for (const ParadigmRow& row : block->rows) {
+      if (!row.blank && (tenses.empty() || tenses.back().tense != row.label.tense)) {
+        tenses.push_back(row.label);
+      }
+    }
+    add(3, 1, block, tenses, [&](const FormId& tense) {
+      return finite_form_id(FormKind::finite, tense, block->voice, person_id, column_gender(block, gender));
+    });
+  }
+  // No two cells share a line, row and slot.
+  std::sort(cells.begin(), cells.end(), [](const GridCell& a, const GridCell& b) {
+    return std::tie(a.line, a.writer_row, a.slot) < std::tie(b.line, b.writer_row, b.slot);
+  });
+  return cells;
 }
 
 }  // namespace
 
 void show_single_person(Program& program) {
-  const VerbState verb = verb_for_columns(program.verb, program.verbal_tables);
+  const Paradigm paradigm = current_verb_paradigm(program, VerbParts{.present_system = true, .perfect = true});
+  const std::vector<ParadigmBlock> participles = participle_blocks(paradigm);
   const VerbalTables& tables = program.verbal_tables;
   VectorWriter& writer = program.writer;
   Screen& screen = program.screen;
 
   draw_title_bar(program);
-  writer.write_vector_text(Layout().colour(3).row(2).column(19).style(program.settings.font_code), verb.parts_line);
+  draw_parts_line(program, 19);
   writer.write_vector_text("c01p03t19f00", "indicativo          subjuntivo         imperativo");
   for (const std::string_view name : TenseNames) {
     writer.write_vector_text("p03t02", name);
@@ -96,27 +156,9 @@ void show_single_person(Program& program) {
   int gender = 1;
   int person = 1;
   while (person > 0) {
-    if (!verb.present_form.empty()) {
-      const auto in_voice = [&](Voice voice) {
-        return [&, voice](Tense tense) { return present_system_form(verb, tables, tense, voice, person); };
-      };
-      if (verb.voice == 1) {
-        draw_grid_rows(program, PresentRows, 0, in_voice(Voice::active));
-      }
-      draw_grid_rows(program, PresentRows, PassiveRowOffset, in_voice(Voice::passive));
-    }
-    if (verb.present_form.empty() && perfect_imperative_form(verb, 2) != missing_form()) {
-      // memento, mementote: the future imperative of a perfect with present meaning.
-      const std::array<Form, 1> form = {perfect_imperative_form(verb, person)};
-      draw_form_column(program, form_column(ColumnStep, Imperative), FutureImperativeRow - 1, form, "");
-    }
-    if (!verb.perfect_form.empty()) {
-      draw_grid_rows(program, PerfectRows, 0,
-                     [&](PerfectTense tense) { return perfect_active_form(verb, tables, tense, person); });
-    }
-    if (!verb.supine_form.empty()) {
-      draw_grid_rows(program, PerfectRows, CompoundRowOffset,
-                     [&](PerfectTense tense) { return perfect_passive_form(verb, tables, tense, gender, person); });
+    for (const GridCell& cell : grid_cells(program, paradigm, participles, gender, person)) {
+      const std::array<Form, 1> form = {cell.form};
+      draw_form_column(program, form_column(ColumnStep, cell.slot), cell.writer_row - 1, form, "");
     }
 
     // The cells' rows are blanked to the right edge as they are drawn, which
@@ -126,7 +168,7 @@ void show_single_person(Program& program) {
 
     screen.set_text_colour(colour::text);
     screen.locate(36, 20);
-    if (!verb.supine_form.empty()) {
+    if (paradigm.word.has_supine) {
       screen.write(gender_status(tables, gender, "◄ ►"_cp));
     }
     screen.move_to_column(51);
