@@ -4,10 +4,13 @@
 #include <string_view>
 
 #include "inflection/text.hpp"
+#include "screen/cp437.hpp"
 #include "tables/irregular_verbs.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
+
+using namespace literals;
 
 namespace {
 
@@ -152,7 +155,7 @@ std::string declension_line(const WordDescription& word, const NominalTables& ta
   if (word.stem_class < stem_class::first || word.stem_class > stem_class::e_stem) {
     return "";
   }
-  return row_of(tables.stem_classes, word.stem_class).name + " declinacion";
+  return row_of(tables.stem_classes, word.stem_class).name + " declinación"_cp.str();
 }
 
 std::string stems_text(const WordDescription& word) {
@@ -235,8 +238,8 @@ std::string block_heading(const ParadigmBlock& block, const Paradigm& paradigm, 
     case BlockKind::perfect_active: return "Tema de perfecto activo: " + mood;
     case BlockKind::perfect_on_participle:
       return std::string(block.voice == FormVoice::deponent ? "Perfecto activo" : "Perfecto pasivo") + ": " + mood;
-    case BlockKind::periphrastic_active: return "Perifrasis activas";
-    case BlockKind::periphrastic_passive: return "Perifrasis pasivas";
+    case BlockKind::periphrastic_active: return "Perífrasis activas"_cp.str();
+    case BlockKind::periphrastic_passive: return "Perífrasis pasivas"_cp.str();
     case BlockKind::nominal_forms: return "Formas nominales";
     case BlockKind::verbal_noun_declension:
       return verbal_noun_name(block.verbal_noun, tables) + ": " + block.verbal_noun_entry;

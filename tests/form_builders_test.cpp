@@ -157,7 +157,7 @@ TEST(FormBuilders, PeriphrasticColumnLabelsBothTenseSets) {
   });
   ASSERT_EQ(placed.size(), 21U);
   EXPECT_EQ(placed[1], (Placed{7, 14, 1, 0, "Pres. ind."}));
-  EXPECT_EQ(placed[5], (Placed{7, 18, 1, 0, "Impf. subj"}));
+  EXPECT_EQ(placed[5], (Placed{7, 18, 1, 0, "Impf. subj."}));
   EXPECT_EQ(placed[6], (Placed{7, 19, 1, 0, "Perf. ind."}));
   EXPECT_EQ(placed[10], (Placed{7, 23, 1, 0, "Plusc. subj."}));
   EXPECT_EQ(placed[11], (Placed{30, 14, 3, 2, "amatur|us sum"}));

@@ -17,7 +17,7 @@ using testing::VectorScreen;
 using Column = std::vector<std::string>;
 
 const Column PerfectLabels{"Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.", "Plusc. subj."};
-const Column TenLabels{"Pres. ind.", "Impf. ind.",  "Fut. ind.",  "Pres. subj.", "Impf. subj",
+const Column TenLabels{"Pres. ind.", "Impf. ind.",  "Fut. ind.",  "Pres. subj.", "Impf. subj.",
                        "Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.", "Plusc. subj."};
 
 // The ten periphrastic forms on a participle: five with sum, five with fu.
