@@ -100,7 +100,7 @@ VerbalMenu verbal_menu_for(const VerbState& verb) {
   }
   if (!verb.parts_line.empty()) {
     add("Formas  nominales"_cp, '3');
-    add("Una sola persona / numero"_cp, '4');
+    add("Una sola persona / número"_cp, '4');
   }
   if (!verb.present_form.empty() || !verb.supine_form.empty()) {
     add("Perífrasis"_cp, '5');

@@ -2,9 +2,11 @@
 // the band and draws each character with its glyph program.
 #include "screen/vector_text.hpp"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "screen/glyph_programs.hpp"
 #include "screen/headless_platform.hpp"
@@ -68,6 +70,30 @@ int round_tenths(int tenths) {
 }
 
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The glyph letter of a character: the fonts have a to z only, so a capital
+// is drawn as its small letter and a vowel with an accent, a diaeresis or a
+// ring as the plain vowel; the text keeps its accents where it is recorded.
+char glyph_letter(char c) {
+  // clang-format off
+  static constexpr std::array<std::pair<unsigned char, char>, 26> PlainOfAccented = {{
+      {0xA0, 'a'}, {0x83, 'a'}, {0x84, 'a'}, {0x85, 'a'}, {0x86, 'a'}, {0x8E, 'a'}, {0x8F, 'a'},  // á â ä à å Ä Å
+      {0x82, 'e'}, {0x88, 'e'}, {0x89, 'e'}, {0x8A, 'e'}, {0x90, 'e'},                           // é ê ë è É
+      {0xA1, 'i'}, {0x8B, 'i'}, {0x8C, 'i'}, {0x8D, 'i'},                                        // í ï î ì
+      {0xA2, 'o'}, {0x93, 'o'}, {0x94, 'o'}, {0x95, 'o'}, {0x99, 'o'},                           // ó ô ö ò Ö
+      {0xA3, 'u'}, {0x81, 'u'}, {0x9A, 'u'}, {0x96, 'u'}, {0x97, 'u'},                           // ú ü Ü û ù
+  }};
+  // clang-format on
+  if (static_cast<unsigned char>(c) < 0x80) {
+    return lowered(c);
+  }
+  for (const auto& [accented, plain] : PlainOfAccented) {
+    if (static_cast<unsigned char>(c) == accented) {
+      return plain;
+    }
+  }
+  return c;
+}
 
 // The colour of a colour command made only of "c", blanks and digits, as the
 // turtle's C command reads it; anything else is left to the interpreter.
@@ -190,7 +216,7 @@ PixelOffset VectorWriter::glyph_end(int entry) {
 
 int VectorWriter::character_width(char raw, int style) {
   // The pen moves as draw_character moves it.
-  const char ch = lowered(raw);
+  const char ch = glyph_letter(raw);
   int width = 3;
   if (ch == ' ') {
     width += ColumnWidth;
@@ -328,7 +354,7 @@ void VectorWriter::write_vector_text(std::string_view layout, std::string_view t
     screen_.record_vector_text({pen_.x_px, pen_.y_px, pen_.colour, pen_.style, std::string(text)});
   }
   for (const char ch : text) {
-    draw_character(lowered(ch));
+    draw_character(glyph_letter(ch));
   }
 }
 

@@ -155,7 +155,7 @@ std::string declension_line(const WordDescription& word, const NominalTables& ta
   if (word.stem_class < stem_class::first || word.stem_class > stem_class::e_stem) {
     return "";
   }
-  return row_of(tables.stem_classes, word.stem_class).name + " declinacion";
+  return row_of(tables.stem_classes, word.stem_class).name + " declinación"_cp.str();
 }
 
 std::string stems_text(const WordDescription& word) {
@@ -235,8 +235,8 @@ std::string block_title(const ParadigmBlock& block) {
     case BlockKind::perfect_active: return "Tema de perfecto activo";
     case BlockKind::perfect_on_participle:
       return block.voice == FormVoice::deponent ? "Perfecto activo" : "Perfecto pasivo";
-    case BlockKind::periphrastic_active: return "Perifrasis activas";
-    case BlockKind::periphrastic_passive: return "Perifrasis pasivas";
+    case BlockKind::periphrastic_active: return "Perífrasis activas"_cp.str();
+    case BlockKind::periphrastic_passive: return "Perífrasis pasivas"_cp.str();
     case BlockKind::nominal_forms: return "Formas nominales";
     case BlockKind::adverbs: return "Adverbios";
     case BlockKind::verbal_noun_declension:

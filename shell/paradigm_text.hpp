@@ -12,7 +12,7 @@
 
 namespace vorsa {
 
-// The declension line of a noun or adjective: "primera declinacion",
+// The declension line of a noun or adjective: "primera declinación",
 // "Declinaciones segunda y primera" for an adjective in -us -a -um.
 std::string declension_line(const WordDescription& word, const NominalTables& tables);
 // "Tema  rosa-", "Temas  bon-  bona-".

@@ -157,7 +157,7 @@ inline constexpr std::array<std::string_view, 19> TenseLabels = {
     "Impf. ind.",               // 2
     "Fut. ind.",                // 3
     "Pres. subj.",              // 4
-    "Impf. subj",               // 5
+    "Impf. subj.",              // 5
     "Pres. imp.",               // 6
     "Fut. imp.",                // 7
     "Perf. ind.",               // 8

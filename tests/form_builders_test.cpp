@@ -156,13 +156,13 @@ TEST(FormBuilders, PlaceTheirTexts) {
 TEST(FormBuilders, PeriphrasticColumnLabelsBothTenseSets) {
   const auto placed = placed_by([](Program& p) {
     const std::vector<Form> forms(10, Form{"amatur", "us sum"});
-    const std::vector<std::string> labels = {"Pres. ind.", "Impf. ind.",  "Fut. ind.",  "Pres. subj.", "Impf. subj",
+    const std::vector<std::string> labels = {"Pres. ind.", "Impf. ind.",  "Fut. ind.",  "Pres. subj.", "Impf. subj.",
                                              "Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.", "Plusc. subj."};
     draw_compound_column(p, 1, 12, forms, labels, "Perifrasis");
   });
   ASSERT_EQ(placed.size(), 21U);
   EXPECT_EQ(placed[1], (Placed{7, 14, 1, 0, "Pres. ind."}));
-  EXPECT_EQ(placed[5], (Placed{7, 18, 1, 0, "Impf. subj"}));
+  EXPECT_EQ(placed[5], (Placed{7, 18, 1, 0, "Impf. subj."}));
   EXPECT_EQ(placed[6], (Placed{7, 19, 1, 0, "Perf. ind."}));
   EXPECT_EQ(placed[10], (Placed{7, 23, 1, 0, "Plusc. subj."}));
   EXPECT_EQ(placed[11], (Placed{30, 14, 3, 2, "amatur|us sum"}));

@@ -218,7 +218,7 @@ TEST(Instructions, HelpFileNamesTheOptionsAsTheMenusShowThem) {
       "Tema  de  presente"_cp.str(),
       "Perfecto"_cp.str(),
       "Formas  nominales"_cp.str(),
-      "Una sola persona / numero"_cp.str(),
+      "Una sola persona / número"_cp.str(),
       "Perífrasis"_cp.str(),
       "Ejemplos"_cp.str(),
       "Escribir  un  verbo"_cp.str(),

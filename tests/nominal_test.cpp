@@ -409,7 +409,7 @@ TEST(Declension, OneColumnNounWithTheLocativeBelow) {
   const auto texts = table_of("rosa<ENTER>rosae<ENTER>2");
   EXPECT_EQ(text_at(texts, 48, 40), "rosa  rosae    ");
   EXPECT_TRUE(drawn(texts, "Sustantivo femenino "));
-  EXPECT_EQ(text_at(texts, 48, 60), "tema en -a.  primera declinacion ");
+  EXPECT_EQ(text_at(texts, 48, 60), "tema en -a.  primera declinación ");
   EXPECT_EQ(text_at(texts, 48, 80), "Tema  ");
   EXPECT_TRUE(drawn(texts, "rosa-  "));
   const std::array<std::string_view, 12> forms = {"rosa",  "rosa",  "rosam", "rosae",   "rosae", "rosa",
@@ -490,7 +490,7 @@ TEST(Declension, GerundAndSupineShowAccusativeToAblative) {
   const auto gerund = verbal_form_table("amandum", 16, "f02");
   EXPECT_EQ(text_at(gerund, 48, 40), "amandum    ");
   EXPECT_TRUE(drawn(gerund, "Sustantivo neutro"));
-  EXPECT_EQ(text_at(gerund, 48, 60), "tema en -e/-o.  segunda declinacion ");
+  EXPECT_EQ(text_at(gerund, 48, 60), "tema en -e/-o.  segunda declinación ");
   EXPECT_EQ(text_at(gerund, 40, 120), "    ac.");
   EXPECT_EQ(text_at(gerund, 224, 120), "amandum");
   EXPECT_EQ(text_at(gerund, 224, 140), "amandi");
@@ -500,7 +500,7 @@ TEST(Declension, GerundAndSupineShowAccusativeToAblative) {
 
   const auto supine = verbal_form_table("amatum", 17, "f00");
   EXPECT_EQ(text_at(supine, 48, 40), "amatum    ");
-  EXPECT_EQ(text_at(supine, 48, 60), "tema en -u.  cuarta declinacion ");
+  EXPECT_EQ(text_at(supine, 48, 60), "tema en -u.  cuarta declinación ");
   EXPECT_EQ(text_at(supine, 224, 120), "amatum");
   EXPECT_EQ(text_at(supine, 40, 140), "    gen.");
   EXPECT_EQ(text_at(supine, 224, 140), "<none>") << "the supine has no genitive";

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup.hpp"
+#include "screen/cp437.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tests/harness.hpp"
@@ -9,6 +10,7 @@
 namespace vorsa {
 namespace {
 
+using namespace literals;
 using testing::run_on_program;
 
 struct MenuRun {
@@ -142,7 +144,7 @@ TEST(VerbalMenu, OptionsFollowTheGivenParts) {
   const auto options = verbal_menu_for(verb).options;
   ASSERT_EQ(options.size(), 9U);
   EXPECT_EQ(options[1], "Tema  de  presente");
-  EXPECT_EQ(options[4], "Una sola persona / numero");
+  EXPECT_EQ(options[4], "Una sola persona / número"_cp.str());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using testing::VectorScreen;
 using Column = std::vector<std::string>;
 
 const Column PerfectLabels{"Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.", "Plusc. subj."};
-const Column TenLabels{"Pres. ind.", "Impf. ind.",  "Fut. ind.",  "Pres. subj.", "Impf. subj",
+const Column TenLabels{"Pres. ind.", "Impf. ind.",  "Fut. ind.",  "Pres. subj.", "Impf. subj.",
                        "Perf. ind.", "Plusc. ind.", "Fut. perf.", "Perf. subj.", "Plusc. subj."};
 
 // The ten periphrastic forms on a participle: five with sum, five with fu.
@@ -51,8 +51,8 @@ TEST(Periphrastic, BlocksOfEachKindOfVerb) {
        4,
        "Perfecto pasivo",
        {"amatus sum", "amatus eram", "amatus ero", "amatus sim", "amatus essem"}},
-      {"amo active", Amo, "", 30, 12, "Perifrasis activas", ten_forms("amaturus", FirstSingular)},
-      {"amo passive beside it", Amo, "", 60, 12, "Perifrasis pasivas", ten_forms("amandus", FirstSingular)},
+      {"amo active", Amo, "", 30, 12, "Perífrasis activas", ten_forms("amaturus", FirstSingular)},
+      {"amo passive beside it", Amo, "", 60, 12, "Perífrasis pasivas", ten_forms("amandus", FirstSingular)},
       {"amo p iii neuter perfect",
        Amo,
        "<UP><LEFT>",
@@ -60,14 +60,14 @@ TEST(Periphrastic, BlocksOfEachKindOfVerb) {
        4,
        "Perfecto pasivo",
        {"amata sunt", "amata erant", "amata erunt", "amata sint", "amata essent"}},
-      {"amo p iii neuter active", Amo, "<UP><LEFT>", 30, 12, "Perifrasis activas", ten_forms("amatura", ThirdPlural)},
-      {"amo p iii neuter passive", Amo, "<UP><LEFT>", 60, 12, "Perifrasis pasivas", ten_forms("amanda", ThirdPlural)},
+      {"amo p iii neuter active", Amo, "<UP><LEFT>", 30, 12, "Perífrasis activas", ten_forms("amatura", ThirdPlural)},
+      {"amo p iii neuter passive", Amo, "<UP><LEFT>", 60, 12, "Perífrasis pasivas", ten_forms("amanda", ThirdPlural)},
       {"amo p i feminine passive",
        Amo,
        "<DOWN><DOWN><DOWN><RIGHT>",
        60,
        12,
-       "Perifrasis pasivas",
+       "Perífrasis pasivas",
        {"amandae sumus", "amandae eramus", "amandae erimus", "amandae simus", "amandae essemus", "amandae fuimus"}},
       {"loquor perfect",
        testing::Loquor,
@@ -76,13 +76,13 @@ TEST(Periphrastic, BlocksOfEachKindOfVerb) {
        4,
        "Perfecto",
        {"locutus sum", "locutus eram", "locutus ero", "locutus sim", "locutus essem"}},
-      {"loquor active", testing::Loquor, "", 30, 12, "Perifrasis activas", ten_forms("locuturus", FirstSingular)},
-      {"loquor passive", testing::Loquor, "", 60, 12, "Perifrasis pasivas", ten_forms("loquendus", FirstSingular)},
+      {"loquor active", testing::Loquor, "", 30, 12, "Perífrasis activas", ten_forms("locuturus", FirstSingular)},
+      {"loquor passive", testing::Loquor, "", 60, 12, "Perífrasis pasivas", ten_forms("loquendus", FirstSingular)},
       {"gaudeo perfect", testing::Gaudeo, "", 30, 4, "Perfecto", {"gavisus sum"}},
-      {"capio passive", testing::Capio, "", 60, 12, "Perifrasis pasivas", ten_forms("capiendus", FirstSingular)},
+      {"capio passive", testing::Capio, "", 60, 12, "Perífrasis pasivas", ten_forms("capiendus", FirstSingular)},
       {"present only: the passive block alone, in the place of the others", testing::AmoPresentOnly, "", 30, 4,
-       "Perifrasis pasivas", ten_forms("amandus", FirstSingular)},
-      {"perfect and supine only: no passive block", testing::AmaviAmatum, "", 30, 12, "Perifrasis activas",
+       "Perífrasis pasivas", ten_forms("amandus", FirstSingular)},
+      {"perfect and supine only: no passive block", testing::AmaviAmatum, "", 30, 12, "Perífrasis activas",
        ten_forms("amaturus", FirstSingular)},
   };
   for (const BlockCase& c : cases) {

@@ -104,7 +104,7 @@ TEST(TableCommand, KeepsStemAndEndingApartAndNamesTheAnalysis) {
   const testing::JsonValue* analysis = json->member("analysis");
   EXPECT_EQ(analysis->member("word")->text, "sustantivo");
   EXPECT_EQ(analysis->member("kind")->text, "Sustantivo femenino");
-  EXPECT_EQ(analysis->member("declension")->text, "tema en -a.  primera declinacion");
+  EXPECT_EQ(analysis->member("declension")->text, "tema en -a.  primera declinación");
   EXPECT_EQ(analysis->member("gender")->text, "f");
   EXPECT_EQ(json->member("entry")->items.size(), 2U);
 
@@ -197,7 +197,7 @@ TEST(TableCommand, TextIsAlignedColumnsUnderTheScreensLabels) {
             "rosa  rosae\n"
             "Significado: rosa\n"
             "Sustantivo femenino\n"
-            "tema en -a.  primera declinacion\n"
+            "tema en -a.  primera declinación\n"
             "Tema  rosa-\n"
             "\n"
             "sing. nom.      rosa\n"
@@ -225,6 +225,16 @@ TEST(TableCommand, TextIsAlignedColumnsUnderTheScreensLabels) {
                           "s i    amo         amabam      amabo\n"),
             std::string::npos)
       << verb.out;
+
+  // The labels written with their accents and full stops, in UTF-8.
+  const CommandRun periphrastic =
+      run_command(words("conjugar amo amavi amatum --modo subjuntivo --tiempo imperfecto --voz activa"));
+  ASSERT_EQ(periphrastic.status, 0) << periphrastic.errors;
+  EXPECT_NE(periphrastic.out.find("Perífrasis activas\n"
+                                  "                    Masculino        Femenino          Neutro\n"
+                                  "Impf. subj.  s i    amaturus essem   amatura essem     amaturum essem\n"),
+            std::string::npos)
+      << periphrastic.out;
 }
 
 TEST(TableCommand, DictionaryStyleDataAndUtf8Output) {

@@ -53,7 +53,7 @@ std::string key_of(std::initializer_list<std::string> parts) {
 
 const std::map<std::string, std::string> TenseCodes = {
     {"Pres. ind.", "pres.ind"},   {"Impf. ind.", "impf.ind"},   {"Fut. ind.", "fut.ind"},
-    {"Pres. subj.", "pres.subj"}, {"Impf. subj", "impf.subj"},  {"Pres. imp.", "pres.imp"},
+    {"Pres. subj.", "pres.subj"}, {"Impf. subj.", "impf.subj"}, {"Pres. imp.", "pres.imp"},
     {"Fut. imp.", "fut.imp"},     {"Perf. ind.", "perf.ind"},   {"Plusc. ind.", "plupf.ind"},
     {"Fut. perf.", "futpf.ind"},  {"Perf. subj.", "perf.subj"}, {"Plusc. subj.", "plupf.subj"},
 };

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "screen/cp437.hpp"
 #include "screen/glyph_programs.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/screen.hpp"
@@ -26,6 +27,7 @@
 namespace vorsa {
 namespace {
 
+using namespace literals;
 using Pixels = std::set<std::pair<int, int>>;
 
 // A bare screen and writer; nothing else of the program is needed to draw.
@@ -202,8 +204,8 @@ TEST(VectorText, AdvanceOfEachKindOfCharacter) {
   };
   const Case cases[] = {
       {"a", 0, 62},        {"i", 0, 52}, {" ", 0, 59}, {".", 0, 52},
-      {",", 0, 52},        {"-", 0, 57}, {"1", 0, 51}, {"\xA0", 0, 51},  // á (CP437) draws nothing
-      {"\x82\xA4", 0, 54},                                               // é ñ
+      {",", 0, 52},        {"-", 0, 57}, {"1", 0, 51}, {"\xA0", 0, 62},  // á (CP437) draws as a
+      {"\x82\xA4", 0, 61},                                               // é as e; ñ, no letter, nothing
       {"m", 1, 67},  // style 1: second copy one pixel down, no extra width
       {"z", 2, 62},  // style 2: ends at x + 10, second copy one right
       {"a", 3, 51},  // no such style: nothing drawn
@@ -361,16 +363,25 @@ TEST(VectorText, ShorterTextOverALongerOneLeavesNothingBehind) {
   EXPECT_EQ(canvas.screen.pixels(), fresh.screen.pixels());
 }
 
-TEST(VectorText, UpperCaseDrawsLikeLowerCase) {
-  for (const std::string_view layout : {"f00", "f01", "f02"}) {
-    SCOPED_TRACE(std::string(layout));
-    Canvas upper;
-    upper.writer.write_vector_text(std::string("c03u02t06") + std::string(layout), "AMO VIDEO");
-    Canvas lower;
-    lower.writer.write_vector_text(std::string("c03u02t06") + std::string(layout), "amo video");
-    EXPECT_EQ(upper.screen.pixels(), lower.screen.pixels());
-    EXPECT_EQ(upper.writer.pen().x_px, lower.writer.pen().x_px);
-    EXPECT_EQ(upper.screen.vector_texts().front().text, "AMO VIDEO");
+// The letter styles have a to z only: a capital draws as its small letter,
+// an accented vowel as the plain one, and the recorded text keeps both.
+TEST(VectorText, CapitalsAndAccentedVowelsDrawAsTheirPlainLetters) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"AMO VIDEO", "amo video"},
+      {"Perífrasis  número  declinación  Impf. subj."_cp.str(), "perifrasis  numero  declinacion  impf. subj."},
+      {"á é í ó ú ü É Ü"_cp.str(), "a e i o u u e u"},
+  };
+  for (const auto& [text, plain] : cases) {
+    for (const std::string_view layout : {"f00", "f01", "f02"}) {
+      SCOPED_TRACE(cp437_to_utf8(text) + " " + std::string(layout));
+      Canvas written;
+      written.writer.write_vector_text(std::string("c03u02t06") + std::string(layout), text);
+      Canvas lower;
+      lower.writer.write_vector_text(std::string("c03u02t06") + std::string(layout), plain);
+      EXPECT_EQ(written.screen.pixels(), lower.screen.pixels());
+      EXPECT_EQ(written.writer.pen().x_px, lower.writer.pen().x_px);
+      EXPECT_EQ(written.screen.vector_texts().front().text, text);
+    }
   }
 }
 
@@ -473,6 +484,7 @@ class ReferenceWriter {
     }
     for (char ch : text) {
       ch = ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+      ch = ch == '\xA0' ? 'a' : ch == '\x82' ? 'e' : ch;  // á and é draw as a and e
       for (int y = std::max(y_, 0); y <= std::min(y_ + 20, ScreenHeight - 1); ++y) {
         for (int x = std::max(x_, 0); x < ScreenWidth; ++x) {
           screen_.plot(x, y, 0);

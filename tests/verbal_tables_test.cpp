@@ -48,7 +48,7 @@ TEST_F(VerbTables, ListsStartAtOneAndEndWhereTheirLastEntryIs) {
   EXPECT_EQ(tables.person_labels[1], "s i  ");
   EXPECT_EQ(tables.person_labels[6], "p iii");
   EXPECT_EQ(tables.conjugation_names[4], "mixta");
-  EXPECT_EQ(tables.tense_labels[5], "Impf. subj");
+  EXPECT_EQ(tables.tense_labels[5], "Impf. subj.");
   EXPECT_EQ(tables.tense_labels[12], "Plusc. subj.");
   EXPECT_EQ(tables.tense_labels[19], "Futuro imperativo");
   EXPECT_EQ(tables.present_nominal_forms[4].suffix, " -ntis");
