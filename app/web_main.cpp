@@ -15,6 +15,9 @@ int main() {
   vorsa::PracticeSession practice = vorsa::open_stored_practice(
       platform.stored_progress(),
       [&platform](const std::string& progress_text) { return platform.store_progress(progress_text); }, std::cerr);
+  if (const auto seed = platform.asked_seed()) {
+    practice.seed = *seed;
+  }
   const int status = vorsa::run_program_with_stored_settings(
       platform, platform.stored_settings(),
       [&platform](const std::string& settings_text) { return platform.store_settings(settings_text); }, std::cerr,

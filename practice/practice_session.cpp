@@ -4,6 +4,8 @@
 #include <chrono>
 #include <ostream>
 
+#include "tables/messages.hpp"
+
 namespace vorsa {
 
 namespace {
@@ -53,7 +55,8 @@ PracticeSession open_stored_practice(const std::string& stored_text, ProgressSto
   PracticeSession session = open_practice({}, false, errors);
   ProgressReading reading = parse_progress(stored_text);
   for (const int line : reading.damaged_lines) {
-    errors << "vorsa: progreso.txt:" << line << ": a damaged line, left out\n";
+    errors << message::Prefix << message::fill(message::ProgressLineDamaged, {"progreso.txt", std::to_string(line)})
+           << "\n";
   }
   session.progress = std::move(reading.progress);
   session.store = std::move(store);

@@ -13,6 +13,7 @@
 
 #include "practice/text_fields.hpp"
 #include "screen/cp437.hpp"
+#include "tables/messages.hpp"
 
 namespace vorsa {
 
@@ -276,7 +277,7 @@ ProgressFileReading read_progress_file(const std::filesystem::path& file) {
   ProgressReading reading = parse_progress(text);
   result.progress = std::move(reading.progress);
   for (const int line : reading.damaged_lines) {
-    result.complaints.push_back(file.string() + ":" + std::to_string(line) + ": a damaged line, left out");
+    result.complaints.push_back(message::fill(message::ProgressLineDamaged, {file.string(), std::to_string(line)}));
   }
   return result;
 }

@@ -131,6 +131,12 @@ EM_JS(void, play_beep, (), {
 // The settings text and the practice's progress, each under its own key of
 // the page's localStorage: all the page keeps in the browser. Storage may
 // be turned off, which makes it throw: then nothing is kept.
+// The number of ?semilla=N in the page's address; -1 for none or not a number.
+EM_JS(double, asked_seed_value, (), {
+  const text = new URLSearchParams(location.search).get('semilla');
+  return text !== null && /^[0-9]{1,15}$/.test(text) ? Number(text) : -1;
+});
+
 EM_JS(int, stored_item_size, (const char* key), {
   try {
     const text = localStorage.getItem(UTF8ToString(key));
@@ -329,7 +335,17 @@ std::optional<std::string> WebPlatform::store_settings(const std::string& settin
   return std::nullopt;
 }
 
+std::optional<std::uint64_t> WebPlatform::asked_seed() const {
+  const double seed = asked_seed_value();
+  return seed < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(seed));
+}
+
 std::string WebPlatform::stored_progress() const { return stored_item(ProgressKey); }
+
+std::optional<std::uint64_t> WebPlatform::asked_seed() const {
+  const double seed = asked_seed_value();
+  return seed < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(seed));
+}
 
 std::optional<std::string> WebPlatform::store_progress(const std::string& progress_text) {
   if (store_item(ProgressKey, progress_text.c_str()) == 0) {

@@ -59,6 +59,9 @@ class WebPlatform : public Platform {
   // The same for the text of the practice's progress.
   std::string stored_progress() const;
   std::optional<std::string> store_progress(const std::string& progress_text);
+  // The seed of the practice's rounds the address asks for with
+  // ?semilla=N, so that a round on the page can be repeated; none otherwise.
+  std::optional<std::uint64_t> asked_seed() const;
 
  private:
   // Shows what changed since the last frame shown.

@@ -154,6 +154,7 @@ inline constexpr std::string_view BrokenLink = "es un enlace simbólico que no l
 inline constexpr std::string_view NoSettingsPlace =
     "ni XDG_CONFIG_HOME ni HOME están definidas: lo elegido en la configuración no se guarda";
 inline constexpr std::string_view BrowserKeepsNothing = "no se guardan los ajustes: el navegador no guarda nada";
+inline constexpr std::string_view ProgressLineDamaged = "{}:{}: una línea dañada, que se deja fuera";
 inline constexpr std::string_view BrowserKeepsNoProgress = "no se guarda el progreso: el navegador no guarda nada";
 
 // What the settings reader says of a line, after "file:line: ".

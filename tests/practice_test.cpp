@@ -322,7 +322,7 @@ TEST(ProgressFile, ReadComplainsOncePerDamagedLineNamingFileAndLine) {
   const testing::WorkingFolder working;
   { std::ofstream("progreso.txt") << "caja 1 2026-03-01 1 0 gen.pl rosa, rosae (f.)\nnonsense\n"; }
   const ProgressFileReading reading = read_progress_file("progreso.txt");
-  EXPECT_EQ(reading.complaints, (std::vector<std::string>{"progreso.txt:2: a damaged line, left out"}));
+  EXPECT_EQ(reading.complaints, (std::vector<std::string>{"progreso.txt:2: una línea dañada, que se deja fuera"}));
   EXPECT_EQ(reading.progress.boxes.size(), 1U);
   EXPECT_TRUE(read_progress_file("missing.txt").complaints.empty());
   fs::create_directory("folder");

@@ -422,7 +422,8 @@ describe('the page in a real browser', () => {
     let shots = 0;
     for (const script of scripts) {
       const name = script.slice(0, -'.keys'.length);
-      const page = await openPage();
+      // The practice's rounds from the seed the desktop's headless runs take.
+      const page = await openPage(`${address}?semilla=1`);
       const session = await page.createCDPSession();
       const text = readFileSync(path.join(folder, script), 'utf8').replace(/\n/g, '');
       let sinceIdle = 0;
@@ -432,7 +433,9 @@ describe('the page in a real browser', () => {
           await untilIdle(page);
           const expected = readPalettePng(readFileSync(path.join(folder, name, `${shot[1]}.png`)));
           if ((await canvasHash(page)) !== hashOf(expected.rgb, 3)) {
-            assertSamePicture(await canvasPicture(page), expected);
+            const picture = await canvasPicture(page);
+            await page.evaluate(() => localStorage.clear());
+            assert.doesNotThrow(() => assertSamePicture(picture, expected), `${script}, shot ${shot[1]}`);
           }
           ++shots;
           at += shot[0].length;
