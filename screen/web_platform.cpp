@@ -342,11 +342,6 @@ std::optional<std::uint64_t> WebPlatform::asked_seed() const {
 
 std::string WebPlatform::stored_progress() const { return stored_item(ProgressKey); }
 
-std::optional<std::uint64_t> WebPlatform::asked_seed() const {
-  const double seed = asked_seed_value();
-  return seed < 0 ? std::nullopt : std::optional<std::uint64_t>(static_cast<std::uint64_t>(seed));
-}
-
 std::optional<std::string> WebPlatform::store_progress(const std::string& progress_text) {
   if (store_item(ProgressKey, progress_text.c_str()) == 0) {
     return std::string(message::BrowserKeepsNoProgress);
