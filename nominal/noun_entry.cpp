@@ -25,8 +25,9 @@ using namespace literals;
 namespace {
 
 constexpr int PromptColumn = 30;
-constexpr int MessageRow = 22;  // two rows below the prompt of the second datum
-constexpr int OfferRow = 18;    // below the first datum: the lexicon's entry of a lone word
+constexpr int MessageRow = 22;   // two rows below the prompt of the second datum
+constexpr int OfferRow = 18;     // below the first datum: the lexicon's entry of a lone word
+constexpr int OfferColumn = 15;  // where the texts above begin
 
 void draw_entry_screen(Program& program) {
   Screen& screen = program.screen;
@@ -193,7 +194,7 @@ NounEntryOutcome enter_noun(Program& program) {
       if (prompt == 0 && !reading.complete()) {
         offered = offered_entries(program, typed.text, OfferedWords::declined);
         if (!offered.empty()) {
-          write_offer(program, OfferRow, typed.text, offered);
+          write_offer(program, OfferRow, OfferColumn, typed.text, offered);
         }
       }
     }

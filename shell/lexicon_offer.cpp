@@ -15,8 +15,6 @@ using namespace literals;
 
 namespace {
 
-constexpr int OfferColumn = 9;  // one print zone in, as the screens' texts
-constexpr std::size_t OfferWidth = GridColumns - OfferColumn;
 constexpr int MenuWidth = 80;
 constexpr std::size_t MostOptions = 22;  // what the option menu holds below its heading
 
@@ -69,18 +67,20 @@ std::vector<LexiconEntry> offered_entries(Program& program, std::string_view typ
   return offered;
 }
 
-void write_offer(Program& program, int row, std::string_view typed, const std::vector<LexiconEntry>& offered) {
+void write_offer(Program& program, int row, int column, std::string_view typed,
+                 const std::vector<LexiconEntry>& offered) {
   Screen& screen = program.screen;
-  screen.locate(row, OfferColumn);
+  const auto width = static_cast<std::size_t>(GridColumns - column);
+  screen.locate(row, column);
   screen.set_text_colour(colour::heading);
   if (offered.size() == 1) {
-    screen.write(cut_to(entry_and_meaning(offered.front()), OfferWidth));
+    screen.write(cut_to(entry_and_meaning(offered.front()), width));
   } else {
     screen.write(cut_to("«"_cp.str() + std::string(typed) + "» es forma de "_cp.str() + std::to_string(offered.size()) +
                             " palabras del léxico"_cp.str(),
-                        OfferWidth));
+                        width));
   }
-  screen.locate(row + 1, OfferColumn);
+  screen.locate(row + 1, column);
   screen.set_text_colour(colour::text);
   screen.write(offered.size() == 1 ? "ENTER: esta palabra.  ESC: seguir escribiendo el enunciado."
                                    : "ENTER: elegir una.  ESC: seguir escribiendo el enunciado.");

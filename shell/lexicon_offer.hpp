@@ -22,9 +22,10 @@ enum class OfferedWords { declined, conjugated };
 // that is not one lone word.
 std::vector<LexiconEntry> offered_entries(Program& program, std::string_view typed, OfferedWords words);
 
-// Writes the offer on `row` and the keys that answer it on the row below;
-// blank_offer wipes both rows out again.
-void write_offer(Program& program, int row, std::string_view typed, const std::vector<LexiconEntry>& offered);
+// Writes the offer from `column` of `row` and the keys that answer it on
+// the row below; blank_offer wipes both rows out again.
+void write_offer(Program& program, int row, int column, std::string_view typed,
+                 const std::vector<LexiconEntry>& offered);
 void blank_offer(Program& program, int row);
 
 // The entry taken: the one offered, or the one chosen from the menu of

@@ -227,7 +227,7 @@ void enter_principal_parts(Program& program) {
       } else if (!reading.complete()) {
         offered = offered_entries(program, typed.text, OfferedWords::conjugated);
         if (!offered.empty()) {
-          write_offer(program, OfferRow, typed.text, offered);
+          write_offer(program, OfferRow, static_cast<int>(Indent.size()) + 1, typed.text, offered);
         }
       }
     }
