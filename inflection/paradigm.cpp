@@ -403,13 +403,10 @@ VerbVoices voices_of(const VerbState& verb) {
   if (is_semi_deponent(verb)) {
     return VerbVoices::semi_deponent;
   }
-  if (const IrregularParadigm* paradigm = paradigm_of(verb)) {
-    if (paradigm->passive == PassiveForms::none) {
-      return VerbVoices::active_only;
-    }
-    if (paradigm->passive == PassiveForms::impersonal) {
-      return VerbVoices::impersonal_passive;
-    }
+  switch (passive_forms(verb)) {
+    case PassiveForms::none: return VerbVoices::active_only;
+    case PassiveForms::impersonal: return VerbVoices::impersonal_passive;
+    case PassiveForms::full: break;
   }
   return VerbVoices::active_and_passive;
 }

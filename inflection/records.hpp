@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace vorsa {
@@ -36,7 +37,12 @@ struct NounState {
   std::string gender;                // "m", "f", "n", "2", "3", "a", "?" or empty
   std::string number;                // empty, "p", "g", "u" or "s" (singular only)
   std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
+  std::string meaning;               // the lexicon's Spanish meaning for the headings; empty for a word it lacks
 };
+
+// The persons of a verb's passive: all of them, or, for an intransitive
+// verb, only the impersonal third singular (venitur, ventum est).
+enum class PassivePersons : std::uint8_t { all, impersonal };
 
 // The principal parts as typed, whole, and what follows from them.
 struct VerbState {
@@ -50,6 +56,9 @@ struct VerbState {
   int voice = 0;        // 0 no present, 1 active, 2 deponent
   int conjugation = 0;  // 1 primera, 2 segunda, 3 tercera, 4 mixta, 5 cuarta
   int irregular = 0;    // row of IrregularVerbs (from 1) whose forms it has; 0 a regular verb
+  // Set where the lexicon knows the verb as intransitive; the endings alone never tell.
+  PassivePersons passive = PassivePersons::all;
+  std::string meaning;  // the lexicon's Spanish meaning for the headings; empty for a verb it lacks
 };
 
 }  // namespace vorsa

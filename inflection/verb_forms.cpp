@@ -57,11 +57,7 @@ Form present_form_of(std::string_view stem, int conjugation, const IrregularPara
 // Whether a form on the participle exists in this gender and person: not
 // for a verb without a passive; for eo only in the impersonal itum est.
 bool has_passive(const VerbState& verb, int gender, int person) {
-  const IrregularParadigm* paradigm = paradigm_of(verb);
-  if (paradigm == nullptr) {
-    return true;
-  }
-  switch (paradigm->passive) {
+  switch (passive_forms(verb)) {
     case PassiveForms::full: return true;
     case PassiveForms::impersonal: return gender == Neuter && person == ThirdSingular;
     case PassiveForms::none: break;
@@ -71,6 +67,11 @@ bool has_passive(const VerbState& verb, int gender, int person) {
 
 // Whether the verb has the form of a row of PerfectNominalForms.
 bool has_supine_form(const VerbState& verb, int supine_row) {
+  // An intransitive verb has no perfect participle of its own: only the
+  // neuter of its impersonal perfect (ventum est).
+  if (supine_row == supine_row::perfect_participle && passive_forms(verb) == PassiveForms::impersonal) {
+    return false;
+  }
   const IrregularParadigm* paradigm = paradigm_of(verb);
   return paradigm == nullptr || paradigm->on_supine.at(static_cast<std::size_t>(supine_row - 1)) != "-";
 }
@@ -111,7 +112,12 @@ Form present_nominal_form(const VerbState& verb, const VerbalTables& tables, int
       return paradigm_form(compound_prefix(verb.present_stem, *paradigm), cell);
     }
   }
-  return ending_form(verb.present_stem, row_of(row_of(tables.verb_endings, ending_row), verb.conjugation));
+  Form form = ending_form(verb.present_stem, row_of(row_of(tables.verb_endings, ending_row), verb.conjugation));
+  if (ending_row == nominal_row::gerundive && form != missing_form() &&
+      passive_forms(verb) == PassiveForms::impersonal) {
+    form.ending = drop_last(form.ending, 2) + "um";  // veniendum (est): only the impersonal neuter
+  }
+  return form;
 }
 
 Form present_system_form(std::string_view stem, int conjugation, const VerbalTables& tables, Tense tense, Voice voice,
@@ -122,6 +128,11 @@ Form present_system_form(std::string_view stem, int conjugation, const VerbalTab
 Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person) {
   if (voice == Voice::passive && is_semi_deponent(verb)) {
     return missing_form();  // gaudeo has no gaudeor
+  }
+  const bool imperative = tense == Tense::present_imperative || tense == Tense::future_imperative;
+  if (voice == Voice::passive && (person != ThirdSingular || imperative) &&
+      passive_forms(verb) == PassiveForms::impersonal) {
+    return missing_form();  // venio: only venitur, veniebatur ...
   }
   return present_form_of(verb.present_stem, verb.conjugation, paradigm_of(verb), tables, tense, voice, person);
 }
@@ -254,8 +265,8 @@ NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {
       // iens euntis: a genitive that the nominative does not show.
       suffix = " " + compound_prefix(verb.present_stem, *paradigm) + std::string(paradigm->participle_genitive);
     }
-    if (paradigm != nullptr && ending_row == nominal_row::gerundive && paradigm->passive == PassiveForms::impersonal) {
-      suffix.clear();  // eundum (est): only the impersonal neuter
+    if (ending_row == nominal_row::gerundive && passive_forms(verb) == PassiveForms::impersonal) {
+      suffix.clear();  // eundum, veniendum (est): only the impersonal neuter
     }
     forms.present[index] = {form.stem, form.ending + suffix};
   }

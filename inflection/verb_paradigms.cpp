@@ -76,6 +76,12 @@ const IrregularParadigm* paradigm_of(const VerbState& verb) {
   return paradigm_of_stem(verb.present_stem, verb.conjugation);
 }
 
+PassiveForms passive_forms(const VerbState& verb) {
+  const IrregularParadigm* paradigm = paradigm_of(verb);
+  const PassiveForms own = paradigm == nullptr ? PassiveForms::full : paradigm->passive;
+  return own == PassiveForms::full && verb.passive == PassivePersons::impersonal ? PassiveForms::impersonal : own;
+}
+
 std::string_view semi_deponent_participle(std::string_view present) {
   const std::string lowered = lower_case(std::string(present));
   for (const SemiDeponent& verb : SemiDeponents) {

@@ -30,6 +30,10 @@ const IrregularVerb& irregular_verb(int row);
 const IrregularParadigm* paradigm_of(const VerbState& verb);
 const IrregularParadigm* paradigm_of_stem(std::string_view present_stem, int conjugation);
 
+// What of the passive the verb has: its paradigm's, and for a verb known
+// as intransitive whose paradigm has a whole passive, the impersonal one.
+PassiveForms passive_forms(const VerbState& verb);
+
 // A semi-deponent of the list (gaudeo, audeo, soleo, fido and its
 // compounds): active in its present system, its perfect on the participle.
 bool is_semi_deponent(const VerbState& verb);

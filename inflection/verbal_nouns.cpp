@@ -16,8 +16,13 @@ namespace vorsa {
 namespace {
 
 // The nominal forms a verb of its own forms lacks (sum: every one but
-// futurus), and eo's gerundive, used only in the impersonal eundum est.
+// futurus), and the gerundive and perfect participle of a verb whose passive
+// is impersonal (eundum est, ventum est): they have only the neuter.
 bool declinable(const VerbState& verb, VerbalNoun item) {
+  const bool impersonal = passive_forms(verb) == PassiveForms::impersonal;
+  if ((item == VerbalNoun::gerundive || item == VerbalNoun::perfect_participle) && impersonal) {
+    return false;
+  }
   const IrregularParadigm* paradigm = paradigm_of(verb);
   if (paradigm == nullptr) {
     return true;
@@ -29,8 +34,7 @@ bool declinable(const VerbState& verb, VerbalNoun item) {
     case VerbalNoun::present_participle:
       return has_nominal(nominal_row::present_participle) ||
              (verb.irregular != 0 && !irregular_verb(verb.irregular).present_participle.empty());
-    case VerbalNoun::gerundive:
-      return has_nominal(nominal_row::gerundive) && paradigm->passive != PassiveForms::impersonal;
+    case VerbalNoun::gerundive: return has_nominal(nominal_row::gerundive);
     case VerbalNoun::supine: return has_on_supine(supine_row::supine);
     case VerbalNoun::perfect_participle: return has_on_supine(supine_row::perfect_participle);
     case VerbalNoun::future_participle: return has_on_supine(supine_row::future_participle);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "inflection/examples.hpp"
+#include "reading/form_reading.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 #include "tables/noun_examples.hpp"
@@ -31,8 +32,10 @@ void choose_example(Program& program, std::string_view kind) {
   const int chosen = option_menu(program, count, selection, 36);
   if (nouns) {
     program.noun = noun_from_example(chosen, program.nominal_tables);
+    learn_from_lexicon(program.noun, program.nominal_tables);
   } else {
     program.verb = verb_from_example(chosen, program.verbal_tables);
+    learn_from_lexicon(program.verb, program.verbal_tables);
   }
 }
 

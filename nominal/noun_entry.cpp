@@ -3,6 +3,7 @@
 #include "nominal/noun_entry.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,8 +11,10 @@
 
 #include "inflection/entry_text.hpp"
 #include "inflection/noun_analysis.hpp"
+#include "reading/form_reading.hpp"
 #include "screen/cp437.hpp"
 #include "shell/entry_messages.hpp"
+#include "shell/lexicon_offer.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 
@@ -22,7 +25,9 @@ using namespace literals;
 namespace {
 
 constexpr int PromptColumn = 30;
-constexpr int MessageRow = 22;  // two rows below the prompt of the second datum
+constexpr int MessageRow = 22;   // two rows below the prompt of the second datum
+constexpr int OfferRow = 18;     // below the first datum: the lexicon's entry of a lone word
+constexpr int OfferColumn = 15;  // where the texts above begin
 
 void draw_entry_screen(Program& program) {
   Screen& screen = program.screen;
@@ -132,6 +137,7 @@ std::variant<NounEntryOutcome, EntryProblem> analyse(Program& program, const Nou
         return *contradiction;
       }
       program.noun = analysis.noun;
+      learn_from_lexicon(program.noun, program.nominal_tables);
       return NounEntryOutcome::declined;
     }
     const MarkedQuestion marked = apply_gender_mark(reading.gender, analysis);
@@ -152,12 +158,30 @@ NounEntryOutcome enter_noun(Program& program) {
   draw_entry_screen(program);
   NounReading reading;
   std::vector<TakenLine> lines;
+  // The lexicon's entries of a lone first datum, offered until the next
+  // datum is typed: ENTER on it empty takes them, ESC puts the offer away.
+  std::vector<LexiconEntry> offered;
   for (;;) {
     while (!reading.complete()) {
       const std::size_t prompt = reading.data.size();
       const TypedLine typed = read_datum(program, Prompts[prompt]);
+      if (!offered.empty() && typed.text.empty()) {
+        const std::optional<LexiconEntry> taken =
+            typed.left ? std::nullopt : take_offer(program, lines.front().typed, offered);
+        if (taken) {
+          program.noun = *entry_noun(*taken, program.nominal_tables);
+          return NounEntryOutcome::declined;
+        }
+        offered.clear();
+        redraw(program, lines);
+        continue;
+      }
       if (typed.left) {
         return NounEntryOutcome::left;
+      }
+      if (!offered.empty()) {
+        offered.clear();
+        blank_offer(program, OfferRow);
       }
       NounReading next = add_noun_line(reading, typed.text);
       if (next.problem) {
@@ -167,6 +191,12 @@ NounEntryOutcome enter_noun(Program& program) {
       }
       lines.push_back({prompt, typed.text, reading});
       reading = std::move(next);
+      if (prompt == 0 && !reading.complete()) {
+        offered = offered_entries(program, typed.text, OfferedWords::declined);
+        if (!offered.empty()) {
+          write_offer(program, OfferRow, OfferColumn, typed.text, offered);
+        }
+      }
     }
     auto outcome = analyse(program, reading);
     if (const auto* done = std::get_if<NounEntryOutcome>(&outcome)) {

@@ -37,9 +37,10 @@ std::optional<NounState> noun_of_entry(const LexiconEntry& entry, const NominalT
                    (entry.genitive_plural == StatedGenitivePlural::unstated && adjective);
   NounAnswers answers;
   for (int question = 0; question < 3; ++question) {
-    const NounAnalysis analysis = analyse_noun(reading.entry(), answers, tables);
+    NounAnalysis analysis = analyse_noun(reading.entry(), answers, tables);
     if (analysis.outcome == NounOutcome::declined) {
-      return analysis.noun;
+      analysis.noun.meaning = entry.meaning;
+      return std::move(analysis.noun);
     }
     if (analysis.outcome == NounOutcome::not_recognised) {
       return std::nullopt;
@@ -91,7 +92,24 @@ std::optional<VerbState> verb_of_entry(const LexiconEntry& entry, const VerbalTa
     }
     present = analyse_present(reading.parts.present, answer);
   }
-  return make_verb(reading.parts, present, verbal_tables);
+  VerbState verb = make_verb(reading.parts, present, verbal_tables);
+  if (entry.kind == VerbKind::intransitive) {
+    verb.passive = PassivePersons::impersonal;
+  }
+  verb.meaning = entry.meaning;
+  return verb;
+}
+
+// Whether two data are the same word as the lexicon folds them.
+bool same_word(std::string_view typed, std::string_view other) { return fold_latin(typed) == fold_latin(other); }
+
+// The meanings of the entries a typed word is, in the lexicon's order.
+std::string joined_meanings(const std::vector<LexiconEntry>& entries) {
+  std::string meaning;
+  for (const LexiconEntry& entry : entries) {
+    meaning += (meaning.empty() ? "" : " / ") + std::string(entry.meaning);
+  }
+  return meaning;
 }
 
 std::optional<Paradigm> verb_entry_paradigm(const LexiconEntry& entry, const NominalTables& nominal_tables,
@@ -152,6 +170,49 @@ std::optional<NounState> entry_noun(const LexiconEntry& entry, const NominalTabl
 
 std::optional<VerbState> entry_verb(const LexiconEntry& entry, const VerbalTables& tables) {
   return entry.part == PartOfSpeech::verb ? verb_of_entry(entry, tables) : std::nullopt;
+}
+
+std::vector<LexiconEntry> lexicon_entries_of(const NounState& noun, const NominalTables& tables) {
+  std::vector<LexiconEntry> found;
+  for (const LexiconEntry& entry : find_lemma(noun.datum1)) {
+    const std::optional<NounState> own = entry_noun(entry, tables);
+    if (own && same_word(own->datum2, noun.datum2) && same_word(own->datum3, noun.datum3) &&
+        own->gender == noun.gender && own->class_code == noun.class_code) {
+      found.push_back(entry);
+    }
+  }
+  return found;
+}
+
+std::vector<LexiconEntry> lexicon_entries_of(const VerbState& verb, const VerbalTables& tables) {
+  std::vector<LexiconEntry> found;
+  const std::string& headword = verb.present_form.empty() ? verb.perfect_form : verb.present_form;
+  for (const LexiconEntry& entry : find_lemma(headword)) {
+    const std::optional<VerbState> own = entry_verb(entry, tables);
+    // A part left out agrees with any: venio typed alone is still venio.
+    const auto agrees = [](const std::string& typed, const std::string& known) {
+      return typed.empty() || same_word(typed, known);
+    };
+    if (own && same_word(own->present_form, verb.present_form) && own->conjugation == verb.conjugation &&
+        own->voice == verb.voice && agrees(verb.perfect_form, own->perfect_form) &&
+        agrees(verb.supine_form, own->supine_form)) {
+      found.push_back(entry);
+    }
+  }
+  return found;
+}
+
+void learn_from_lexicon(NounState& noun, const NominalTables& tables) {
+  noun.meaning = joined_meanings(lexicon_entries_of(noun, tables));
+}
+
+void learn_from_lexicon(VerbState& verb, const VerbalTables& tables) {
+  const std::vector<LexiconEntry> found = lexicon_entries_of(verb, tables);
+  verb.meaning = joined_meanings(found);
+  const bool intransitive = !found.empty() && std::all_of(found.begin(), found.end(), [](const LexiconEntry& entry) {
+    return entry.kind == VerbKind::intransitive;
+  });
+  verb.passive = intransitive ? PassivePersons::impersonal : PassivePersons::all;
 }
 
 FormReader::FormReader()

@@ -34,6 +34,18 @@ std::optional<Paradigm> entry_paradigm(const LexiconEntry& entry, const NominalT
 std::optional<NounState> entry_noun(const LexiconEntry& entry, const NominalTables& tables);
 std::optional<VerbState> entry_verb(const LexiconEntry& entry, const VerbalTables& tables);
 
+// The lexicon's entries of a word typed on an entry screen or the command
+// line: those whose own analysis gives the same word (rosa rosae; populus
+// populi answered masculine; venio veni, a part left out agreeing with any).
+std::vector<LexiconEntry> lexicon_entries_of(const NounState& noun, const NominalTables& tables);
+std::vector<LexiconEntry> lexicon_entries_of(const VerbState& verb, const VerbalTables& tables);
+
+// What the lexicon knows of a typed word and its endings cannot tell: its
+// meaning (those of every entry it is, joined by " / "), and for a verb that
+// every entry it is marks intransitive, whose passive is impersonal only.
+void learn_from_lexicon(NounState& noun, const NominalTables& tables);
+void learn_from_lexicon(VerbState& verb, const VerbalTables& tables);
+
 // One reading of a form.
 struct FormReading {
   std::size_t entry = 0;     // the lexicon entry

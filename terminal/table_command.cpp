@@ -798,10 +798,12 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     if (!conjugated.verb) {
       return complain(errors, command, conjugated.complaint);
     }
-    paradigm = narrowed(verb_paradigm(*conjugated.verb, verbal_tables, nominal_tables), options.wanted);
+    // The typed parts of a verb the lexicon knows as intransitive have only the impersonal passive.
+    VerbState verb = *conjugated.verb;
+    learn_from_lexicon(verb, verbal_tables);
+    paradigm = narrowed(verb_paradigm(verb, verbal_tables, nominal_tables), options.wanted);
     if (paradigm.blocks.empty()) {
-      return complain(errors, command,
-                      cp437_shown(conjugated.verb->parts_line) + ": ninguna forma con ese modo, tiempo y voz");
+      return complain(errors, command, cp437_shown(verb.parts_line) + ": ninguna forma con ese modo, tiempo y voz");
     }
   }
   const std::vector<std::string> meanings = lexicon_meanings(command, paradigm, reading.gender_mark);

@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "app/startup.hpp"
-#include "terminal/table_command.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/browser_keys.hpp"
 #include "screen/cp437.hpp"
 #include "shell/entry_messages.hpp"
+#include "terminal/table_command.hpp"
 #include "tests/harness.hpp"
 #include "verbal/principal_parts.hpp"
 
@@ -307,9 +307,10 @@ TEST(DictionaryEntry, BadDataNeverReachTheCurrentWord) {
 
 TEST(DictionaryEntry, EscOnAnEmptyDatumLeavesWithTheEarlierWord) {
   // Noun: rosa is current; a new entry is begun, ESC erases "xyz", the next
-  // ESC on the empty datum goes back to the menu, rosa still there.
+  // ESC on the empty datum puts away the lexicon's puer offered for it, and
+  // one more goes back to the menu, rosa still there.
   const auto nouns = testing::run_script(
-      "33rosa<ENTER>rosae<ENTER>2<ENTER>3puer<ENTER>xyz<ESC><SHOT erased><ESC><SHOT menu>4<SHOT table>");
+      "33rosa<ENTER>rosae<ENTER>2<ENTER>3puer<ENTER>xyz<ESC><SHOT erased><ESC><ESC><SHOT menu>4<SHOT table>");
   EXPECT_EQ(nouns.shots.at("erased").cells(20, 57, 3), "   ");
   const auto& noun_menu = nouns.shots.at("menu");
   EXPECT_NE(noun_menu.text.find("Introducir  una  palabra"), std::string::npos);
@@ -319,7 +320,7 @@ TEST(DictionaryEntry, EscOnAnEmptyDatumLeavesWithTheEarlierWord) {
   // Verb: amo is current; ESC at the perfect of a new verb leaves it so.
   VerbState verb;
   testing::run_on_program(
-      "43amo<ENTER>amavi<ENTER>amatum<ENTER>8moneo<ENTER><ESC>", [](Program& program) { run_menu_loop(program); },
+      "43amo<ENTER>amavi<ENTER>amatum<ENTER>8moneo<ENTER><ESC><ESC>", [](Program& program) { run_menu_loop(program); },
       [&verb](Program& program) { verb = program.verb; });
   EXPECT_EQ(verb.parts_line, "amo   amavi   amatum");
 

@@ -54,7 +54,8 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
        "  formas pasivas", "pasivo"},
       {"vereor<ENTER>veritus<ENTER>", "vereor", "", "veritus", 2, 2, "vere", "", "verit", "vereor   veritus",
        "segunda  formas pasivas", "activo"},
-      {"audio<ENTER><ENTER><ENTER>1", "audio", "", "", 1, 4, "aud", "", "", "audio   ",
+      // ESC puts away the lexicon's audio, offered for the lone present.
+      {"audio<ENTER><ESC><ENTER><ENTER>1", "audio", "", "", 1, 4, "aud", "", "", "audio   ",
        "mixta  formas activas y pasivas", "activo"},
       {"audio<ENTER>audivi<ENTER>auditum<ENTER>2", "audio", "audivi", "auditum", 1, 5, "audi", "audiv", "audit",
        "audio   audivi   auditum", "cuarta  formas activas y pasivas", "pasivo"},
@@ -76,7 +77,7 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
       {"amo <ENTER><ENTER><ENTER>1", "amo", "", "", 1, 1, "am", "", "", "amo   ", "primera  formas activas y pasivas",
        "activo"},
       // Capitals are read as small letters: SEQUOR is the deponent sequor.
-      {"SEQUOR<ENTER><ENTER>2", "sequor", "", "", 2, 3, "sequ", "", "", "sequor   ", "tercera  formas pasivas",
+      {"SEQUOR<ENTER><ESC><ENTER>2", "sequor", "", "", 2, 3, "sequ", "", "", "sequor   ", "tercera  formas pasivas",
        "activo"},
       {"<ENTER><ENTER><ENTER>", "", "", "", 0, 0, "", "", "", "", "  formas pasivas", "activo"},
   };
@@ -102,8 +103,8 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
 }
 
 TEST(PrincipalParts, EntryScreenShowsExamplesPromptsAndDictionaryLine) {
-  const auto run = testing::run_script(std::string(ToEntry) +
-                                       "<SHOT empty>amo<ENTER><SHOT perfect><ENTER><ENTER><SHOT question>1<SHOT menu>");
+  const auto run = testing::run_script(
+      std::string(ToEntry) + "<SHOT empty>amo<ENTER><ESC><SHOT perfect><ENTER><ENTER><SHOT question>1<SHOT menu>");
   const auto& empty = run.shots.at("empty");
   EXPECT_EQ(empty.row(4),
             "       Puedes meter todos los temas de un verbo o sólo algunos. Ejemplos:" + std::string(27, ' '));

@@ -465,7 +465,9 @@ std::string entry_keys(const VerbCase& c) {
   if (c.voices == Voices::deponent) {
     return keys + c.supine + "<ENTER>" + c.question_key;
   }
-  return keys + c.perfect + "<ENTER>" + c.supine + "<ENTER>" + c.question_key;
+  // An empty perfect would take the lexicon's verb offered for the present: ESC puts it away.
+  const std::string put_away = !c.present.empty() && c.perfect.empty() ? "<ESC>" : "";
+  return keys + put_away + c.perfect + "<ENTER>" + c.supine + "<ENTER>" + c.question_key;
 }
 
 // The keys of the verbal forms the nominal-forms screen offers to decline,

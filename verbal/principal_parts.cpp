@@ -9,8 +9,10 @@
 
 #include "inflection/entry_text.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "reading/form_reading.hpp"
 #include "screen/cp437.hpp"
 #include "shell/entry_messages.hpp"
+#include "shell/lexicon_offer.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
 
@@ -47,6 +49,7 @@ constexpr int MessageRow = 22;
 // The rows below the dictionary line, where the conjugation question goes.
 constexpr int QuestionFirstRow = 14;
 constexpr int QuestionRows = 8;
+constexpr int OfferRow = QuestionFirstRow;  // the lexicon's entry of a lone present
 
 const Prompt& prompt_of(int datum, int voice) {
   if (datum == 1) {
@@ -154,16 +157,47 @@ void enter_principal_parts(Program& program) {
   VerbReading reading;
   PresentAnalysis present;
   std::vector<TakenLine> lines;
+  // The lexicon's verbs of a lone present, offered until the next part is
+  // typed: ENTER on it empty takes them, ESC puts the offer away.
+  std::vector<LexiconEntry> offered;
   for (;;) {
     while (!reading.complete()) {
       const int datum = reading.next_datum;
       const TypedLine typed = read_part(program.screen, prompt_of(datum, present.voice));
+      if (!offered.empty() && typed.text.empty()) {
+        const std::optional<LexiconEntry> taken =
+            typed.left ? std::nullopt : take_offer(program, lines.front().typed, offered);
+        if (taken) {
+          program.verb = *entry_verb(*taken, program.verbal_tables);
+          return;
+        }
+        offered.clear();
+        redraw(program, lines, present, reading.parts);
+        continue;
+      }
       if (typed.left) {
         return;  // the verb stays as it was
+      }
+      if (!offered.empty()) {
+        offered.clear();
+        blank_offer(program, OfferRow);
       }
       VerbReading next = add_verb_line(reading, typed.text);
       if (!next.problem && datum != 1) {
         next.problem = contradiction_of(program, next.parts, present, typed.text);
+      }
+      if (next.problem && next.problem->code == EntryProblemCode::not_a_present) {
+        // A form of a verb the lexicon knows, typed for its present (est,
+        // legi): its verbs are offered instead of the complaint.
+        const std::vector<LexiconEntry> verbs = offered_entries(program, typed.text, OfferedWords::conjugated);
+        if (!verbs.empty()) {
+          if (const auto chosen = choose_entry(program, typed.text, verbs, "Escribir otro presente")) {
+            program.verb = *entry_verb(*chosen, program.verbal_tables);
+            return;
+          }
+          redraw(program, lines, present, reading.parts);
+          continue;
+        }
       }
       if (next.problem) {
         say(program.screen, entry_message(*next.problem));
@@ -190,6 +224,11 @@ void enter_principal_parts(Program& program) {
         reading.parts.supine.clear();
         reading.next_datum = 2;
         redraw(program, lines, present, reading.parts);
+      } else if (!reading.complete()) {
+        offered = offered_entries(program, typed.text, OfferedWords::conjugated);
+        if (!offered.empty()) {
+          write_offer(program, OfferRow, static_cast<int>(Indent.size()) + 1, typed.text, offered);
+        }
       }
     }
     if (!present.needs_conjugation()) {
@@ -223,6 +262,7 @@ void enter_principal_parts(Program& program) {
     redraw(program, lines, present, reading.parts);
   }
   program.verb = make_verb(reading.parts, present, program.verbal_tables);
+  learn_from_lexicon(program.verb, program.verbal_tables);
 }
 
 }  // namespace vorsa

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "inflection/noun_analysis.hpp"
+#include "inflection/verb_analysis.hpp"
+
 namespace vorsa {
 namespace {
 
@@ -69,6 +72,68 @@ TEST(FormReading, EncliticsAreSplitOffAndWordsThatDoNotInflectReadAsThemselves) 
   EXPECT_TRUE(domi.contains("domi"));  // the adverb
   EXPECT_TRUE(readings_of("xyzzy").empty());
   EXPECT_TRUE(readings_of("").empty());
+}
+
+// An intransitive verb's passive is impersonal (a grammar gives venitur,
+// ventum est, never venior), reached from the lexicon or from typed parts
+// the lexicon knows; a transitive verb keeps every person.
+TEST(FormReading, TheLexiconsIntransitiveVerbsHaveOnlyTheImpersonalPassive) {
+  EXPECT_EQ(readings_of("venitur"), (std::set<std::string>{"uenio pres.ind.pass.3sg"}));
+  EXPECT_EQ(readings_of("curritur"), (std::set<std::string>{"curro pres.ind.pass.3sg"}));
+  for (const std::string personal : {"venior", "venimini", "veniuntur", "curruntur", "stamur"}) {
+    EXPECT_TRUE(readings_of(personal).empty()) << personal;
+  }
+  EXPECT_FALSE(readings_of("amantur").empty());
+
+  const VerbalTables tables = make_verbal_tables();
+  const std::optional<VerbState> venio = entry_verb(find_lemma("venio").front(), tables);
+  ASSERT_TRUE(venio);
+  EXPECT_EQ(venio->passive, PassivePersons::impersonal);
+  EXPECT_EQ(venio->meaning, "venir");
+
+  // Typed parts, complete or not; amo stays transitive; a verb the lexicon lacks keeps every person.
+  const struct {
+    PrincipalParts parts;
+    int answer;
+    PassivePersons passive;
+    std::string meaning;
+  } typed[] = {
+      {{"venio", "veni", "ventum"}, 2, PassivePersons::impersonal, "venir"},
+      {{"venio", "", ""}, 2, PassivePersons::impersonal, "venir"},
+      {{"amo", "amavi", "amatum"}, 1, PassivePersons::all, "amar, querer"},
+      {{"venio", "veni", "ventum"}, 1, PassivePersons::all, ""},  // venio, -are is no word of the lexicon
+      {{"xyzo", "", ""}, 1, PassivePersons::all, ""},
+  };
+  for (const auto& c : typed) {
+    SCOPED_TRACE(c.parts.present + " " + std::to_string(c.answer));
+    VerbState verb = make_verb(c.parts, analyse_present(c.parts.present, c.answer), tables);
+    learn_from_lexicon(verb, tables);
+    EXPECT_EQ(verb.passive, c.passive);
+    EXPECT_EQ(verb.meaning, c.meaning);
+  }
+}
+
+// A typed noun has the meaning of the lemma it is: populus of its gender.
+TEST(FormReading, TypedNounsLearnTheirMeaning) {
+  const NominalTables tables = make_nominal_tables();
+  const struct {
+    std::string first, second, gender;
+    std::string meaning;
+  } cases[] = {
+      {"rosa", "rosae", "2", "rosa"},
+      {"populus", "populi", "1", "pueblo"},
+      {"populus", "populi", "2", "\xA0lamo"},  // code page 437
+      {"xystus", "xysti", "1", ""},            // a word the lexicon lacks
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first + " " + c.second + " " + c.gender);
+    NounAnswers answers;
+    answers.gender = c.gender.empty() ? 0 : std::stoi(c.gender);
+    NounAnalysis analysis = analyse_noun({c.first, c.second, ""}, answers, tables);
+    ASSERT_EQ(analysis.outcome, NounOutcome::declined);
+    learn_from_lexicon(analysis.noun, tables);
+    EXPECT_EQ(analysis.noun.meaning, c.meaning);
+  }
 }
 
 // Every lemma's paradigm holds its own headword: the lexicon's lines and the
