@@ -253,7 +253,7 @@ struct DictionaryForms {
 
 const DictionaryEndings& endings_of(const Candidate& candidate) {
   return PresentDictionaryEndings[static_cast<std::size_t>(candidate.analysis.conjugation - 1)]
-                                 [candidate.analysis.voice == 2 ? 1 : 0];
+                                 [candidate.analysis.voice == PresentVoice::deponent ? 1 : 0];
 }
 
 // An irregular verb's own second person and infinitive, as its dictionary
@@ -631,7 +631,7 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       return fail(*bad);
     }
     reading.parts.present = present;
-    const int voice = analyse_present(present, 0).voice;
+    const PresentVoice voice = analyse_present(present, 0).voice;
     // After the present, a dictionary may give the second person and the
     // infinitive: "amo, -as, -are", "sequor, -eris, -i".
     const auto take_if = [&](std::string& field, auto looks_right) -> std::optional<EntryProblem> {
@@ -659,7 +659,7 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       }
       return std::nullopt;
     };
-    const bool deponent = voice == 2;
+    const bool deponent = voice == PresentVoice::deponent;
     // An irregular verb's own infinitive need not end as a regular one
     // does: esse, posse, velle, fieri.
     const std::vector<std::string> own_infinitives = irregular_infinitives(present);

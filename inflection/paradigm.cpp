@@ -394,7 +394,7 @@ std::string without_trailing_blanks(std::string text) {
 // ---- Conjugation -----------------------------------------------------------------
 
 VerbVoices voices_of(const VerbState& verb) {
-  if (verb.voice == 2) {
+  if (verb.voice == PresentVoice::deponent) {
     return VerbVoices::deponent;
   }
   if (is_semi_deponent(verb)) {
@@ -414,8 +414,8 @@ VerbVoices voices_of(const VerbState& verb) {
 // A deponent, and a semi-deponent in its perfect, has the participle's
 // forms with an active meaning.
 FormVoice participle_voice(const VerbState& verb) {
-  const bool semi_deponent = verb.voice == 1 && verb.perfect_form.empty();
-  return verb.voice == 2 || semi_deponent ? FormVoice::deponent : FormVoice::passive;
+  const bool semi_deponent = verb.voice == PresentVoice::active && verb.perfect_form.empty();
+  return verb.voice == PresentVoice::deponent || semi_deponent ? FormVoice::deponent : FormVoice::passive;
 }
 
 FormId finite_id(FormKind kind, const TenseAndMood& tense, FormVoice voice, int person, Gender gender = Gender::none) {
@@ -437,9 +437,10 @@ FormId tense_column(const TenseAndMood& tense) {
 
 void add_present_system(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
   const std::vector<std::pair<Voice, FormVoice>> voices =
-      verb.voice == 1 ? std::vector<std::pair<Voice, FormVoice>>{{Voice::active, FormVoice::active},
-                                                                 {Voice::passive, FormVoice::passive}}
-                      : std::vector<std::pair<Voice, FormVoice>>{{Voice::passive, FormVoice::deponent}};
+      verb.voice == PresentVoice::active
+          ? std::vector<std::pair<Voice, FormVoice>>{{Voice::active, FormVoice::active},
+                                                     {Voice::passive, FormVoice::passive}}
+          : std::vector<std::pair<Voice, FormVoice>>{{Voice::passive, FormVoice::deponent}};
   for (const MoodGroup& mood : PresentSystemMoods) {
     for (const auto& [voice, form_voice] : voices) {
       ParadigmBlock& block = builder.block(BlockKind::present_system, mood.mood, form_voice);
@@ -612,7 +613,7 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
   };
 
   if (!verb.present_form.empty()) {
-    if (verb.voice == 2) {
+    if (verb.voice == PresentVoice::deponent) {
       // Its one present infinitive, with the passive's ending: sequi.
       std::swap(first_voice, second_voice);
       add(nominal_id(FormKind::infinitive, FormTense::present, FormVoice::active),
@@ -636,7 +637,7 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
   }
   if (!verb.supine_form.empty()) {
     Builder::blank_row(block);
-    if (verb.voice == 1 && verb.perfect_form.empty()) {
+    if (verb.voice == PresentVoice::active && verb.perfect_form.empty()) {
       std::swap(first_voice, second_voice);
     }
     const auto supine = [&](int row) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace vorsa {
@@ -38,6 +39,13 @@ struct NounState {
   std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
 };
 
+// What the present shows of a verb's voice: an active present (amo) has a
+// passive beside it, a deponent one (hortor) ends in -r and has none.
+enum class PresentVoice : std::uint8_t { none, active, deponent };  // none: no present typed
+
+// The final letters of a present of this voice that its stem drops: -o, -or.
+constexpr int ending_length(PresentVoice voice) { return voice == PresentVoice::deponent ? 2 : 1; }
+
 // The principal parts as typed, whole, and what follows from them.
 struct VerbState {
   std::string present_form;
@@ -47,7 +55,7 @@ struct VerbState {
   std::string present_stem;
   std::string perfect_stem;
   std::string supine_stem;
-  int voice = 0;        // 0 no present, 1 active, 2 deponent
+  PresentVoice voice = PresentVoice::none;
   int conjugation = 0;  // 1 primera, 2 segunda, 3 tercera, 4 mixta, 5 cuarta
   int irregular = 0;    // row of IrregularVerbs (from 1) whose forms it has; 0 a regular verb
 };

@@ -11,15 +11,15 @@
 #include <string_view>
 
 #include "inflection/paradigm.hpp"
-#include "terminal/output_stream.hpp"
 #include "inflection/text.hpp"
 #include "lexicon/lexicon.hpp"
 #include "reading/form_reading.hpp"
 #include "screen/cp437.hpp"
 #include "shell/entry_messages.hpp"
 #include "tables/alternative_exchange.hpp"
-#include "terminal/table_output.hpp"
 #include "tables/messages.hpp"
+#include "terminal/output_stream.hpp"
+#include "terminal/table_output.hpp"
 
 namespace vorsa {
 
@@ -522,7 +522,8 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
   }
   // Parts that are not the irregular verb's (fero tetuli) are refused, as
   // the entry screen refuses them.
-  if (present.voice != 0 && check_irregular_parts(parts, present) == PartsCheck::contradict_irregular_verb) {
+  if (present.voice != PresentVoice::none &&
+      check_irregular_parts(parts, present) == PartsCheck::contradict_irregular_verb) {
     const VerbState own = make_verb({parts.present, "", ""}, present, tables);
     std::string typed;
     for (const std::string* part : {&parts.present, &parts.perfect, &parts.supine}) {
@@ -710,7 +711,7 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
       datum = lower_case(datum);
     }
   }
-  const bool deponent = analyse_present(data[0], 0).voice == 2;
+  const bool deponent = analyse_present(data[0], 0).voice == PresentVoice::deponent;
   const std::size_t most = deponent ? 2 : 3;
   if (data.size() > most) {
     reading.complaint =

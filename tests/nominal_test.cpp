@@ -19,6 +19,9 @@
 namespace vorsa {
 namespace {
 
+constexpr PresentVoice act = PresentVoice::active;
+constexpr PresentVoice dep = PresentVoice::deponent;
+
 using testing::Run;
 using testing::run_on_program;
 using testing::run_script;
@@ -324,25 +327,25 @@ struct VerbCase {
   std::string_view present;
   std::string_view perfect;
   std::string_view supine;
-  int voice = 0;
+  PresentVoice voice = PresentVoice::none;
   int conjugation = 0;
   std::string_view present_stem;
 };
 
 // clang-format off
 const VerbCase VerbResults[12] = {
-    {"amo",    "amavi",  "amatum",  1, 1, "am"},
-    {"moneo",  "monui",  "monitum", 1, 2, "mone"},
-    {"duco",   "duxi",   "ductum",  1, 3, "duc"},
-    {"capio",  "cepi",   "captum",  1, 4, "cap"},
-    {"audio",  "audivi", "auditum", 1, 5, "audi"},
-    {"sto",    "steti",  "statum",  1, 1, "st"},
-    {"rideo",  "risi",   "risum",   1, 2, "ride"},
-    {"cano",   "cecini", "cantum",  1, 3, "can"},
-    {"tango",  "tetigi", "tactum",  1, 3, "tang"},
-    {"for",    "",       "fatus",   2, 1, "f"},
-    {"loquor", "",       "locutus", 2, 3, "loqu"},
-    {"gaudeo", "",       "gavisus", 1, 2, "gaude"},
+    {"amo",    "amavi",  "amatum",  act, 1, "am"},
+    {"moneo",  "monui",  "monitum", act, 2, "mone"},
+    {"duco",   "duxi",   "ductum",  act, 3, "duc"},
+    {"capio",  "cepi",   "captum",  act, 4, "cap"},
+    {"audio",  "audivi", "auditum", act, 5, "audi"},
+    {"sto",    "steti",  "statum",  act, 1, "st"},
+    {"rideo",  "risi",   "risum",   act, 2, "ride"},
+    {"cano",   "cecini", "cantum",  act, 3, "can"},
+    {"tango",  "tetigi", "tactum",  act, 3, "tang"},
+    {"for",    "",       "fatus",   dep, 1, "f"},
+    {"loquor", "",       "locutus", dep, 3, "loqu"},
+    {"gaudeo", "",       "gavisus", act, 2, "gaude"},
 };
 // clang-format on
 

@@ -60,7 +60,7 @@ void draw_nominal_forms(Program& program, const VerbState& verb) {
     writer.write_vector_text("c03f00p02t04", "Sobre el tema de supino:");
     // A deponent, and a semi-deponent, builds its perfect on the
     // participle with active meaning.
-    if (verb.voice == 2 || (verb.voice == 1 && verb.perfect_form.empty())) {
+    if (verb.voice == PresentVoice::deponent || (verb.voice == PresentVoice::active && verb.perfect_form.empty())) {
       std::swap(first_voice, second_voice);
     }
     const auto& rows = tables.perfect_nominal_forms;

@@ -53,7 +53,7 @@ void draw_mood(Program& program, const VerbState& verb, int mood) {
     const auto tense = static_cast<Tense>(static_cast<int>(tenses.first) + k);
     const std::string& label = row_of(tables.tense_labels, tense_label(tense));
     const int column = form_column(ColumnStep, k);
-    if (verb.voice == 1) {
+    if (verb.voice == PresentVoice::active) {
       draw_form_column(program, column, ActiveRow, tense_forms(verb, tables, tense, Voice::active), label);
       draw_form_column(program, column, PassiveRow, tense_forms(verb, tables, tense, Voice::passive), "");
     } else {
@@ -71,7 +71,7 @@ void show_present_system(Program& program) {
   program.writer.write_vector_text(Layout().colour(3).row(2).column(6).style(program.settings.font_code),
                                    verb.parts_line);
   program.writer.write_vector_text("c01f00t06u03", verb_summary_line(verb, program.verbal_tables));
-  draw_person_labels(program, 3 - verb.voice, 6);
+  draw_person_labels(program, verb.voice == PresentVoice::deponent ? 1 : 2, 6);
 
   int mood = 1;
   while (mood > 0) {

@@ -100,7 +100,7 @@ void show_single_person(Program& program) {
       const auto in_voice = [&](Voice voice) {
         return [&, voice](Tense tense) { return present_system_form(verb, tables, tense, voice, person); };
       };
-      if (verb.voice == 1) {
+      if (verb.voice == PresentVoice::active) {
         draw_grid_rows(program, PresentRows, 0, in_voice(Voice::active));
       }
       draw_grid_rows(program, PresentRows, PassiveRowOffset, in_voice(Voice::passive));

@@ -142,8 +142,8 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
     bool stated_found = genitive.ends_with("ium") == (entry.genitive_plural == StatedGenitivePlural::ium);
     // A noun with both genitives (sedium and sedum) has the other beside it.
     for (const Form& alternative : case_alternatives(noun, 1, case_slot::gen_pl, tables)) {
-      stated_found = stated_found ||
-                     alternative.whole().ends_with("ium") == (entry.genitive_plural == StatedGenitivePlural::ium);
+      stated_found =
+          stated_found || alternative.whole().ends_with("ium") == (entry.genitive_plural == StatedGenitivePlural::ium);
     }
     if (!stated_found) {
       return "the genitive plural is \"" + genitive + "\", the line states the other";
@@ -159,7 +159,7 @@ std::string verb_failure(const LexiconEntry& entry, const VerbalTables& tables) 
   }
   const PrincipalParts& parts = reading.parts;
   const PresentAnalysis present = analyse_present(parts.present, reading.conjugation_answer);
-  if (!parts.present.empty() && present.voice == 0) {
+  if (!parts.present.empty() && present.voice == PresentVoice::none) {
     return "the present \"" + parts.present + "\" is not recognised";
   }
   if (present.needs_conjugation()) {
@@ -169,8 +169,9 @@ std::string verb_failure(const LexiconEntry& entry, const VerbalTables& tables) 
     return "the parts contradict the irregular verb's own";
   }
   const VerbState verb = make_verb(parts, present, tables);
-  if ((entry.kind == VerbKind::deponent) != (verb.voice == 2)) {
-    return "voice " + std::to_string(verb.voice) + " where the line marks the verb " + std::string(entry.marks);
+  if ((entry.kind == VerbKind::deponent) != (verb.voice == PresentVoice::deponent)) {
+    return "voice " + std::to_string(static_cast<int>(verb.voice)) + " where the line marks the verb " +
+           std::string(entry.marks);
   }
   // A defective verb's forms are a row of the irregular verbs (odi, inquam).
   if (entry.irregular != (verb.irregular != 0) && entry.kind != VerbKind::defective) {
