@@ -45,8 +45,8 @@ NounState plus_declension(const NominalTables& tables) {
   plus.datum2 = "pluris";
   plus.entry_text = "plus  pluris";
   plus.stem = "plur";
-  plus.gender = "2";
-  plus.number.clear();
+  plus.gender = NounGender::two_column_adjective;
+  plus.number = NounNumber::both;
   plus.class_code = class_code::consonant_adjective;
   const auto column = [](const noun_lists::PlusColumn& literal, CaseForms& forms) {
     forms[case_slot::stem] = Form{"plur", ""};
@@ -74,9 +74,10 @@ Form third_declension_adverb(const NounState& adjective) {
 }  // namespace
 
 std::optional<Degrees> degrees_of(const NounState& adjective, const NominalTables& tables) {
-  const bool adjective_columns = adjective.gender == "2" || adjective.gender == "3";
-  if (!adjective_columns || !adjective.number.empty() || adjective.rule_index == genitive_rule::comparative ||
-      adjective.rule_index == genitive_rule::present_participle ||
+  const bool adjective_columns =
+      adjective.gender == NounGender::two_column_adjective || adjective.gender == NounGender::three_column_adjective;
+  if (!adjective_columns || adjective.number != NounNumber::both ||
+      adjective.rule_index == genitive_rule::comparative || adjective.rule_index == genitive_rule::present_participle ||
       listed(noun_lists::PronominalAdjectives, adjective.datum1) || adjective.stem.empty()) {
     return std::nullopt;
   }
@@ -93,8 +94,8 @@ std::optional<Degrees> degrees_of(const NounState& adjective, const NominalTable
     return degrees;
   }
   const std::string& stem = adjective.stem;
-  const bool second_and_first =
-      adjective.gender == "3" && class_code::stem_class_of(adjective.class_code) != stem_class::i_stem;
+  const bool second_and_first = adjective.gender == NounGender::three_column_adjective &&
+                                class_code::stem_class_of(adjective.class_code) != stem_class::i_stem;
   // The superlative's stem before -us -a -um.
   std::string superlative;
   if (adjective.datum1.ends_with("er")) {

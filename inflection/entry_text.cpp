@@ -202,14 +202,14 @@ std::optional<GenderMark> join_marks(GenderMark before, GenderMark added) {
   return std::nullopt;
 }
 
-std::string_view gender_code(GenderMark mark) {
+NounGender gender_of_mark(GenderMark mark) {
   switch (mark) {
-    case GenderMark::masculine: return "m";
-    case GenderMark::feminine: return "f";
-    case GenderMark::neuter: return "n";
+    case GenderMark::masculine: return NounGender::masculine;
+    case GenderMark::feminine: return NounGender::feminine;
+    case GenderMark::neuter: return NounGender::neuter;
     default: break;
   }
-  return "";
+  return NounGender::none;
 }
 
 std::string data_text(const NounState& noun) {
@@ -577,11 +577,12 @@ MarkedQuestion apply_gender_mark(GenderMark mark, const NounAnalysis& analysis) 
 }
 
 std::optional<EntryProblem> check_gender_mark(GenderMark mark, const NounState& noun) {
-  if (mark == GenderMark::none || noun.gender == "?") {
+  if (mark == GenderMark::none || noun.gender == NounGender::unknown) {
     return std::nullopt;  // a plural whose table does not depend on the gender
   }
-  const bool fits =
-      mark == GenderMark::common ? noun.gender == "m" || noun.gender == "f" : noun.gender == gender_code(mark);
+  const bool fits = mark == GenderMark::common
+                        ? noun.gender == NounGender::masculine || noun.gender == NounGender::feminine
+                        : noun.gender == gender_of_mark(mark);
   if (fits) {
     return std::nullopt;
   }

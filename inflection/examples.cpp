@@ -52,7 +52,7 @@ NounState noun_from_example(int chosen, const NominalTables& tables) {
     build_three_terminations(noun, tables);
     return noun;
   }
-  noun.gender = std::string(1, example.code);
+  noun.gender = gender_of_example_code(example.code);
   match_genitive_rule(noun, tables);
   apply_genitive_rule(noun, tables);
   if (chosen >= FirstIStemExample && chosen <= LastIStemExample) {

@@ -311,10 +311,10 @@ class Builder {
 // The gender columns: one for a noun, masculine-feminine and neuter for an
 // adjective of one or two terminations, all three for one of three.
 std::vector<Gender> gender_columns(const NounState& noun) {
-  if (noun.gender == "2") {
+  if (noun.gender == NounGender::two_column_adjective) {
     return {Gender::masculine_feminine, Gender::neuter};
   }
-  if (noun.gender == "3") {
+  if (noun.gender == NounGender::three_column_adjective) {
     return {Gender::masculine, Gender::feminine, Gender::neuter};
   }
   return {Gender::none};
@@ -374,13 +374,13 @@ void add_declension(Builder& builder, ParadigmBlock& block, const NounState& nou
 }
 
 Gender gender_of(const NounState& noun) {
-  if (noun.gender == "m") {
+  if (noun.gender == NounGender::masculine) {
     return Gender::masculine;
   }
-  if (noun.gender == "f") {
+  if (noun.gender == NounGender::feminine) {
     return Gender::feminine;
   }
-  if (noun.gender == "n") {
+  if (noun.gender == NounGender::neuter) {
     return Gender::neuter;
   }
   return Gender::none;
@@ -832,7 +832,9 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables) {
   Paradigm paradigm;
   WordDescription& word = paradigm.word;
   const DeclensionShape shape = declension_shape(noun, tables);
-  word.kind = noun.gender == "2" || noun.gender == "3" ? WordKind::adjective : WordKind::noun;
+  word.kind = noun.gender == NounGender::two_column_adjective || noun.gender == NounGender::three_column_adjective
+                  ? WordKind::adjective
+                  : WordKind::noun;
   for (const std::string* datum : {&noun.datum1, &noun.datum2, &noun.datum3}) {
     if (!datum->empty()) {
       word.entry.emplace_back(*datum);
@@ -841,13 +843,13 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables) {
   word.entry_line = without_trailing_blanks(noun.entry_text);
   word.stem_class = class_code::stem_class_of(noun.class_code);
   word.gender = gender_of(noun);
-  word.adjective = noun.gender == "2"   ? AdjectiveKind::two_columns
-                   : noun.gender == "3" ? AdjectiveKind::three_columns
-                                        : AdjectiveKind::none;
+  word.adjective = noun.gender == NounGender::two_column_adjective     ? AdjectiveKind::two_columns
+                   : noun.gender == NounGender::three_column_adjective ? AdjectiveKind::three_columns
+                                                                       : AdjectiveKind::none;
   word.noun_type = shape.noun_type;
   // Adjectives of three terminations in -us -a -um have two stems; those of
   // the third declension (acer acris acre) have the one of their i-stem.
-  word.second_and_first = noun.gender == "3" && word.stem_class != stem_class::i_stem;
+  word.second_and_first = noun.gender == NounGender::three_column_adjective && word.stem_class != stem_class::i_stem;
   word.stems.push_back(noun.forms[1][case_slot::stem].whole());
   if (word.second_and_first) {
     word.stems.push_back(noun.forms[2][case_slot::stem].whole());

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tables/noun_kinds.hpp"
+
 namespace vorsa {
 
 // A form as the grammar builds it: a stem and what the ending tables, the
@@ -33,9 +35,9 @@ struct NounState {
   std::string entry_text;
   int rule_index = 0;
   std::string stem;
-  float class_code = 0.0F;           // 0: no word analysed yet
-  std::string gender;                // "m", "f", "n", "2", "3", "a", "?" or empty
-  std::string number;                // empty, "p", "g", "u" or "s" (singular only)
+  float class_code = 0.0F;  // 0: no word analysed yet
+  NounGender gender = NounGender::none;
+  NounNumber number = NounNumber::both;
   std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
 };
 

@@ -56,7 +56,8 @@ void draw_declension(Program& program, bool offer_degrees) {
   writer.write_vector_text("c01f00", tables.noun_type_labels[shape.noun_type]);
   // Adjectives of three terminations in -us -a -um; those of the third
   // declension (acer acris acre) are headed by their one stem class.
-  if (noun.gender == "3" && class_code::stem_class_of(noun.class_code) != stem_class::i_stem) {
+  if (noun.gender == NounGender::three_column_adjective &&
+      class_code::stem_class_of(noun.class_code) != stem_class::i_stem) {
     writer.write_vector_text("p01t06", "Declinaciones segunda y primera");
     writer.write_vector_text("p01c01t06f00", "Temas  ");
     writer.write_vector_text(Layout().colour(3).style(font), slot_form(noun, 1, case_slot::stem).whole() + "-  " +

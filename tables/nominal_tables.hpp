@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/noun_kinds.hpp"
+
 namespace vorsa {
 
 // The case positions of the forms of a gender slot and of CaseLabels.
@@ -101,8 +103,8 @@ struct GenitiveRule {
   std::string ending;  // what the second datum must end in (rows 1 to 14)
   int cut = 0;         // final characters of the second datum dropped for the stem
   float class_code = 0.0F;
-  std::string gender;  // given when none is known yet
-  std::string number;  // given when none is known yet
+  NounGender gender = NounGender::none;  // given when none is known yet
+  NounNumber number = NounNumber::both;  // given when none is known yet
 };
 
 struct StemClass {
@@ -112,13 +114,13 @@ struct StemClass {
 
 // Fixed forms of an irregular noun, by case position 1 to 12; an empty cell
 // keeps the form built from the stem class. A gender given answers the
-// entry's questions; number "s" keeps it to the singular; the locative is
+// entry's questions; number singular_only keeps it to the singular; the locative is
 // its own (domi), empty for none.
 struct IrregularNoun {
   std::string datum1;
   std::array<std::string, 13> forms;
-  std::string gender;
-  std::string number;
+  NounGender gender = NounGender::none;
+  NounNumber number = NounNumber::both;
   std::string locative;
 };
 

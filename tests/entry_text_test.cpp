@@ -9,11 +9,11 @@
 #include <string_view>
 
 #include "app/startup.hpp"
-#include "terminal/table_command.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/browser_keys.hpp"
 #include "screen/cp437.hpp"
 #include "shell/entry_messages.hpp"
+#include "terminal/table_command.hpp"
 #include "tests/harness.hpp"
 #include "verbal/principal_parts.hpp"
 
@@ -302,7 +302,7 @@ TEST(DictionaryEntry, BadDataNeverReachTheCurrentWord) {
   EXPECT_EQ(mended.parts_line, "amo   amavi   amatum");
   const NounRun noun_mended = noun_after("templum, -i, f.<ENTER>xtemplum, -i, n.<ENTER>");
   EXPECT_EQ(noun_mended.outcome, NounEntryOutcome::declined);
-  EXPECT_EQ(noun_mended.noun.gender, "n");
+  EXPECT_EQ(noun_mended.noun.gender, NounGender::neuter);
 }
 
 TEST(DictionaryEntry, EscOnAnEmptyDatumLeavesWithTheEarlierWord) {

@@ -14,6 +14,7 @@
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
 #include "tests/harness.hpp"
+#include "tests/inflection/noun_codes.hpp"
 #include "tests/support.hpp"
 
 namespace vorsa {
@@ -38,7 +39,7 @@ struct Expected {
 };
 
 std::string shown_forms(const NounState& noun, int slot) {
-  const int first = noun.number == "p" ? 7 : 1;
+  const int first = noun.number == NounNumber::plural_only ? 7 : 1;
   std::string joined;
   for (int k = first; k <= 12; ++k) {
     joined += (k == first ? "" : " ") + noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].whole();
@@ -49,8 +50,8 @@ std::string shown_forms(const NounState& noun, int slot) {
 void expect_noun(const NounState& noun, const Expected& expected) {
   EXPECT_EQ(noun.rule_index, expected.rule);
   EXPECT_FLOAT_EQ(noun.class_code, expected.class_code);
-  EXPECT_EQ(noun.gender, expected.gender);
-  EXPECT_EQ(noun.number, expected.number);
+  EXPECT_EQ(noun.gender, testing::gender_code(expected.gender));
+  EXPECT_EQ(noun.number, testing::number_code(expected.number));
   EXPECT_EQ(noun.forms[1][0].whole(), expected.stem_shown);
   for (int slot = 1; slot <= 3; ++slot) {
     if (!expected.slots[static_cast<std::size_t>(slot - 1)].empty()) {
@@ -209,7 +210,7 @@ TEST(NounAnalysis, GenitivePluralQuestionIsTitledWithTheEntry) {
   const std::string& text = analysis.run.shots.at("question").text;
   EXPECT_NE(text.find("pes  pedis  es un"), std::string::npos);
   EXPECT_NE(text.find("masculino y tiene gen. pl. -um"), std::string::npos);
-  EXPECT_EQ(analysis.noun.gender, "m");
+  EXPECT_EQ(analysis.noun.gender, NounGender::masculine);
   EXPECT_FLOAT_EQ(analysis.noun.class_code, 3);
 }
 
@@ -217,7 +218,7 @@ TEST(NounAnalysis, GenderQuestionOffersMasculineFirst) {
   const Analysis analysis = analyse_typed("rosa<ENTER>rosae<ENTER><SHOT question><ENTER>");
   const std::string& text = analysis.run.shots.at("question").text;
   EXPECT_NE(text.find("¿Qué género tiene este nombre?"), std::string::npos);
-  EXPECT_EQ(analysis.noun.gender, "m");  // ENTER on the first option
+  EXPECT_EQ(analysis.noun.gender, NounGender::masculine);  // ENTER on the first option
 }
 
 TEST(NounAnalysis, UnrecognisedEntrySaysSoOnRow22AndWaitsForAKey) {
@@ -475,8 +476,8 @@ std::vector<DrawnText> verbal_form_table(std::string_view form, int rule, std::s
     program.settings.font_code = font_code;
     NounState& noun = program.noun;
     noun.class_code = 0;
-    noun.gender.clear();
-    noun.number.clear();
+    noun.gender = NounGender::none;
+    noun.number = NounNumber::both;
     noun.datum3.clear();
     noun.datum1 = form;
     noun.datum2 = form;

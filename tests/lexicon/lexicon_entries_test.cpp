@@ -122,10 +122,10 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
   if (analysis.outcome != NounOutcome::declined) {
     return "not recognised, read as \"" + noun.datum1 + ", " + noun.datum2 + "\"";
   }
-  const bool declined_as_noun = noun.gender == "m" || noun.gender == "f" || noun.gender == "n" || noun.gender == "?";
+  const bool declined_as_noun = is_noun_gender(noun.gender) || noun.gender == NounGender::unknown;
   if (declined_as_noun != (entry.part == PartOfSpeech::noun)) {
-    return std::string("declined as ") + (declined_as_noun ? "a noun" : "an adjective") + " (gender code \"" +
-           noun.gender + "\")";
+    return std::string("declined as ") + (declined_as_noun ? "a noun" : "an adjective") + " (gender " +
+           std::to_string(static_cast<int>(noun.gender)) + ")";
   }
   if (const auto wrong = check_gender_mark(reading.gender, noun)) {
     return "the gender: " + entry_message(*wrong);
