@@ -121,9 +121,9 @@ const noun_lists::GenitivePluralRow* genitive_plural_row(std::string_view datum1
 }
 
 // The listed genitive plural of a third-declension word, or the one told.
-void put_genitive_plural(NounState& noun, int told) {
-  if (told == GenitivePluralInUm || told == GenitivePluralInIum) {
-    noun.class_code = static_cast<float>(told == GenitivePluralInIum ? stem_class::i_stem : stem_class::consonant);
+void put_genitive_plural(NounState& noun, GenitivePlural told) {
+  if (told != GenitivePlural::unasked) {
+    noun.class_code = static_cast<float>(told == GenitivePlural::ium ? stem_class::i_stem : stem_class::consonant);
   } else if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1)) {
     noun.class_code = static_cast<float>(row->first == "ium" ? stem_class::i_stem : stem_class::consonant);
   }
@@ -279,7 +279,7 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
         told_by_nominative = true;
       }
       if (told_by_nominative) {
-        put_genitive_plural(noun, 0);
+        put_genitive_plural(noun, GenitivePlural::unasked);
       }
     }
   }
@@ -302,7 +302,9 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
       result.question = NounQuestion::gender;
       return result;
     }
-    noun.gender = answers.gender == 1 ? NounGender::masculine : NounGender::feminine;
+    noun.gender = GenderChoices.at(static_cast<std::size_t>(answers.gender - 1)).gender == ChoiceGender::masculine
+                      ? NounGender::masculine
+                      : NounGender::feminine;
   }
   build_forms(noun, 1, tables);
   result.outcome = NounOutcome::declined;
