@@ -34,7 +34,7 @@ struct AlternativeOption {
 
 // clang-format off
 inline constexpr std::array<AlternativeOption, 7> AlternativeOptions = {{
-    //label                                      settings key                      usual    alt.    listed first              cells
+    // label                                     settings key                      usual    alt.    listed first              cells
     {"Acusativo singular de temas en -i",       "acusativo_singular_temas_i",     "em",    "im",   ListedFirst::alternative, ExchangedCells::i_stem_accusative_singular},     // 1
     {"Ablativo  singular de temas en -i",       "ablativo_singular_temas_i",      "e",     "i",    ListedFirst::alternative, ExchangedCells::i_stem_ablative_singular},       // 2
     {"Acusativo plural   de temas en -i",       "acusativo_plural_temas_i",       "es",    "is",   ListedFirst::alternative, ExchangedCells::i_stem_accusative_plural},       // 3
