@@ -47,7 +47,8 @@ NounState plus_declension(const NominalTables& tables) {
   plus.stem = "plur";
   plus.gender = NounGender::two_column_adjective;
   plus.number = NounNumber::both;
-  plus.class_code = class_code::consonant_adjective;
+  plus.stem_class = stem_class::consonant;
+  plus.variant = ClassVariant::neuter_in_second_datum;
   const auto column = [](const noun_lists::PlusColumn& literal, CaseForms& forms) {
     forms[case_slot::stem] = Form{"plur", ""};
     for (int k = case_slot::nom_sg; k <= case_slot::abl_pl; ++k) {
@@ -94,8 +95,8 @@ std::optional<Degrees> degrees_of(const NounState& adjective, const NominalTable
     return degrees;
   }
   const std::string& stem = adjective.stem;
-  const bool second_and_first = adjective.gender == NounGender::three_column_adjective &&
-                                class_code::stem_class_of(adjective.class_code) != stem_class::i_stem;
+  const bool second_and_first =
+      adjective.gender == NounGender::three_column_adjective && adjective.stem_class != stem_class::i_stem;
   // The superlative's stem before -us -a -um.
   std::string superlative;
   if (adjective.datum1.ends_with("er")) {
@@ -109,7 +110,7 @@ std::optional<Degrees> degrees_of(const NounState& adjective, const NominalTable
   degrees.superlative = declined_or_empty({superlative + "us", superlative + "a", superlative + "um"}, tables);
   degrees.adverbs = {second_and_first ? Form{stem, "e"} : third_declension_adverb(adjective), Form{stem, "ius"},
                      Form{superlative, "e"}};
-  if (degrees.comparative.class_code == class_code::none || degrees.superlative.class_code == class_code::none) {
+  if (degrees.comparative.stem_class == stem_class::none || degrees.superlative.stem_class == stem_class::none) {
     return std::nullopt;
   }
   return degrees;

@@ -56,7 +56,7 @@ NounState noun_from_example(int chosen, const NominalTables& tables) {
   match_genitive_rule(noun, tables);
   apply_genitive_rule(noun, tables);
   if (chosen >= FirstIStemExample && chosen <= LastIStemExample) {
-    noun.class_code = static_cast<float>(stem_class::i_stem);
+    set_stem_class(noun, stem_class::i_stem);
   }
   build_forms(noun, 1, tables);
   return noun;

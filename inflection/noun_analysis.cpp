@@ -28,16 +28,16 @@ CaseForms& slot_forms(NounState& noun, int slot) {
 Form& form(CaseForms& forms, int case_position) { return forms[static_cast<std::size_t>(case_position)]; }
 
 const StemClass& stem_class_of(const NounState& noun, const NominalTables& tables) {
-  const int row = class_code::stem_class_of(noun.class_code);
+  const int row = noun.stem_class;
   assert(row >= stem_class::first && row <= stem_class::e_stem &&
-         "class_code must name a stem class: analyse a word first");
+         "stem_class must name a stem class: analyse a word first");
   return row_of(tables.stem_classes, row);
 }
 
 void answer_genitive_plural(NounState& noun, int choice) {
   const NounChoice& chosen = GenitivePluralChoices.at(static_cast<std::size_t>(choice - 1));
   if (chosen.genitive_plural == GenitivePlural::ium) {
-    noun.class_code = static_cast<float>(stem_class::i_stem);
+    set_stem_class(noun, stem_class::i_stem);
   }
   switch (chosen.gender) {
     case ChoiceGender::masculine: noun.gender = NounGender::masculine; break;
@@ -57,13 +57,13 @@ bool correct_by_nominative(NounState& noun) {
     case genitive_rule::third_in_is:
       if (last == 'e') {
         noun.gender = NounGender::neuter;  // mare maris: neuter i-stem
-        noun.class_code = static_cast<float>(stem_class::i_stem);
+        set_stem_class(noun, stem_class::i_stem);
       } else if (last == 'o') {
         noun.gender = NounGender::masculine_or_feminine;  // homo hominis, ratio rationis
       } else if (last == 'c' || last == 't') {
         noun.gender = NounGender::neuter;  // lac lactis, caput capitis
       } else if (noun.datum1 == noun.datum2) {
-        noun.class_code = static_cast<float>(stem_class::i_stem);  // parisyllabic: civis civis
+        set_stem_class(noun, stem_class::i_stem);  // parisyllabic: civis civis
         noun.gender = NounGender::masculine_or_feminine;
       } else {
         return false;
@@ -123,9 +123,9 @@ const noun_lists::GenitivePluralRow* genitive_plural_row(std::string_view datum1
 // The listed genitive plural of a third-declension word, or the one told.
 void put_genitive_plural(NounState& noun, GenitivePlural told) {
   if (told != GenitivePlural::unasked) {
-    noun.class_code = static_cast<float>(told == GenitivePlural::ium ? stem_class::i_stem : stem_class::consonant);
+    set_stem_class(noun, told == GenitivePlural::ium ? stem_class::i_stem : stem_class::consonant);
   } else if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1)) {
-    noun.class_code = static_cast<float>(row->first == "ium" ? stem_class::i_stem : stem_class::consonant);
+    set_stem_class(noun, row->first == "ium" ? stem_class::i_stem : stem_class::consonant);
   }
 }
 
@@ -345,7 +345,8 @@ void apply_genitive_rule(NounState& noun, const NominalTables& tables) {
   form(slot_forms(noun, 1), case_slot::nom_sg) = Form{noun.datum1, ""};
   // Comparatives keep their whole nominative: melior melius.
   noun.stem = noun.rule_index == genitive_rule::comparative ? noun.datum1 : drop_last(noun.datum2, rule.cut);
-  noun.class_code = rule.class_code;
+  noun.stem_class = rule.stem_class;
+  noun.variant = rule.variant;
   if (noun.gender == NounGender::none) {
     noun.gender = rule.gender;
   }
@@ -371,7 +372,7 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
   }
   const Form nominative = form(forms, case_slot::nom_sg);
   form(forms, case_slot::voc_sg) = nominative;
-  if (static_cast<int>(noun.class_code) == stem_class::second) {
+  if (noun.stem_class == stem_class::second) {
     // Second declension: vicus vice, but ager and vir keep the nominative
     // and filius makes fili.
     const std::string whole = nominative.whole();
@@ -385,7 +386,7 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
   const Form neuter_plural{noun.stem, ending(stem_ending::neuter_plural)};
   // The i-stems' neuters and adjectives have -i (mari, dulci); a present
   // participle declined as a verbal form keeps the table's ending (amante).
-  if (class_code::stem_class_of(noun.class_code) == stem_class::i_stem &&
+  if (noun.stem_class == stem_class::i_stem &&
       (noun.gender == NounGender::neuter || noun.gender == NounGender::two_column_adjective) &&
       noun.rule_index != genitive_rule::present_participle) {
     form(forms, case_slot::abl_sg) = Form{noun.stem, tables.pure_i_stem_ablative};
@@ -395,7 +396,7 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
     // Slot 2 is the neuter: it shares the oblique cases with slot 1.
     CaseForms& common = slot_forms(noun, 1);
     CaseForms& neuter = slot_forms(noun, 2);
-    const Form neuter_nominative{class_code::has_variant(noun.class_code) ? noun.datum2 : noun.datum1, ""};
+    const Form neuter_nominative{noun.variant != ClassVariant::none ? noun.datum2 : noun.datum1, ""};
     form(neuter, case_slot::stem) = form(common, case_slot::stem);
     for (int k = case_slot::nom_sg; k <= case_slot::acc_sg; ++k) {
       form(neuter, k) = neuter_nominative;
@@ -438,11 +439,11 @@ void build_three_terminations(NounState& noun, const NominalTables& tables) {
     noun.number = NounNumber::plural_only;
   }
   // Masculine in slot 1, with a provisional neuter in slot 2.
-  noun.class_code = static_cast<float>(stem_class::second);
+  set_stem_class(noun, stem_class::second);
   build_masculine_and_neuter(noun, tables);
   // Feminine of the first declension in slot 3, then feminine and neuter
   // change places so that the columns read masculine, feminine, neuter.
-  noun.class_code = static_cast<float>(stem_class::first);
+  set_stem_class(noun, stem_class::first);
   noun.gender = NounGender::three_column_adjective;
   form(slot_forms(noun, 3), case_slot::nom_sg) = Form{noun.datum2, ""};
   build_forms(noun, 3, tables);
@@ -493,7 +494,7 @@ void build_third_declension_three_terminations(NounState& noun, const NominalTab
   noun.stem = drop_last(noun.datum2, 2);  // celer-is, acr-is
   noun.number = NounNumber::both;
   noun.rule_index = genitive_rule::third_in_is;
-  noun.class_code = static_cast<float>(stem_class::i_stem);
+  set_stem_class(noun, stem_class::i_stem);
   // Masculine in slot 1 and neuter in slot 2, as an adjective of two
   // columns; then the feminine, which differs from the masculine only in
   // its nominative and vocative, goes between them.
@@ -537,7 +538,8 @@ DeclensionShape declension_shape(const NounState& noun, const NominalTables& tab
     // deus: none, though the second declension has one.
   } else if (!own.whole().empty()) {
     shape.locative = own;
-  } else if (noun.class_code < class_code::gerund && noun_gender && noun.number != NounNumber::plural_only) {
+  } else if (noun.stem_class <= stem_class::second && noun.variant != ClassVariant::gerund && noun_gender &&
+             noun.number != NounNumber::plural_only) {
     shape.locative = noun.forms[1][case_slot::gen_sg];
   }
   return shape;

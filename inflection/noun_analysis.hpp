@@ -107,7 +107,7 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
 // rule_index; false when nothing matches.
 bool match_genitive_rule(NounState& noun, const NominalTables& tables);
 
-// Fills entry_text, the nominative, stem and class_code from the data and
+// Fills entry_text, the nominative, stem, stem class and variant from the data and
 // row rule_index, and gender and number where they are still empty.
 void apply_genitive_rule(NounState& noun, const NominalTables& tables);
 

@@ -841,7 +841,7 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables) {
     }
   }
   word.entry_line = without_trailing_blanks(noun.entry_text);
-  word.stem_class = class_code::stem_class_of(noun.class_code);
+  word.stem_class = noun.stem_class;
   word.gender = gender_of(noun);
   word.adjective = noun.gender == NounGender::two_column_adjective     ? AdjectiveKind::two_columns
                    : noun.gender == NounGender::three_column_adjective ? AdjectiveKind::three_columns

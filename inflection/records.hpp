@@ -35,7 +35,8 @@ struct NounState {
   std::string entry_text;
   int rule_index = 0;
   std::string stem;
-  float class_code = 0.0F;  // 0: no word analysed yet
+  int stem_class = 0;  // the row of StemClasses; 0 before a word is analysed
+  ClassVariant variant = ClassVariant::none;
   NounGender gender = NounGender::none;
   NounNumber number = NounNumber::both;
   std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
@@ -47,6 +48,12 @@ enum class PresentVoice : std::uint8_t { none, active, deponent };  // none: no 
 
 // The final letters of a present of this voice that its stem drops: -o, -or.
 constexpr int ending_length(PresentVoice voice) { return voice == PresentVoice::deponent ? 2 : 1; }
+
+// A whole stem class, without the variant the rule gave.
+inline void set_stem_class(NounState& noun, int stem_class) {
+  noun.stem_class = stem_class;
+  noun.variant = ClassVariant::none;
+}
 
 // The principal parts as typed, whole, and what follows from them.
 struct VerbState {

@@ -56,14 +56,13 @@ void draw_declension(Program& program, bool offer_degrees) {
   writer.write_vector_text("c01f00", tables.noun_type_labels[shape.noun_type]);
   // Adjectives of three terminations in -us -a -um; those of the third
   // declension (acer acris acre) are headed by their one stem class.
-  if (noun.gender == NounGender::three_column_adjective &&
-      class_code::stem_class_of(noun.class_code) != stem_class::i_stem) {
+  if (noun.gender == NounGender::three_column_adjective && noun.stem_class != stem_class::i_stem) {
     writer.write_vector_text("p01t06", "Declinaciones segunda y primera");
     writer.write_vector_text("p01c01t06f00", "Temas  ");
     writer.write_vector_text(Layout().colour(3).style(font), slot_form(noun, 1, case_slot::stem).whole() + "-  " +
                                                                  slot_form(noun, 2, case_slot::stem).whole() + "-");
   } else {
-    const int stem_class = class_code::stem_class_of(noun.class_code);
+    const int stem_class = noun.stem_class;
     assert(stem_class >= 1 && stem_class <= 6 && "show_declension needs an analysed word");
     writer.write_vector_text("p01t06",
                              tables.stem_classes[static_cast<std::size_t>(stem_class)].name + " declinacion ");

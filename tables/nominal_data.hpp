@@ -15,7 +15,8 @@ namespace vorsa::nominal_data {
 struct GenitiveRuleRow {
   std::string_view ending;
   int cut = 0;
-  float class_code = 0.0F;
+  int stem_class = 0;
+  ClassVariant variant = ClassVariant::none;
   NounGender gender = NounGender::none;
   NounNumber number = NounNumber::both;
 };
@@ -24,24 +25,24 @@ struct GenitiveRuleRow {
 // ("orum" before "um", "ius" before "us", "ei" before "i", "ia" before "a").
 // Rows 15 to 17 are chosen by number for the participle, gerund and supine.
 inline constexpr std::array<GenitiveRuleRow, 17> GenitiveRules = {{
-    // ending  cut  class  gender                                number
-    {"orum",  4,   2.0F,  NounGender::unknown,                  NounNumber::plural_only}, //  1
-    {"arum",  4,   1.0F,  NounGender::masculine_or_feminine,    NounNumber::plural_only}, //  2
-    {"uum",   3,   5.0F,  NounGender::unknown,                  NounNumber::plural_only}, //  3
-    {"ium",   3,   4.0F,  NounGender::unknown,                  NounNumber::plural_only}, //  4
-    {"ius",   0,   3.3F,  NounGender::two_column_adjective,     NounNumber::both},        //  5 comparatives: the stem is the first datum
-    {"um",    2,   3.0F,  NounGender::unknown,                  NounNumber::plural_only}, //  6
-    {"ae",    2,   1.0F,  NounGender::masculine_or_feminine,    NounNumber::both},        //  7
-    {"us",    2,   5.0F,  NounGender::masculine_or_feminine,    NounNumber::both},        //  8
-    {"ei",    1,   6.0F,  NounGender::masculine_or_feminine,    NounNumber::both},        //  9
-    {"is",    2,   3.0F,  NounGender::unknown,                  NounNumber::both},        // 10
-    {"ia",    2,   4.3F,  NounGender::two_column_adjective,     NounNumber::plural_only}, // 11
-    {"a",     1,   3.3F,  NounGender::two_column_adjective,     NounNumber::plural_only}, // 12
-    {"e",     1,   4.3F,  NounGender::two_column_adjective,     NounNumber::both},        // 13
-    {"i",     1,   2.0F,  NounGender::masculine_or_feminine,    NounNumber::both},        // 14
-    {"is",    2,   4.0F,  NounGender::two_column_adjective,     NounNumber::both},        // 15 present participle
-    {"g",     2,   2.2F,  NounGender::neuter,                   NounNumber::gerund},      // 16 gerund
-    {"sp",    2,   5.0F,  NounGender::neuter,                   NounNumber::supine},      // 17 supine
+    // ending  cut  class  variant                                gender                                number
+    {"orum",  4,   2,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::plural_only}, //  1
+    {"arum",  4,   1,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::plural_only}, //  2
+    {"uum",   3,   5,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::plural_only}, //  3
+    {"ium",   3,   4,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::plural_only}, //  4
+    {"ius",   0,   3,     ClassVariant::neuter_in_second_datum,  NounGender::two_column_adjective,     NounNumber::both},        //  5 comparatives: the stem is the first datum
+    {"um",    2,   3,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::plural_only}, //  6
+    {"ae",    2,   1,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::both},        //  7
+    {"us",    2,   5,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::both},        //  8
+    {"ei",    1,   6,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::both},        //  9
+    {"is",    2,   3,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::both},        // 10
+    {"ia",    2,   4,     ClassVariant::neuter_in_second_datum,  NounGender::two_column_adjective,     NounNumber::plural_only}, // 11
+    {"a",     1,   3,     ClassVariant::neuter_in_second_datum,  NounGender::two_column_adjective,     NounNumber::plural_only}, // 12
+    {"e",     1,   4,     ClassVariant::neuter_in_second_datum,  NounGender::two_column_adjective,     NounNumber::both},        // 13
+    {"i",     1,   2,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::both},        // 14
+    {"is",    2,   4,     ClassVariant::none,                    NounGender::two_column_adjective,     NounNumber::both},        // 15 present participle
+    {"g",     2,   2,     ClassVariant::gerund,                  NounGender::neuter,                   NounNumber::gerund},      // 16 gerund
+    {"sp",    2,   5,     ClassVariant::none,                    NounGender::neuter,                   NounNumber::supine},      // 17 supine
 }};
 
 struct StemClassRow {

@@ -47,6 +47,13 @@ constexpr std::size_t noun_type_of(NounGender gender) {
   }
 }
 
+// What sets a word apart from the others of its stem class.
+enum class ClassVariant : std::uint8_t {
+  none,
+  gerund,                  // declined in the second declension, with no locative
+  neuter_in_second_datum,  // the second datum is the neuter's nominative: melior melius, dulcis dulce, tres tria
+};
+
 // A noun's gender and an adjective's kind from the code of the examples
 // chooser's lines: m f n for a noun, 2 or 3 for an adjective's columns.
 constexpr NounGender gender_of_example_code(char code) {

@@ -86,7 +86,7 @@ TEST(GrammarCorrections, ThirdDeclensionAdjectivesOfThreeTerminations) {
   const NounState& noun = acer.noun;
   EXPECT_EQ(noun.entry_text, "acer  acris  acre");
   EXPECT_EQ(noun.gender, NounGender::three_column_adjective);
-  EXPECT_EQ(class_code::stem_class_of(noun.class_code), stem_class::i_stem);
+  EXPECT_EQ(noun.stem_class, stem_class::i_stem);
   EXPECT_EQ(noun.stem, "acr");
   EXPECT_EQ(cases_of(noun, 1), split("acer acer acrem acris acri acri acres acres acres acrium acribus acribus"));
   EXPECT_EQ(cases_of(noun, 2), split("acris acris acrem acris acri acri acres acres acres acrium acribus acribus"));

@@ -51,7 +51,7 @@ std::map<std::string, std::string> known_failures() {
 
 // The stem class the analysis gave, as the declension a dictionary names.
 int declension_of(const NounState& noun) {
-  switch (class_code::stem_class_of(noun.class_code)) {
+  switch (noun.stem_class) {
     case stem_class::first: return 1;
     case stem_class::second: return 2;
     case stem_class::consonant:
