@@ -403,8 +403,10 @@ std::string noun_choices(const NounAnalysis& analysis, const std::vector<int>& o
     if (std::find(offered.begin(), offered.end(), static_cast<int>(i) + 1) == offered.end()) {
       continue;
     }
-    static constexpr std::array<std::string_view, 4> Genders = {"m", "f", "n", "adj"};
-    std::string answer = "--genero " + std::string(Genders.at(static_cast<std::size_t>(choices[i].gender)));
+    // The first name of a gender is its short one: m, f, n, adj.
+    const auto named = std::find_if(GenderNames.begin(), GenderNames.end(),
+                                    [&](const Named<ChoiceGender>& name) { return name.value == choices[i].gender; });
+    std::string answer = "--genero " + std::string(named->name);
     if (choices[i].genitive_plural != GenitivePlural::unasked) {
       answer += choices[i].genitive_plural == GenitivePlural::ium ? " --genitivo-plural ium" : " --genitivo-plural um";
     }
