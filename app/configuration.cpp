@@ -3,6 +3,7 @@
 // the way back to the initial choices.
 #include "app/configuration.hpp"
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 #include <string>
@@ -15,7 +16,6 @@
 #include "screen/layout.hpp"
 #include "shell/program.hpp"
 #include "shell/widgets.hpp"
-#include "tables/alternative_endings_data.hpp"
 #include "tables/alternative_exchange.hpp"
 #include "tables/messages.hpp"
 
@@ -25,26 +25,9 @@ using namespace literals;
 
 namespace {
 
-// StemClasses rows and ending slots that the options exchange.
-constexpr int i_stems = stem_class::i_stem;
-constexpr int u_stems = stem_class::u_stem;
-constexpr int acc_sg = stem_ending::acc_sg;
-constexpr int dat_sg = stem_ending::dat_sg;
-constexpr int abl_sg = stem_ending::abl_sg;
-constexpr int acc_pl = stem_ending::acc_pl;
-constexpr int dat_pl = stem_ending::dat_pl;
-
-// PerfectEndings entry of the third person plural of the perfect indicative.
-constexpr int perfect_third_plural = perfect_ending_row(PerfectTense::perfect_indicative, 6);
-
-// AlternativeEndings entries: 1 to 6 wait for the cell of the option of the
-// same order (6 for option 7); 7 and 8 are the second-person passive pair.
-constexpr int alternative_perfect = 6;
-constexpr int passive_in_use = 7;
-
 // The option that cycles the letter style, after the seven endings, and the
 // one that puts every choice back as it is at the first start.
-constexpr int letter_style_option = 8;
+constexpr int letter_style_option = LastAlternativeOption + 1;
 constexpr int initial_values_option = 9;
 constexpr int letter_styles = 3;
 
@@ -61,34 +44,39 @@ constexpr std::array<int, letter_styles> letter_style_columns = {19, 45, 71};
 constexpr int letter_style_names_row = 26;
 constexpr int letter_style_sample_writer_row = 21;
 
-// The AlternativeEndings entry that each ending option changes, by option
-// 1 to 7: the entry differs from its start-up text exactly while the
-// option's alternative is in use, every option being a toggle.
-constexpr std::array<int, 8> entry_of_option = {0, 1, 2, 3, 4, 5, passive_in_use, alternative_perfect};
-
 constexpr int label_column = 15;
 constexpr int in_use_column = 57;
+
+// The grid rows of the ending options 1 to 7: the noun endings, then after
+// an empty row the verb endings; and the width of their labels with the
+// number before them.
+constexpr std::array<int, LastAlternativeOption> option_rows = {14, 15, 16, 17, 18, 20, 21};
+constexpr std::size_t option_label_width = 42;
 
 void write_at(Screen& screen, int row, int column, std::string_view text) {
   screen.locate(row, column);
   screen.write(text);
 }
 
-// One option line: the label, then in colour 4 the ending in use and, one
-// print zone on, the alternatives.
-void write_option(Screen& screen, int row, std::string_view label, const std::string& in_use,
-                  std::string_view alternatives) {
+// One option line: its number and label, then in colour 4 the ending in use
+// and, one print zone on, the two endings it can be.
+void write_option(Program& program, int option) {
+  Screen& screen = program.screen;
+  const AlternativeOption& shown = alternative_option(option);
+  std::string label = std::to_string(option) + ". " + utf8_to_cp437(shown.label);
+  label.resize(std::max(label.size(), option_label_width), ' ');
+  const auto first = shown.listed_first == ListedFirst::alternative ? shown.alternative : shown.usual;
+  const auto second = shown.listed_first == ListedFirst::alternative ? shown.usual : shown.alternative;
   screen.set_text_colour(colour::text);
-  write_at(screen, row, label_column, label);
+  write_at(screen, option_rows[static_cast<std::size_t>(option - 1)], label_column, label);
   screen.set_text_colour(colour::emphasis);
-  screen.write(in_use, After::next_zone);
-  screen.write(alternatives);
+  screen.write("-" + ending_in_use(option, program.nominal_tables, program.verbal_tables, program.alternative_endings),
+               After::next_zone);
+  screen.write("-" + std::string(first) + ", -" + std::string(second));
 }
 
 void draw_configuration(Program& program, int style) {
   Screen& screen = program.screen;
-  const auto& stem_classes = program.nominal_tables.stem_classes;
-  const auto& alternatives = program.alternative_endings;
 
   draw_title_bar(program);
   screen.set_text_colour(colour::heading);
@@ -100,20 +88,9 @@ void draw_configuration(Program& program, int style) {
   write_at(screen, 12, in_use_column, "Ahora es");
   write_at(screen, 12, 71, "Puede ser");
 
-  write_option(screen, 14, "1. Acusativo singular de temas en -i      ", "-" + stem_classes[i_stems].endings[acc_sg],
-               "-im, -em");
-  write_option(screen, 15, "2. Ablativo  singular de temas en -i      ", "-" + stem_classes[i_stems].endings[abl_sg],
-               "-i, -e");
-  write_option(screen, 16, "3. Acusativo plural   de temas en -i      ", "-" + stem_classes[i_stems].endings[acc_pl],
-               "-is, -es");
-  write_option(screen, 17, "4. Dativo  singular de temas en -u        ", "-" + stem_classes[u_stems].endings[dat_sg],
-               "-u, -ui");
-  write_option(screen, 18, "5. Dat.-abl. plural de temas en -u        ", "-" + stem_classes[u_stems].endings[dat_pl],
-               "-ubus, -ibus");
-  write_option(screen, 20, "6. 2ª singular pasiva (tema de presente)  "_cp, "-r" + alternatives[passive_in_use],
-               "-ris, -re");
-  write_option(screen, 21, "7. 3ª plural del perfecto de indicativo   "_cp,
-               "-" + program.verbal_tables.perfect_endings[perfect_third_plural], "-erunt, -ere");
+  for (int option = FirstAlternativeOption; option <= LastAlternativeOption; ++option) {
+    write_option(program, option);
+  }
 
   screen.set_text_colour(colour::text);
   write_at(screen, 24, label_column, "8. Tipo de letra ");
@@ -209,10 +186,8 @@ int option_of_key(int key_code) { return digit_value(key_code & 0xFF); }
 ConfigurationChoices choices_in_use(const Program& program) {
   ConfigurationChoices choices;
   choices.letter_style = letter_style_of(program.settings);
-  for (int option = 1; option < letter_style_option; ++option) {
-    const auto entry = static_cast<std::size_t>(entry_of_option[static_cast<std::size_t>(option)]);
-    choices.alternative[static_cast<std::size_t>(option)] =
-        program.alternative_endings[entry] != AlternativeEndingsData[entry];
+  for (int option = FirstAlternativeOption; option <= LastAlternativeOption; ++option) {
+    choices.alternative[static_cast<std::size_t>(option)] = alternative_in_use(option, program.alternative_endings);
   }
   return choices;
 }

@@ -6,38 +6,23 @@
 #include <cstddef>
 
 #include "screen/cp437.hpp"
+#include "tables/alternative_options.hpp"
 #include "tables/messages.hpp"
 
 namespace vorsa {
 
 namespace {
 
-// The key of an ending option, and its value for the ending the program
-// starts with and for the less frequent alternative.
-struct EndingSetting {
-  std::string_view key;
-  std::string_view usual;
-  std::string_view alternative;
-};
-
-// By option 1 to 7 of the configuration screen; 0 unused.
-constexpr std::array<EndingSetting, 8> EndingSettings = {{
-    {"", "", ""},
-    {"acusativo_singular_temas_i", "em", "im"},          // 1
-    {"ablativo_singular_temas_i", "e", "i"},             // 2
-    {"acusativo_plural_temas_i", "es", "is"},            // 3
-    {"dativo_singular_temas_u", "ui", "u"},              // 4
-    {"dativo_ablativo_plural_temas_u", "ibus", "ubus"},  // 5
-    {"segunda_singular_pasiva", "ris", "re"},            // 6
-    {"tercera_plural_perfecto", "erunt", "ere"},         // 7
-}};
-static_assert(std::tuple_size_v<decltype(ConfigurationChoices::alternative)> == EndingSettings.size());
+// Each ending option is a line of its settings key, with the option's usual
+// ending or its alternative; ConfigurationChoices counts them from 1.
+static_assert(std::tuple_size_v<decltype(ConfigurationChoices::alternative)> == AlternativeOptions.size() + 1);
+constexpr int ending_options = static_cast<int>(AlternativeOptions.size());
 
 constexpr std::string_view letter_style_key = "estilo_letra";
 constexpr int letter_styles = 3;
 
 // The option of the letter style among the keys, after the seven endings.
-constexpr int letter_style_option = 8;
+constexpr int letter_style_option = ending_options + 1;
 
 constexpr std::string_view header =
     "# Vorsa: ajustes de la pantalla de configuración: la terminación en uso de cada opción y el tipo de "
@@ -57,7 +42,7 @@ std::string_view trimmed(std::string_view text) {
 std::string quoted(std::string_view text) { return "\"" + quoted_input(text) + "\""; }
 
 std::string_view key_of_option(int option) {
-  return option == letter_style_option ? letter_style_key : EndingSettings[static_cast<std::size_t>(option)].key;
+  return option == letter_style_option ? letter_style_key : alternative_option(option).settings_key;
 }
 
 // The option a key names, or 0 for a key of no option.
@@ -65,8 +50,8 @@ int option_of_key(std::string_view key) {
   if (key == letter_style_key) {
     return letter_style_option;
   }
-  for (int option = 1; option < static_cast<int>(EndingSettings.size()); ++option) {
-    if (key == EndingSettings[static_cast<std::size_t>(option)].key) {
+  for (int option = 1; option <= ending_options; ++option) {
+    if (key == alternative_option(option).settings_key) {
       return option;
     }
   }
@@ -83,7 +68,7 @@ std::string take_value(int option, std::string_view value, ConfigurationChoices&
     }
     return message::fill(message::LetterStyleValue, {key, quoted(value)});
   }
-  const EndingSetting& setting = EndingSettings[static_cast<std::size_t>(option)];
+  const AlternativeOption& setting = alternative_option(option);
   if (value == setting.usual || value == setting.alternative) {
     choices.alternative[static_cast<std::size_t>(option)] = value == setting.alternative;
     return {};
@@ -95,9 +80,9 @@ std::string take_value(int option, std::string_view value, ConfigurationChoices&
 
 std::string format_settings(const ConfigurationChoices& choices) {
   std::string text(header);
-  for (int option = 1; option < static_cast<int>(EndingSettings.size()); ++option) {
-    const EndingSetting& setting = EndingSettings[static_cast<std::size_t>(option)];
-    text += std::string(setting.key) + " = ";
+  for (int option = 1; option <= ending_options; ++option) {
+    const AlternativeOption& setting = alternative_option(option);
+    text += std::string(setting.settings_key) + " = ";
     text += choices.alternative[static_cast<std::size_t>(option)] ? setting.alternative : setting.usual;
     text += "\n";
   }

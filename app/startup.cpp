@@ -68,7 +68,7 @@ void show_nominal_menu(Program& program) {
   items[2] = "Elegir  un  ejemplo"_cp.str();
   items[3] = "Introducir  una  palabra"_cp.str();
   int count = 3;
-  if (program.noun.class_code != 0.0F) {
+  if (program.noun.stem_class != stem_class::none) {
     items[4] = "Ver la  palabra  declinada"_cp.str();
     count = 4;
   }

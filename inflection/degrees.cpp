@@ -45,9 +45,10 @@ NounState plus_declension(const NominalTables& tables) {
   plus.datum2 = "pluris";
   plus.entry_text = "plus  pluris";
   plus.stem = "plur";
-  plus.gender = "2";
-  plus.number.clear();
-  plus.class_code = class_code::consonant_adjective;
+  plus.gender = NounGender::two_column_adjective;
+  plus.number = NounNumber::both;
+  plus.stem_class = stem_class::consonant;
+  plus.variant = ClassVariant::neuter_in_second_datum;
   const auto column = [](const noun_lists::PlusColumn& literal, CaseForms& forms) {
     forms[case_slot::stem] = Form{"plur", ""};
     for (int k = case_slot::nom_sg; k <= case_slot::abl_pl; ++k) {
@@ -74,9 +75,10 @@ Form third_declension_adverb(const NounState& adjective) {
 }  // namespace
 
 std::optional<Degrees> degrees_of(const NounState& adjective, const NominalTables& tables) {
-  const bool adjective_columns = adjective.gender == "2" || adjective.gender == "3";
-  if (!adjective_columns || !adjective.number.empty() || adjective.rule_index == genitive_rule::comparative ||
-      adjective.rule_index == genitive_rule::present_participle ||
+  const bool adjective_columns =
+      adjective.gender == NounGender::two_column_adjective || adjective.gender == NounGender::three_column_adjective;
+  if (!adjective_columns || adjective.number != NounNumber::both ||
+      adjective.rule_index == genitive_rule::comparative || adjective.rule_index == genitive_rule::present_participle ||
       listed(noun_lists::PronominalAdjectives, adjective.datum1) || adjective.stem.empty()) {
     return std::nullopt;
   }
@@ -94,7 +96,7 @@ std::optional<Degrees> degrees_of(const NounState& adjective, const NominalTable
   }
   const std::string& stem = adjective.stem;
   const bool second_and_first =
-      adjective.gender == "3" && class_code::stem_class_of(adjective.class_code) != stem_class::i_stem;
+      adjective.gender == NounGender::three_column_adjective && adjective.stem_class != stem_class::i_stem;
   // The superlative's stem before -us -a -um.
   std::string superlative;
   if (adjective.datum1.ends_with("er")) {
@@ -108,7 +110,7 @@ std::optional<Degrees> degrees_of(const NounState& adjective, const NominalTable
   degrees.superlative = declined_or_empty({superlative + "us", superlative + "a", superlative + "um"}, tables);
   degrees.adverbs = {second_and_first ? Form{stem, "e"} : third_declension_adverb(adjective), Form{stem, "ius"},
                      Form{superlative, "e"}};
-  if (degrees.comparative.class_code == class_code::none || degrees.superlative.class_code == class_code::none) {
+  if (degrees.comparative.stem_class == stem_class::none || degrees.superlative.stem_class == stem_class::none) {
     return std::nullopt;
   }
   return degrees;

@@ -202,14 +202,14 @@ std::optional<GenderMark> join_marks(GenderMark before, GenderMark added) {
   return std::nullopt;
 }
 
-std::string_view gender_code(GenderMark mark) {
+NounGender gender_of_mark(GenderMark mark) {
   switch (mark) {
-    case GenderMark::masculine: return "m";
-    case GenderMark::feminine: return "f";
-    case GenderMark::neuter: return "n";
+    case GenderMark::masculine: return NounGender::masculine;
+    case GenderMark::feminine: return NounGender::feminine;
+    case GenderMark::neuter: return NounGender::neuter;
     default: break;
   }
-  return "";
+  return NounGender::none;
 }
 
 std::string data_text(const NounState& noun) {
@@ -253,7 +253,7 @@ struct DictionaryForms {
 
 const DictionaryEndings& endings_of(const Candidate& candidate) {
   return PresentDictionaryEndings[static_cast<std::size_t>(candidate.analysis.conjugation - 1)]
-                                 [candidate.analysis.voice == 2 ? 1 : 0];
+                                 [candidate.analysis.voice == PresentVoice::deponent ? 1 : 0];
 }
 
 // An irregular verb's own second person and infinitive, as its dictionary
@@ -577,11 +577,12 @@ MarkedQuestion apply_gender_mark(GenderMark mark, const NounAnalysis& analysis) 
 }
 
 std::optional<EntryProblem> check_gender_mark(GenderMark mark, const NounState& noun) {
-  if (mark == GenderMark::none || noun.gender == "?") {
+  if (mark == GenderMark::none || noun.gender == NounGender::unknown) {
     return std::nullopt;  // a plural whose table does not depend on the gender
   }
-  const bool fits =
-      mark == GenderMark::common ? noun.gender == "m" || noun.gender == "f" : noun.gender == gender_code(mark);
+  const bool fits = mark == GenderMark::common
+                        ? noun.gender == NounGender::masculine || noun.gender == NounGender::feminine
+                        : noun.gender == gender_of_mark(mark);
   if (fits) {
     return std::nullopt;
   }
@@ -631,7 +632,7 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       return fail(*bad);
     }
     reading.parts.present = present;
-    const int voice = analyse_present(present, 0).voice;
+    const PresentVoice voice = analyse_present(present, 0).voice;
     // After the present, a dictionary may give the second person and the
     // infinitive: "amo, -as, -are", "sequor, -eris, -i".
     const auto take_if = [&](std::string& field, auto looks_right) -> std::optional<EntryProblem> {
@@ -659,7 +660,7 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       }
       return std::nullopt;
     };
-    const bool deponent = voice == 2;
+    const bool deponent = voice == PresentVoice::deponent;
     // An irregular verb's own infinitive need not end as a regular one
     // does: esse, posse, velle, fieri.
     const std::vector<std::string> own_infinitives = irregular_infinitives(present);

@@ -52,11 +52,11 @@ NounState noun_from_example(int chosen, const NominalTables& tables) {
     build_three_terminations(noun, tables);
     return noun;
   }
-  noun.gender = std::string(1, example.code);
+  noun.gender = gender_of_example_code(example.code);
   match_genitive_rule(noun, tables);
   apply_genitive_rule(noun, tables);
   if (chosen >= FirstIStemExample && chosen <= LastIStemExample) {
-    noun.class_code = static_cast<float>(stem_class::i_stem);
+    set_stem_class(noun, stem_class::i_stem);
   }
   build_forms(noun, 1, tables);
   return noun;
@@ -68,10 +68,11 @@ VerbState verb_from_example(int chosen, const VerbalTables& tables) {
   verb.present_form = example.datum1;
   verb.perfect_form = example.datum2;
   verb.supine_form = example.datum3;
-  verb.voice = verb.present_form.ends_with('r') ? 2 : 1;  // deponents end in -r
+  verb.voice = verb.present_form.ends_with('r') ? PresentVoice::deponent : PresentVoice::active;  // deponents end in -r
   verb.conjugation = example.code - '0';
   // The mixed conjugation (capio) also loses the vowel before the ending.
-  verb.present_stem = drop_last(verb.present_form, verb.conjugation == MixedConjugation ? verb.voice + 1 : verb.voice);
+  verb.present_stem =
+      drop_last(verb.present_form, ending_length(verb.voice) + (verb.conjugation == MixedConjugation ? 1 : 0));
   complete_verb_state(verb, tables);
   return verb;
 }

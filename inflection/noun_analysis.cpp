@@ -28,22 +28,22 @@ CaseForms& slot_forms(NounState& noun, int slot) {
 Form& form(CaseForms& forms, int case_position) { return forms[static_cast<std::size_t>(case_position)]; }
 
 const StemClass& stem_class_of(const NounState& noun, const NominalTables& tables) {
-  const int row = class_code::stem_class_of(noun.class_code);
+  const int row = noun.stem_class;
   assert(row >= stem_class::first && row <= stem_class::e_stem &&
-         "class_code must name a stem class: analyse a word first");
+         "stem_class must name a stem class: analyse a word first");
   return row_of(tables.stem_classes, row);
 }
 
 void answer_genitive_plural(NounState& noun, int choice) {
   const NounChoice& chosen = GenitivePluralChoices.at(static_cast<std::size_t>(choice - 1));
   if (chosen.genitive_plural == GenitivePlural::ium) {
-    noun.class_code = static_cast<float>(stem_class::i_stem);
+    set_stem_class(noun, stem_class::i_stem);
   }
   switch (chosen.gender) {
-    case ChoiceGender::masculine: noun.gender = "m"; break;
-    case ChoiceGender::feminine: noun.gender = "f"; break;
-    case ChoiceGender::neuter: noun.gender = "n"; break;
-    case ChoiceGender::adjective: noun.gender = "2"; break;
+    case ChoiceGender::masculine: noun.gender = NounGender::masculine; break;
+    case ChoiceGender::feminine: noun.gender = NounGender::feminine; break;
+    case ChoiceGender::neuter: noun.gender = NounGender::neuter; break;
+    case ChoiceGender::adjective: noun.gender = NounGender::two_column_adjective; break;
   }
 }
 
@@ -56,15 +56,15 @@ bool correct_by_nominative(NounState& noun) {
   switch (noun.rule_index) {
     case genitive_rule::third_in_is:
       if (last == 'e') {
-        noun.gender = "n";  // mare maris: neuter i-stem
-        noun.class_code = static_cast<float>(stem_class::i_stem);
+        noun.gender = NounGender::neuter;  // mare maris: neuter i-stem
+        set_stem_class(noun, stem_class::i_stem);
       } else if (last == 'o') {
-        noun.gender = "a";  // homo hominis, ratio rationis
+        noun.gender = NounGender::masculine_or_feminine;  // homo hominis, ratio rationis
       } else if (last == 'c' || last == 't') {
-        noun.gender = "n";  // lac lactis, caput capitis
+        noun.gender = NounGender::neuter;  // lac lactis, caput capitis
       } else if (noun.datum1 == noun.datum2) {
-        noun.class_code = static_cast<float>(stem_class::i_stem);  // parisyllabic: civis civis
-        noun.gender = "a";
+        set_stem_class(noun, stem_class::i_stem);  // parisyllabic: civis civis
+        noun.gender = NounGender::masculine_or_feminine;
       } else {
         return false;
       }
@@ -74,17 +74,17 @@ bool correct_by_nominative(NounState& noun) {
     case genitive_rule::ium:
     case genitive_rule::um:  // plural genitives: membra membrorum
       if (last == 'a') {
-        noun.gender = "n";
+        noun.gender = NounGender::neuter;
       }
       break;
     case genitive_rule::us:  // genu genus
       if (last == 'u') {
-        noun.gender = "n";
+        noun.gender = NounGender::neuter;
       }
       break;
     case genitive_rule::i:  // templum templi
       if (last == 'm') {
-        noun.gender = "n";
+        noun.gender = NounGender::neuter;
       }
       break;
     default: break;
@@ -121,11 +121,11 @@ const noun_lists::GenitivePluralRow* genitive_plural_row(std::string_view datum1
 }
 
 // The listed genitive plural of a third-declension word, or the one told.
-void put_genitive_plural(NounState& noun, int told) {
-  if (told == GenitivePluralInUm || told == GenitivePluralInIum) {
-    noun.class_code = static_cast<float>(told == GenitivePluralInIum ? stem_class::i_stem : stem_class::consonant);
+void put_genitive_plural(NounState& noun, GenitivePlural told) {
+  if (told != GenitivePlural::unasked) {
+    set_stem_class(noun, told == GenitivePlural::ium ? stem_class::i_stem : stem_class::consonant);
   } else if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1)) {
-    noun.class_code = static_cast<float>(row->first == "ium" ? stem_class::i_stem : stem_class::consonant);
+    set_stem_class(noun, row->first == "ium" ? stem_class::i_stem : stem_class::consonant);
   }
 }
 
@@ -173,7 +173,7 @@ void put_irregular_forms(NounState& noun, const NominalTables& tables, CaseForms
       forms[k] = Form{irregular->forms[k], ""};
     }
   }
-  if (!irregular->number.empty()) {
+  if (irregular->number != NounNumber::both) {
     noun.number = irregular->number;
   }
 }
@@ -182,7 +182,7 @@ void put_irregular_forms(NounState& noun, const NominalTables& tables, CaseForms
 // masculine built from the stem in slot 1, the neuter's nominative, vocative
 // and accusative (the third datum) over its oblique cases in slot 2.
 void build_masculine_and_neuter(NounState& noun, const NominalTables& tables) {
-  noun.gender = "2";
+  noun.gender = NounGender::two_column_adjective;
   form(slot_forms(noun, 1), case_slot::nom_sg) = Form{noun.datum1, ""};
   build_forms(noun, 1, tables);
   CaseForms& neuter = slot_forms(noun, 2);
@@ -273,17 +273,18 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
     // The grammar's list settles the genitive plural, and the gender where
     // the noun has one.
     if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1); row != nullptr) {
-      if (!row->gender.empty() && (!told_by_nominative || noun.gender == "a")) {
+      if (row->gender != NounGender::none &&
+          (!told_by_nominative || noun.gender == NounGender::masculine_or_feminine)) {
         noun.gender = row->gender;
         told_by_nominative = true;
       }
       if (told_by_nominative) {
-        put_genitive_plural(noun, 0);
+        put_genitive_plural(noun, GenitivePlural::unasked);
       }
     }
   }
   if (const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
-      irregular != nullptr && !irregular->gender.empty()) {
+      irregular != nullptr && irregular->gender != NounGender::none) {
     // The irregular noun's own gender: domus is feminine, vas neuter.
     noun.gender = irregular->gender;
   } else if (!told_by_nominative) {
@@ -296,12 +297,14 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
   if (noun.rule_index == genitive_rule::third_in_is) {
     put_genitive_plural(noun, answers.genitive_plural_ending);
   }
-  if (noun.gender == "a") {
+  if (noun.gender == NounGender::masculine_or_feminine) {
     if (!answered(answers.gender, GenderChoices.size())) {
       result.question = NounQuestion::gender;
       return result;
     }
-    noun.gender = answers.gender == 1 ? "m" : "f";
+    noun.gender = GenderChoices.at(static_cast<std::size_t>(answers.gender - 1)).gender == ChoiceGender::masculine
+                      ? NounGender::masculine
+                      : NounGender::feminine;
   }
   build_forms(noun, 1, tables);
   result.outcome = NounOutcome::declined;
@@ -342,14 +345,15 @@ void apply_genitive_rule(NounState& noun, const NominalTables& tables) {
   form(slot_forms(noun, 1), case_slot::nom_sg) = Form{noun.datum1, ""};
   // Comparatives keep their whole nominative: melior melius.
   noun.stem = noun.rule_index == genitive_rule::comparative ? noun.datum1 : drop_last(noun.datum2, rule.cut);
-  noun.class_code = rule.class_code;
-  if (noun.gender.empty()) {
+  noun.stem_class = rule.stem_class;
+  noun.variant = rule.variant;
+  if (noun.gender == NounGender::none) {
     noun.gender = rule.gender;
   }
-  if (noun.number.empty()) {
+  if (noun.number == NounNumber::both) {
     noun.number = rule.number;
   }
-  if (noun.number == "g" || noun.number == "u") {
+  if (noun.number == NounNumber::gerund || noun.number == NounNumber::supine) {
     // Gerund and supine are headed by the form alone.
     noun.entry_text = noun.datum1;
   }
@@ -368,7 +372,7 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
   }
   const Form nominative = form(forms, case_slot::nom_sg);
   form(forms, case_slot::voc_sg) = nominative;
-  if (static_cast<int>(noun.class_code) == stem_class::second) {
+  if (noun.stem_class == stem_class::second) {
     // Second declension: vicus vice, but ager and vir keep the nominative
     // and filius makes fili.
     const std::string whole = nominative.whole();
@@ -382,16 +386,17 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
   const Form neuter_plural{noun.stem, ending(stem_ending::neuter_plural)};
   // The i-stems' neuters and adjectives have -i (mari, dulci); a present
   // participle declined as a verbal form keeps the table's ending (amante).
-  if (class_code::stem_class_of(noun.class_code) == stem_class::i_stem && (noun.gender == "n" || noun.gender == "2") &&
+  if (noun.stem_class == stem_class::i_stem &&
+      (noun.gender == NounGender::neuter || noun.gender == NounGender::two_column_adjective) &&
       noun.rule_index != genitive_rule::present_participle) {
     form(forms, case_slot::abl_sg) = Form{noun.stem, tables.pure_i_stem_ablative};
   }
 
-  if (noun.gender == "2") {
+  if (noun.gender == NounGender::two_column_adjective) {
     // Slot 2 is the neuter: it shares the oblique cases with slot 1.
     CaseForms& common = slot_forms(noun, 1);
     CaseForms& neuter = slot_forms(noun, 2);
-    const Form neuter_nominative{class_code::has_variant(noun.class_code) ? noun.datum2 : noun.datum1, ""};
+    const Form neuter_nominative{noun.variant != ClassVariant::none ? noun.datum2 : noun.datum1, ""};
     form(neuter, case_slot::stem) = form(common, case_slot::stem);
     for (int k = case_slot::nom_sg; k <= case_slot::acc_sg; ++k) {
       form(neuter, k) = neuter_nominative;
@@ -405,7 +410,7 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
     for (int k = case_slot::gen_pl; k <= case_slot::abl_pl; ++k) {
       form(neuter, k) = form(common, k);
     }
-  } else if (noun.gender == "n") {
+  } else if (noun.gender == NounGender::neuter) {
     form(forms, case_slot::voc_sg) = nominative;
     form(forms, case_slot::acc_sg) = nominative;
     for (int k = case_slot::nom_pl; k <= case_slot::acc_pl; ++k) {
@@ -415,10 +420,10 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
     form(forms, case_slot::voc_pl) = form(forms, case_slot::nom_pl);
     form(forms, case_slot::abl_pl) = form(forms, case_slot::dat_pl);
   }
-  if (noun.gender != "2" && noun.gender != "3") {
+  if (noun.gender != NounGender::two_column_adjective && noun.gender != NounGender::three_column_adjective) {
     put_irregular_forms(noun, tables, forms);
   }
-  if (noun.number == "u") {
+  if (noun.number == NounNumber::supine) {
     // The supine has no genitive.
     form(forms, case_slot::gen_sg) = Form{};
   }
@@ -428,18 +433,18 @@ void build_three_terminations(NounState& noun, const NominalTables& tables) {
   noun.entry_text = noun.datum1 + "  " + noun.datum2 + "  " + noun.datum3;
   if (noun.datum2.ends_with('a')) {
     noun.stem = drop_last(noun.datum2, 1);  // bonus bona bonum
-    noun.number.clear();
+    noun.number = NounNumber::both;
   } else {
     noun.stem = drop_last(noun.datum2, 2);  // boni bonae bona
-    noun.number = "p";
+    noun.number = NounNumber::plural_only;
   }
   // Masculine in slot 1, with a provisional neuter in slot 2.
-  noun.class_code = static_cast<float>(stem_class::second);
+  set_stem_class(noun, stem_class::second);
   build_masculine_and_neuter(noun, tables);
   // Feminine of the first declension in slot 3, then feminine and neuter
   // change places so that the columns read masculine, feminine, neuter.
-  noun.class_code = static_cast<float>(stem_class::first);
-  noun.gender = "3";
+  set_stem_class(noun, stem_class::first);
+  noun.gender = NounGender::three_column_adjective;
   form(slot_forms(noun, 3), case_slot::nom_sg) = Form{noun.datum2, ""};
   build_forms(noun, 3, tables);
   std::swap(noun.forms[2], noun.forms[3]);
@@ -447,11 +452,12 @@ void build_three_terminations(NounState& noun, const NominalTables& tables) {
 
 std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables) {
   std::vector<Form> forms;
-  const bool noun_gender = noun.gender == "m" || noun.gender == "f" || noun.gender == "n";
+  const bool noun_gender = is_noun_gender(noun.gender);
   if (noun.datum1 == "alius" && case_position == case_slot::gen_sg) {
     forms.push_back({std::string(noun_lists::AliusGenitive), ""});
   }
-  if (slot == 1 && noun_gender && noun.gender == "f" && listed(noun_lists::FeminineInAbus, noun.datum1) &&
+  if (slot == 1 && noun_gender && noun.gender == NounGender::feminine &&
+      listed(noun_lists::FeminineInAbus, noun.datum1) &&
       (case_position == case_slot::dat_pl || case_position == case_slot::abl_pl)) {
     forms.push_back({noun.stem, std::string(noun_lists::AbusEnding)});  // deabus beside deis
   }
@@ -486,9 +492,9 @@ Form irregular_locative(const NounState& noun, const NominalTables& tables) {
 void build_third_declension_three_terminations(NounState& noun, const NominalTables& tables) {
   noun.entry_text = noun.datum1 + "  " + noun.datum2 + "  " + noun.datum3;
   noun.stem = drop_last(noun.datum2, 2);  // celer-is, acr-is
-  noun.number.clear();
+  noun.number = NounNumber::both;
   noun.rule_index = genitive_rule::third_in_is;
-  noun.class_code = static_cast<float>(stem_class::i_stem);
+  set_stem_class(noun, stem_class::i_stem);
   // Masculine in slot 1 and neuter in slot 2, as an adjective of two
   // columns; then the feminine, which differs from the masculine only in
   // its nominative and vocative, goes between them.
@@ -498,7 +504,7 @@ void build_third_declension_three_terminations(NounState& noun, const NominalTab
   form(feminine, case_slot::nom_sg) = Form{noun.datum2, ""};
   form(feminine, case_slot::voc_sg) = Form{noun.datum2, ""};
   std::swap(noun.forms[2], noun.forms[3]);
-  noun.gender = "3";
+  noun.gender = NounGender::three_column_adjective;
   if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1);
       row != nullptr && row->first == "um") {
     for (int slot = 1; slot <= 3; ++slot) {
@@ -509,31 +515,31 @@ void build_third_declension_three_terminations(NounState& noun, const NominalTab
 
 DeclensionShape declension_shape(const NounState& noun, const NominalTables& tables) {
   DeclensionShape shape;
-  if (noun.number == "p") {
+  if (noun.number == NounNumber::plural_only) {
     shape.first_case = case_slot::nom_pl;
-  } else if (noun.number == "s") {
+  } else if (noun.number == NounNumber::singular_only) {
     shape.last_case = case_slot::abl_sg;  // Iuppiter: no plural
-  } else if (noun.number == "g" || noun.number == "u") {
+  } else if (noun.number == NounNumber::gerund || noun.number == NounNumber::supine) {
     // Gerund and supine: accusative to ablative singular.
     shape.first_case = case_slot::acc_sg;
     shape.last_case = case_slot::abl_sg;
   }
-  shape.columns = noun.gender == "2" ? 2 : noun.gender == "3" ? 3 : 1;
-  // The kind of word by the position of the gender code in "mfn23".
-  constexpr std::string_view Codes = "mfn23";
-  const std::size_t position = noun.gender.size() == 1 ? Codes.find(noun.gender) : std::string_view::npos;
-  shape.noun_type = position == std::string_view::npos ? 0 : position + 1;
+  shape.columns = noun.gender == NounGender::two_column_adjective     ? 2
+                  : noun.gender == NounGender::three_column_adjective ? 3
+                                                                      : 1;
+  shape.noun_type = noun_type_of(noun.gender);
   // Nouns of the first and second declensions have a locative with the
   // form of the genitive (rosae, templi); the gerund, adjectives and
   // plural-only nouns have none; domus has its own, domi.
-  const bool noun_gender = noun.gender == "m" || noun.gender == "f" || noun.gender == "n";
+  const bool noun_gender = is_noun_gender(noun.gender);
   const Form own = irregular_locative(noun, tables);
   const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
   if (irregular != nullptr && irregular->locative == missing_form().stem) {
     // deus: none, though the second declension has one.
   } else if (!own.whole().empty()) {
     shape.locative = own;
-  } else if (noun.class_code < class_code::gerund && noun_gender && noun.number != "p") {
+  } else if (noun.stem_class <= stem_class::second && noun.variant != ClassVariant::gerund && noun_gender &&
+             noun.number != NounNumber::plural_only) {
     shape.locative = noun.forms[1][case_slot::gen_sg];
   }
   return shape;

@@ -22,24 +22,6 @@ struct NounEntry {
   std::string datum3{};  // only for adjectives of three terminations
 };
 
-// Answers to the questions the endings leave open, as the number of the
-// choice (1 to the count of choices); 0 while not answered.
-struct NounAnswers {
-  int genitive_plural = 0;
-  int gender = 0;
-  // The genitive plural told beside the questions, for any noun whose
-  // genitive singular is in -is: 1 -um, 2 -ium; 0 leaves it to the endings.
-  int genitive_plural_ending = 0;
-};
-inline constexpr int GenitivePluralInUm = 1;
-inline constexpr int GenitivePluralInIum = 2;
-
-enum class NounQuestion {
-  none,
-  gender,                      // masculine or feminine
-  gender_and_genitive_plural,  // the eight GenitivePluralChoices
-};
-
 // A choice of a noun question: a gender, or an adjective, and for the
 // genitive-plural question the genitive plural.
 enum class ChoiceGender { masculine, feminine, neuter, adjective };
@@ -47,6 +29,24 @@ enum class GenitivePlural { unasked, um, ium };
 struct NounChoice {
   ChoiceGender gender;
   GenitivePlural genitive_plural = GenitivePlural::unasked;
+
+  bool operator==(const NounChoice&) const = default;
+};
+
+// Answers to the questions the endings leave open, as the number of the
+// choice (1 to the count of choices); 0 while not answered.
+struct NounAnswers {
+  int genitive_plural = 0;
+  int gender = 0;
+  // The genitive plural told beside the questions, for any noun whose
+  // genitive singular is in -is; unasked leaves it to the endings.
+  GenitivePlural genitive_plural_ending = GenitivePlural::unasked;
+};
+
+enum class NounQuestion {
+  none,
+  gender,                      // masculine or feminine
+  gender_and_genitive_plural,  // the eight GenitivePluralChoices
 };
 
 // The choices of the gender question.
@@ -64,6 +64,17 @@ inline constexpr std::array<NounChoice, 8> GenitivePluralChoices = {{
     {ChoiceGender::neuter, GenitivePlural::ium},     // 7
     {ChoiceGender::adjective, GenitivePlural::ium},  // 8
 }};
+
+// The number of `wanted` among `choices` (from 1), the answer that chooses
+// it; 0 when it is not one of them.
+constexpr int choice_number(std::span<const NounChoice> choices, NounChoice wanted) {
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (choices[i] == wanted) {
+      return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
+}
 
 enum class NounOutcome { declined, needs_answer, not_recognised };
 
@@ -96,7 +107,7 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
 // rule_index; false when nothing matches.
 bool match_genitive_rule(NounState& noun, const NominalTables& tables);
 
-// Fills entry_text, the nominative, stem and class_code from the data and
+// Fills entry_text, the nominative, stem, stem class and variant from the data and
 // row rule_index, and gender and number where they are still empty.
 void apply_genitive_rule(NounState& noun, const NominalTables& tables);
 

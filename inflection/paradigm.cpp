@@ -314,10 +314,10 @@ class Builder {
 // The gender columns: one for a noun, masculine-feminine and neuter for an
 // adjective of one or two terminations, all three for one of three.
 std::vector<Gender> gender_columns(const NounState& noun) {
-  if (noun.gender == "2") {
+  if (noun.gender == NounGender::two_column_adjective) {
     return {Gender::masculine_feminine, Gender::neuter};
   }
-  if (noun.gender == "3") {
+  if (noun.gender == NounGender::three_column_adjective) {
     return {Gender::masculine, Gender::feminine, Gender::neuter};
   }
   return {Gender::none};
@@ -377,13 +377,13 @@ void add_declension(Builder& builder, ParadigmBlock& block, const NounState& nou
 }
 
 Gender gender_of(const NounState& noun) {
-  if (noun.gender == "m") {
+  if (noun.gender == NounGender::masculine) {
     return Gender::masculine;
   }
-  if (noun.gender == "f") {
+  if (noun.gender == NounGender::feminine) {
     return Gender::feminine;
   }
-  if (noun.gender == "n") {
+  if (noun.gender == NounGender::neuter) {
     return Gender::neuter;
   }
   return Gender::none;
@@ -397,7 +397,7 @@ std::string without_trailing_blanks(std::string text) {
 // ---- Conjugation -----------------------------------------------------------------
 
 VerbVoices voices_of(const VerbState& verb) {
-  if (verb.voice == 2) {
+  if (verb.voice == PresentVoice::deponent) {
     return VerbVoices::deponent;
   }
   if (is_semi_deponent(verb)) {
@@ -414,8 +414,8 @@ VerbVoices voices_of(const VerbState& verb) {
 // A deponent, and a semi-deponent in its perfect, has the participle's
 // forms with an active meaning.
 FormVoice participle_voice(const VerbState& verb) {
-  const bool semi_deponent = verb.voice == 1 && verb.perfect_form.empty();
-  return verb.voice == 2 || semi_deponent ? FormVoice::deponent : FormVoice::passive;
+  const bool semi_deponent = verb.voice == PresentVoice::active && verb.perfect_form.empty();
+  return verb.voice == PresentVoice::deponent || semi_deponent ? FormVoice::deponent : FormVoice::passive;
 }
 
 FormId finite_id(FormKind kind, const TenseAndMood& tense, FormVoice voice, int person, Gender gender = Gender::none) {
@@ -437,9 +437,10 @@ FormId tense_column(const TenseAndMood& tense) {
 
 void add_present_system(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
   const std::vector<std::pair<Voice, FormVoice>> voices =
-      verb.voice == 1 ? std::vector<std::pair<Voice, FormVoice>>{{Voice::active, FormVoice::active},
-                                                                 {Voice::passive, FormVoice::passive}}
-                      : std::vector<std::pair<Voice, FormVoice>>{{Voice::passive, FormVoice::deponent}};
+      verb.voice == PresentVoice::active
+          ? std::vector<std::pair<Voice, FormVoice>>{{Voice::active, FormVoice::active},
+                                                     {Voice::passive, FormVoice::passive}}
+          : std::vector<std::pair<Voice, FormVoice>>{{Voice::passive, FormVoice::deponent}};
   for (const MoodGroup& mood : PresentSystemMoods) {
     for (const auto& [voice, form_voice] : voices) {
       ParadigmBlock& block = builder.block(BlockKind::present_system, mood.mood, form_voice);
@@ -611,7 +612,7 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
   };
 
   if (!verb.present_form.empty()) {
-    if (verb.voice == 2) {
+    if (verb.voice == PresentVoice::deponent) {
       // Its one present infinitive, with the passive's ending: sequi; the
       // passive's row stays, without a form.
       std::swap(first_voice, second_voice);
@@ -637,7 +638,7 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
   }
   if (!verb.supine_form.empty()) {
     Builder::blank_row(block);
-    if (verb.voice == 1 && verb.perfect_form.empty()) {
+    if (verb.voice == PresentVoice::active && verb.perfect_form.empty()) {
       std::swap(first_voice, second_voice);
     }
     const auto supine = [&](int row) {
@@ -832,22 +833,24 @@ Paradigm noun_paradigm(const NounState& noun, const NominalTables& tables) {
   Paradigm paradigm;
   WordDescription& word = paradigm.word;
   const DeclensionShape shape = declension_shape(noun, tables);
-  word.kind = noun.gender == "2" || noun.gender == "3" ? WordKind::adjective : WordKind::noun;
+  word.kind = noun.gender == NounGender::two_column_adjective || noun.gender == NounGender::three_column_adjective
+                  ? WordKind::adjective
+                  : WordKind::noun;
   for (const std::string* datum : {&noun.datum1, &noun.datum2, &noun.datum3}) {
     if (!datum->empty()) {
       word.entry.emplace_back(*datum);
     }
   }
   word.entry_line = without_trailing_blanks(noun.entry_text);
-  word.stem_class = class_code::stem_class_of(noun.class_code);
+  word.stem_class = noun.stem_class;
   word.gender = gender_of(noun);
-  word.adjective = noun.gender == "2"   ? AdjectiveKind::two_columns
-                   : noun.gender == "3" ? AdjectiveKind::three_columns
-                                        : AdjectiveKind::none;
+  word.adjective = noun.gender == NounGender::two_column_adjective     ? AdjectiveKind::two_columns
+                   : noun.gender == NounGender::three_column_adjective ? AdjectiveKind::three_columns
+                                                                       : AdjectiveKind::none;
   word.noun_type = shape.noun_type;
   // Adjectives of three terminations in -us -a -um have two stems; those of
   // the third declension (acer acris acre) have the one of their i-stem.
-  word.second_and_first = noun.gender == "3" && word.stem_class != stem_class::i_stem;
+  word.second_and_first = noun.gender == NounGender::three_column_adjective && word.stem_class != stem_class::i_stem;
   word.stems.push_back(noun.forms[1][case_slot::stem].whole());
   if (word.second_and_first) {
     word.stems.push_back(noun.forms[2][case_slot::stem].whole());

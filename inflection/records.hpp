@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tables/noun_kinds.hpp"
+
 namespace vorsa {
 
 // A form as the grammar builds it: a stem and what the ending tables, the
@@ -33,9 +35,10 @@ struct NounState {
   std::string entry_text;
   int rule_index = 0;
   std::string stem;
-  float class_code = 0.0F;           // 0: no word analysed yet
-  std::string gender;                // "m", "f", "n", "2", "3", "a", "?" or empty
-  std::string number;                // empty, "p", "g", "u" or "s" (singular only)
+  int stem_class = 0;  // the row of StemClasses; 0 before a word is analysed
+  ClassVariant variant = ClassVariant::none;
+  NounGender gender = NounGender::none;
+  NounNumber number = NounNumber::both;
   std::array<CaseForms, 4> forms{};  // slots 1 to 3; slot 0 unused
   std::string meaning;               // the lexicon's Spanish meaning for the headings; empty for a word it lacks
 };
@@ -43,6 +46,19 @@ struct NounState {
 // The persons of a verb's passive: all of them, or, for an intransitive
 // verb, only the impersonal third singular (venitur, ventum est).
 enum class PassivePersons : std::uint8_t { all, impersonal };
+
+// What the present shows of a verb's voice: an active present (amo) has a
+// passive beside it, a deponent one (hortor) ends in -r and has none.
+enum class PresentVoice : std::uint8_t { none, active, deponent };  // none: no present typed
+
+// The final letters of a present of this voice that its stem drops: -o, -or.
+constexpr int ending_length(PresentVoice voice) { return voice == PresentVoice::deponent ? 2 : 1; }
+
+// A whole stem class, without the variant the rule gave.
+inline void set_stem_class(NounState& noun, int stem_class) {
+  noun.stem_class = stem_class;
+  noun.variant = ClassVariant::none;
+}
 
 // The principal parts as typed, whole, and what follows from them.
 struct VerbState {
@@ -53,7 +69,7 @@ struct VerbState {
   std::string present_stem;
   std::string perfect_stem;
   std::string supine_stem;
-  int voice = 0;        // 0 no present, 1 active, 2 deponent
+  PresentVoice voice = PresentVoice::none;
   int conjugation = 0;  // 1 primera, 2 segunda, 3 tercera, 4 mixta, 5 cuarta
   int irregular = 0;    // row of IrregularVerbs (from 1) whose forms it has; 0 a regular verb
   // Set where the lexicon knows the verb as intransitive; the endings alone never tell.

@@ -38,7 +38,7 @@ int irregular_conjugation(const IrregularParadigm& paradigm) {
 void take_irregular(PresentAnalysis& result, int row, std::string_view present) {
   const IrregularVerb& verb = irregular_verb(row);
   const IrregularParadigm& paradigm = irregular_paradigm(verb.paradigm);
-  result.voice = 1;
+  result.voice = PresentVoice::active;
   result.irregular = row;
   result.conjugation = irregular_conjugation(paradigm);
   const std::size_t ending = verb.present.size() - verb.prefix.size() - paradigm.base_stem.size();
@@ -89,7 +89,7 @@ PresentAnalysis analyse_present(std::string_view present, int answer) {
     // volo "quiero" or volo volas "vuelo": the answer decides.
     PresentAnalysis irregular;
     take_irregular(irregular, row, present);
-    result.voice = 1;
+    result.voice = PresentVoice::active;
     result.choices = {{{irregular.conjugation, row, 0, false}, {verb.shared_conjugation, 0, row, false}}};
     if (answer == 1) {
       return irregular;
@@ -101,8 +101,8 @@ PresentAnalysis analyse_present(std::string_view present, int answer) {
     return result;
   }
   const bool deponent = present.back() == 'r';
-  result.voice = deponent ? 2 : 1;
-  result.present_stem = drop_last(present, result.voice);
+  result.voice = deponent ? PresentVoice::deponent : PresentVoice::active;
+  result.present_stem = drop_last(present, ending_length(result.voice));
   const char last = result.present_stem.empty() ? '\0' : result.present_stem.back();
   if (last == 'e') {
     result.conjugation = SecondConjugation;
@@ -128,12 +128,12 @@ VerbState make_verb(const PrincipalParts& parts, const PresentAnalysis& present,
   verb.present_stem = present.present_stem;
   verb.conjugation = present.conjugation;
   verb.irregular = present.irregular;
-  if (verb.voice != 2) {
+  if (verb.voice != PresentVoice::deponent) {
     verb.perfect_form = parts.perfect;
   }
   verb.supine_form = parts.supine;
   // A semi-deponent typed without its participle: gaudeo gavisus sum.
-  if (verb.voice == 1 && verb.perfect_form.empty() && verb.supine_form.empty()) {
+  if (verb.voice == PresentVoice::active && verb.perfect_form.empty() && verb.supine_form.empty()) {
     verb.supine_form = std::string(semi_deponent_participle(verb.present_form));
   }
   if (verb.present_form.empty()) {
@@ -190,10 +190,10 @@ std::string dictionary_line(const VerbState& verb, const VerbalTables& tables) {
   if (verb.irregular != 0 && !verb.present_form.empty()) {
     return irregular_dictionary_line(verb.present_form, irregular_verb(verb.irregular));
   }
-  const Voice voice = verb.voice == 2 ? Voice::passive : Voice::active;
+  const Voice voice = verb.voice == PresentVoice::deponent ? Voice::passive : Voice::active;
   const auto conjugation = static_cast<std::size_t>(verb.conjugation);
-  const int infinitive_row =
-      verb.voice == 2 ? nominal_row::present_infinitive_passive : nominal_row::present_infinitive_active;
+  const int infinitive_row = verb.voice == PresentVoice::deponent ? nominal_row::present_infinitive_passive
+                                                                  : nominal_row::present_infinitive_active;
   return verb.present_form + " " + verb.present_stem +
          row_of(tables.verb_endings, verb_ending_row(Tense::present_indicative, voice, 2))[conjugation] + " " +
          verb.present_stem + row_of(tables.verb_endings, infinitive_row)[conjugation];

@@ -31,13 +31,13 @@ struct ConjugationChoice {
 };
 
 struct PresentAnalysis {
-  int voice = 0;  // 0 no present, 1 active, 2 deponent
+  PresentVoice voice = PresentVoice::none;
   std::string present_stem;
   int conjugation = 0;  // 0 while the question is open
   int irregular = 0;    // row of IrregularVerbs of an irregular present; 0 a regular one
   std::array<ConjugationChoice, 2> choices{};
 
-  bool needs_conjugation() const { return voice != 0 && conjugation == 0; }
+  bool needs_conjugation() const { return voice != PresentVoice::none && conjugation == 0; }
 };
 
 // Voice, stem and conjugation from the present; `answer` is the number (1 or

@@ -270,7 +270,7 @@ NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {
     }
     forms.present[index] = {form.stem, form.ending + suffix};
   }
-  if (verb.voice == 2 && !verb.present_form.empty()) {
+  if (verb.voice == PresentVoice::deponent && !verb.present_form.empty()) {
     // A deponent's one present infinitive is its own, with the passive's
     // ending (sequi, hortari), in the infinitive's place.
     forms.present[0] = forms.present[1];
@@ -287,7 +287,7 @@ NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {
       continue;
     }
     // A deponent has no future passive infinitive (hortatum iri).
-    if (verb.voice == 2 && i == supine_row::future_passive_infinitive) {
+    if (verb.voice == PresentVoice::deponent && i == supine_row::future_passive_infinitive) {
       forms.supine[index] = missing_form();
       continue;
     }

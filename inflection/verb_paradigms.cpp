@@ -70,7 +70,7 @@ const IrregularParadigm* paradigm_of(const VerbState& verb) {
     return &irregular_paradigm(irregular_verb(verb.irregular).paradigm);
   }
   // A deponent in -dicor has no active imperative to correct.
-  if (verb.voice != 1) {
+  if (verb.voice != PresentVoice::active) {
     return nullptr;
   }
   return paradigm_of_stem(verb.present_stem, verb.conjugation);
@@ -93,7 +93,8 @@ std::string_view semi_deponent_participle(std::string_view present) {
 }
 
 bool is_semi_deponent(const VerbState& verb) {
-  return verb.voice == 1 && verb.perfect_form.empty() && !semi_deponent_participle(verb.present_form).empty();
+  return verb.voice == PresentVoice::active && verb.perfect_form.empty() &&
+         !semi_deponent_participle(verb.present_form).empty();
 }
 
 std::string future_participle_stem(const VerbState& verb) {

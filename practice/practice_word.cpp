@@ -49,8 +49,8 @@ std::string joined(const std::vector<std::string>& parts) {
 
 std::string noun_name(const NounState& noun) {
   std::string name = joined({trimmed(noun.datum1), trimmed(noun.datum2), trimmed(noun.datum3)});
-  if (noun.gender == "m" || noun.gender == "f" || noun.gender == "n") {
-    name += " (" + noun.gender + ".)";
+  if (is_noun_gender(noun.gender)) {
+    name += noun.gender == NounGender::masculine ? " (m.)" : noun.gender == NounGender::feminine ? " (f.)" : " (n.)";
   }
   return name;
 }
@@ -92,7 +92,8 @@ std::optional<VerbState> conjugated(const WordRecord& record, const PracticeTabl
 }
 
 bool same_noun(const NounState& a, const NounState& b) {
-  return a.class_code == b.class_code && a.gender == b.gender && a.number == b.number && a.forms == b.forms;
+  return a.stem_class == b.stem_class && a.variant == b.variant && a.gender == b.gender && a.number == b.number &&
+         a.forms == b.forms;
 }
 
 bool same_verb(const VerbState& a, const VerbState& b) {
@@ -145,7 +146,7 @@ std::optional<PracticeWord> word_of_record(const WordRecord& record, const Pract
 }
 
 std::optional<PracticeWord> word_of_noun(const NounState& noun, const PracticeTables& tables) {
-  if (noun.class_code == class_code::none) {
+  if (noun.stem_class == 0) {
     return std::nullopt;
   }
   // The answers that give this very declension from the typed data; an

@@ -20,11 +20,6 @@ namespace {
 // sentence or two.
 constexpr std::size_t KeptParadigms = 64;
 
-// The choices of the genitive-plural question: 1 to 4 in -um, 5 to 8 in
-// -ium, the fourth of each an adjective's.
-constexpr int FirstIumChoice = 5;
-constexpr int AdjectiveChoice = 4;
-
 std::optional<NounState> noun_of_entry(const LexiconEntry& entry, const NominalTables& tables) {
   const NounReading reading = read_noun_entry(entry.entry);
   if (reading.problem || !reading.complete()) {
@@ -50,13 +45,16 @@ std::optional<NounState> noun_of_entry(const LexiconEntry& entry, const NominalT
       return std::nullopt;
     }
     if (analysis.question == NounQuestion::gender) {
-      answers.gender = marked.answer != 0 ? marked.answer : entry.gender == LexiconGender::feminine ? 2 : 1;
+      const ChoiceGender gender =
+          entry.gender == LexiconGender::feminine ? ChoiceGender::feminine : ChoiceGender::masculine;
+      answers.gender = marked.answer != 0 ? marked.answer : choice_number(GenderChoices, {gender});
       continue;
     }
     int answer = 0;
     for (const int choice : marked.offered) {
-      const bool choice_ium = choice >= FirstIumChoice;
-      const bool choice_adjective = (choice - 1) % AdjectiveChoice + 1 == AdjectiveChoice;
+      const NounChoice& offered = analysis.choices()[static_cast<std::size_t>(choice - 1)];
+      const bool choice_ium = offered.genitive_plural == GenitivePlural::ium;
+      const bool choice_adjective = offered.gender == ChoiceGender::adjective;
       if (choice_ium == ium && (choice_adjective == adjective || reading.gender != GenderMark::none) && answer == 0) {
         answer = choice;
       }
@@ -177,7 +175,7 @@ std::vector<LexiconEntry> lexicon_entries_of(const NounState& noun, const Nomina
   for (const LexiconEntry& entry : find_lemma(noun.datum1)) {
     const std::optional<NounState> own = entry_noun(entry, tables);
     if (own && same_word(own->datum2, noun.datum2) && same_word(own->datum3, noun.datum3) &&
-        own->gender == noun.gender && own->class_code == noun.class_code) {
+        own->gender == noun.gender && own->stem_class == noun.stem_class && own->variant == noun.variant) {
       found.push_back(entry);
     }
   }

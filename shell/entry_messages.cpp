@@ -167,9 +167,9 @@ std::string verb_summary_line(const VerbState& verb, const VerbalTables& tables)
     }
     return line;
   }
-  const std::string forms = is_semi_deponent(verb) ? "semideponente"
-                            : verb.voice == 1      ? "formas activas y pasivas"
-                                                   : "formas pasivas";
+  const std::string forms = is_semi_deponent(verb)               ? "semideponente"
+                            : verb.voice == PresentVoice::active ? "formas activas y pasivas"
+                                                                 : "formas pasivas";
   return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation)) + "  " +
          forms;
 }
@@ -177,7 +177,7 @@ std::string verb_summary_line(const VerbState& verb, const VerbalTables& tables)
 std::string participle_voice_word(const VerbState& verb) {
   // Beside an active perfect the participle is passive (amavi: amatus sum),
   // also when no present was typed; a deponent's is active (secutus sum).
-  return verb.voice != 2 && !verb.perfect_form.empty() ? "pasivo" : "activo";
+  return verb.voice != PresentVoice::deponent && !verb.perfect_form.empty() ? "pasivo" : "activo";
 }
 
 }  // namespace vorsa

@@ -6,6 +6,7 @@
 #include <cassert>
 #include <utility>
 
+#include "tables/alternative_endings_data.hpp"
 #include "tables/one_based.hpp"
 
 namespace vorsa {
@@ -34,7 +35,46 @@ constexpr std::array<int, 5> second_singular_passive_rows = {
 };
 constexpr int conjugations = 5;
 
+// The AlternativeEndings entry that changes with an option: it differs
+// from its start-up text exactly while the option's alternative is in use.
+constexpr std::size_t waiting_entry(ExchangedCells cells) {
+  switch (cells) {
+    case ExchangedCells::i_stem_accusative_singular: return 1;
+    case ExchangedCells::i_stem_ablative_singular: return 2;
+    case ExchangedCells::i_stem_accusative_plural: return 3;
+    case ExchangedCells::u_stem_dative_singular: return 4;
+    case ExchangedCells::u_stem_dative_ablative_plural: return 5;
+    case ExchangedCells::second_singular_passive: return passive_in_use;
+    case ExchangedCells::perfect_third_plural: return alternative_perfect;
+  }
+  return 0;
+}
+
+// The endings waiting at start-up are the options' alternatives; the
+// second-person passive pair holds the endings after their "r", padded.
+constexpr bool waiting_endings_agree() {
+  for (const AlternativeOption& option : AlternativeOptions) {
+    if (option.cells == ExchangedCells::second_singular_passive) {
+      const std::string_view usual_tail = AlternativeEndingsData[passive_in_use];
+      const std::string_view other_tail = AlternativeEndingsData[passive_other];
+      if (!option.usual.starts_with('r') || option.usual.substr(1) != usual_tail ||
+          !option.alternative.starts_with('r') ||
+          option.alternative.substr(1) != other_tail.substr(0, other_tail.find(' '))) {
+        return false;
+      }
+    } else if (AlternativeEndingsData[waiting_entry(option.cells)] != option.alternative) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(waiting_endings_agree(), "AlternativeEndingsData must hold the alternatives of AlternativeOptions");
+
 std::string& ending_cell(NominalTables& nominal, int stem_class_row, int ending) {
+  return row_of(nominal.stem_classes, stem_class_row).endings[static_cast<std::size_t>(ending)];
+}
+
+const std::string& ending_cell(const NominalTables& nominal, int stem_class_row, int ending) {
   return row_of(nominal.stem_classes, stem_class_row).endings[static_cast<std::size_t>(ending)];
 }
 
@@ -53,6 +93,28 @@ void toggle_second_singular_passive(VerbalTables& verbal, AlternativeEndings& al
 
 }  // namespace
 
+bool alternative_in_use(int option, const AlternativeEndings& alternatives) {
+  const std::size_t entry = waiting_entry(alternative_option(option).cells);
+  return alternatives[entry] != AlternativeEndingsData[entry];
+}
+
+std::string ending_in_use(int option, const NominalTables& nominal, const VerbalTables& verbal,
+                          const AlternativeEndings& alternatives) {
+  switch (alternative_option(option).cells) {
+    case ExchangedCells::i_stem_accusative_singular:
+      return ending_cell(nominal, stem_class::i_stem, stem_ending::acc_sg);
+    case ExchangedCells::i_stem_ablative_singular: return ending_cell(nominal, stem_class::i_stem, stem_ending::abl_sg);
+    case ExchangedCells::i_stem_accusative_plural: return ending_cell(nominal, stem_class::i_stem, stem_ending::acc_pl);
+    case ExchangedCells::u_stem_dative_singular: return ending_cell(nominal, stem_class::u_stem, stem_ending::dat_sg);
+    case ExchangedCells::u_stem_dative_ablative_plural:
+      return ending_cell(nominal, stem_class::u_stem, stem_ending::dat_pl);
+    case ExchangedCells::second_singular_passive: return "r" + alternatives[passive_in_use];
+    case ExchangedCells::perfect_third_plural:
+      return verbal.perfect_endings[static_cast<std::size_t>(perfect_third_plural)];
+  }
+  return {};
+}
+
 bool is_second_singular_passive_row(int verb_ending_row) {
   return std::find(second_singular_passive_rows.begin(), second_singular_passive_rows.end(), verb_ending_row) !=
          second_singular_passive_rows.end();
@@ -67,21 +129,30 @@ std::string_view second_singular_passive_tail(const VerbalTables& verbal) {
 void exchange_alternative_ending(int option, NominalTables& nominal, VerbalTables& verbal,
                                  AlternativeEndings& alternatives) {
   assert(option >= FirstAlternativeOption && option <= LastAlternativeOption && "alternative options are 1 to 7");
-  switch (option) {
-    case 1: std::swap(ending_cell(nominal, stem_class::i_stem, stem_ending::acc_sg), alternatives[1]); break;
-    case 2: std::swap(ending_cell(nominal, stem_class::i_stem, stem_ending::abl_sg), alternatives[2]); break;
-    case 3: std::swap(ending_cell(nominal, stem_class::i_stem, stem_ending::acc_pl), alternatives[3]); break;
-    case 4: std::swap(ending_cell(nominal, stem_class::u_stem, stem_ending::dat_sg), alternatives[4]); break;
-    case 5:
+  const ExchangedCells cells = alternative_option(option).cells;
+  std::string& waiting = alternatives[waiting_entry(cells)];
+  switch (cells) {
+    case ExchangedCells::i_stem_accusative_singular:
+      std::swap(ending_cell(nominal, stem_class::i_stem, stem_ending::acc_sg), waiting);
+      break;
+    case ExchangedCells::i_stem_ablative_singular:
+      std::swap(ending_cell(nominal, stem_class::i_stem, stem_ending::abl_sg), waiting);
+      break;
+    case ExchangedCells::i_stem_accusative_plural:
+      std::swap(ending_cell(nominal, stem_class::i_stem, stem_ending::acc_pl), waiting);
+      break;
+    case ExchangedCells::u_stem_dative_singular:
+      std::swap(ending_cell(nominal, stem_class::u_stem, stem_ending::dat_sg), waiting);
+      break;
+    case ExchangedCells::u_stem_dative_ablative_plural:
       // The dative and ablative plural are one ending in every stem class.
-      std::swap(ending_cell(nominal, stem_class::u_stem, stem_ending::dat_pl), alternatives[5]);
+      std::swap(ending_cell(nominal, stem_class::u_stem, stem_ending::dat_pl), waiting);
       ending_cell(nominal, stem_class::u_stem, stem_ending::abl_pl) =
           ending_cell(nominal, stem_class::u_stem, stem_ending::dat_pl);
       break;
-    case 6: toggle_second_singular_passive(verbal, alternatives); break;
-    default:
-      std::swap(verbal.perfect_endings[static_cast<std::size_t>(perfect_third_plural)],
-                alternatives[alternative_perfect]);
+    case ExchangedCells::second_singular_passive: toggle_second_singular_passive(verbal, alternatives); break;
+    case ExchangedCells::perfect_third_plural:
+      std::swap(verbal.perfect_endings[static_cast<std::size_t>(perfect_third_plural)], waiting);
       break;
   }
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "tables/noun_kinds.hpp"
+
 namespace vorsa::nominal_data {
 
 // clang-format off
@@ -13,33 +15,34 @@ namespace vorsa::nominal_data {
 struct GenitiveRuleRow {
   std::string_view ending;
   int cut = 0;
-  float class_code = 0.0F;
-  std::string_view gender;
-  std::string_view number;
+  int stem_class = 0;
+  ClassVariant variant = ClassVariant::none;
+  NounGender gender = NounGender::none;
+  NounNumber number = NounNumber::both;
 };
 
 // Rows 1 to 14 are searched in this order, which settles every overlap
 // ("orum" before "um", "ius" before "us", "ei" before "i", "ia" before "a").
 // Rows 15 to 17 are chosen by number for the participle, gerund and supine.
 inline constexpr std::array<GenitiveRuleRow, 17> GenitiveRules = {{
-    // ending  cut  class  gender  number
-    {"orum",  4,   2.0F,  "?",    "p"},  //  1
-    {"arum",  4,   1.0F,  "a",    "p"},  //  2
-    {"uum",   3,   5.0F,  "?",    "p"},  //  3
-    {"ium",   3,   4.0F,  "?",    "p"},  //  4
-    {"ius",   0,   3.3F,  "2",    ""},   //  5 comparatives: the stem is the first datum
-    {"um",    2,   3.0F,  "?",    "p"},  //  6
-    {"ae",    2,   1.0F,  "a",    ""},   //  7
-    {"us",    2,   5.0F,  "a",    ""},   //  8
-    {"ei",    1,   6.0F,  "a",    ""},   //  9
-    {"is",    2,   3.0F,  "?",    ""},   // 10
-    {"ia",    2,   4.3F,  "2",    "p"},  // 11
-    {"a",     1,   3.3F,  "2",    "p"},  // 12
-    {"e",     1,   4.3F,  "2",    ""},   // 13
-    {"i",     1,   2.0F,  "a",    ""},   // 14
-    {"is",    2,   4.0F,  "2",    ""},   // 15 present participle
-    {"g",     2,   2.2F,  "n",    "g"},  // 16 gerund
-    {"sp",    2,   5.0F,  "n",    "u"},  // 17 supine
+    // ending  cut  class  variant                                gender                                number
+    {"orum",  4,   2,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::plural_only}, //  1
+    {"arum",  4,   1,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::plural_only}, //  2
+    {"uum",   3,   5,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::plural_only}, //  3
+    {"ium",   3,   4,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::plural_only}, //  4
+    {"ius",   0,   3,     ClassVariant::neuter_in_second_datum,  NounGender::two_column_adjective,     NounNumber::both},        //  5 comparatives: the stem is the first datum
+    {"um",    2,   3,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::plural_only}, //  6
+    {"ae",    2,   1,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::both},        //  7
+    {"us",    2,   5,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::both},        //  8
+    {"ei",    1,   6,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::both},        //  9
+    {"is",    2,   3,     ClassVariant::none,                    NounGender::unknown,                  NounNumber::both},        // 10
+    {"ia",    2,   4,     ClassVariant::neuter_in_second_datum,  NounGender::two_column_adjective,     NounNumber::plural_only}, // 11
+    {"a",     1,   3,     ClassVariant::neuter_in_second_datum,  NounGender::two_column_adjective,     NounNumber::plural_only}, // 12
+    {"e",     1,   4,     ClassVariant::neuter_in_second_datum,  NounGender::two_column_adjective,     NounNumber::both},        // 13
+    {"i",     1,   2,     ClassVariant::none,                    NounGender::masculine_or_feminine,    NounNumber::both},        // 14
+    {"is",    2,   4,     ClassVariant::none,                    NounGender::two_column_adjective,     NounNumber::both},        // 15 present participle
+    {"g",     2,   2,     ClassVariant::gerund,                  NounGender::neuter,                   NounNumber::gerund},      // 16 gerund
+    {"sp",    2,   5,     ClassVariant::none,                    NounGender::neuter,                   NounNumber::supine},      // 17 supine
 }};
 
 struct StemClassRow {
@@ -110,19 +113,19 @@ inline constexpr std::array<std::string_view, 12> CaseLabels = {
     "    abl.",    // 12
 };
 
-// By the position of the gender code in "mfn23"; 0 for any other code.
+// By noun_type_of a word's gender; 0 for a word still to be asked.
 inline constexpr std::array<std::string_view, 6> NounTypeLabels = {
-    "",                                      // 0 "?"
-    "Sustantivo masculino ",                 // 1 m
-    "Sustantivo femenino ",                  // 2 f
-    "Sustantivo neutro",                     // 3 n
-    "Adjetivo masculino-femenino y neutro",  // 4 2
-    "Adjetivo masc. fem. neut.",             // 5 3
+    "",                                      // 0
+    "Sustantivo masculino ",                 // 1 masculine
+    "Sustantivo femenino ",                  // 2 feminine
+    "Sustantivo neutro",                     // 3 neuter
+    "Adjetivo masculino-femenino y neutro",  // 4 two columns
+    "Adjetivo masc. fem. neut.",             // 5 three columns
 };
 
 // Forms that replace the built ones for the irregular nouns, found by the
 // first datum; an empty cell keeps the built form. A gender given answers
-// the questions the entry would ask (domus is feminine); the number "s"
+// the questions the entry would ask (domus is feminine); singular_only
 // keeps a noun to the singular (Iuppiter); the locative is the noun's own
 // (domi), "-" for a noun of the second declension that has none (deus). The forms a grammar gives beside these are in irregular_nouns.hpp.
 struct IrregularFormsRow {
@@ -136,20 +139,20 @@ struct IrregularFormsRow {
   std::string_view gen_pl;
   std::string_view dat_pl;
   std::string_view abl_pl;
-  std::string_view gender;
-  std::string_view number;
+  NounGender gender = NounGender::none;
+  NounNumber number = NounNumber::both;
   std::string_view locative;
 };
 
 inline constexpr std::array<IrregularFormsRow, 7> IrregularForms = {{
-    // datum1     voc. sg.  acc. sg.  dat. sg.  abl. sg.  nom. pl.  acc. pl.  gen. pl.   dat. pl.   abl. pl.  gender number locative
-    {"vis",       "",       "vim",    "",       "vi",     "vires",  "vires",  "virium",  "viribus", "viribus", "",  "",    ""},
-    {"bos",       "",       "",       "",       "",       "",       "",       "boum",    "bubus",   "bubus",   "",  "",    ""},
-    {"sus",       "",       "",       "",       "",       "",       "",       "",        "subus",   "subus",   "",  "",    ""},
-    {"domus",     "",       "",       "",       "domo",   "",       "domos",  "",        "",        "",        "f", "",    "domi"},
-    {"deus",      "deus",   "",       "",       "",       "",       "",       "",        "",        "",        "m", "",    "-"},
-    {"iuppiter",  "",       "",       "",       "",       "",       "",       "",        "",        "",        "m", "s",   ""},
-    {"vas",       "",       "",       "",       "",       "",       "",       "vasorum", "vasis",   "vasis",   "n", "",    ""},
+    // datum1     voc. sg.  acc. sg.  dat. sg.  abl. sg.  nom. pl.  acc. pl.  gen. pl.   dat. pl.   abl. pl.  gender                 number                     locative
+    {"vis",       "",       "vim",    "",       "vi",     "vires",  "vires",  "virium",  "viribus", "viribus", NounGender::none,      NounNumber::both,          ""},
+    {"bos",       "",       "",       "",       "",       "",       "",       "boum",    "bubus",   "bubus",   NounGender::none,      NounNumber::both,          ""},
+    {"sus",       "",       "",       "",       "",       "",       "",       "",        "subus",   "subus",   NounGender::none,      NounNumber::both,          ""},
+    {"domus",     "",       "",       "",       "domo",   "",       "domos",  "",        "",        "",        NounGender::feminine,  NounNumber::both,          "domi"},
+    {"deus",      "deus",   "",       "",       "",       "",       "",       "",        "",        "",        NounGender::masculine, NounNumber::both,          "-"},
+    {"iuppiter",  "",       "",       "",       "",       "",       "",       "",        "",        "",        NounGender::masculine, NounNumber::singular_only, ""},
+    {"vas",       "",       "",       "",       "",       "",       "",       "vasorum", "vasis",   "vasis",   NounGender::neuter,    NounNumber::both,          ""},
 }};
 
 // clang-format on

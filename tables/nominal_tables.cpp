@@ -18,8 +18,8 @@ NominalTables make_nominal_tables() {
   NominalTables tables;
   for (std::size_t row = 0; row < nominal_data::GenitiveRules.size(); ++row) {
     const nominal_data::GenitiveRuleRow& data = nominal_data::GenitiveRules[row];
-    tables.genitive_rules[row + 1] = {std::string(data.ending), data.cut, data.class_code, std::string(data.gender),
-                                      std::string(data.number)};
+    tables.genitive_rules[row + 1] = {
+        std::string(data.ending), data.cut, data.stem_class, data.variant, data.gender, data.number};
   }
   for (std::size_t row = 0; row < nominal_data::StemClasses.size(); ++row) {
     const nominal_data::StemClassRow& data = nominal_data::StemClasses[row];

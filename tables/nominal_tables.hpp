@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "tables/noun_kinds.hpp"
+
 namespace vorsa {
 
 // The case positions of the forms of a gender slot and of CaseLabels.
@@ -72,9 +74,10 @@ inline constexpr int gerund = 16;
 inline constexpr int supine = 17;
 }  // namespace genitive_rule
 
-// The rows of StemClasses. A word's class code is one of these, or one with
-// a fraction that marks a variant of it (see class_code below).
+// The rows of StemClasses, a word's stem class; none before a word is
+// analysed.
 namespace stem_class {
+inline constexpr int none = 0;
 inline constexpr int first = 1;
 inline constexpr int second = 2;
 inline constexpr int consonant = 3;
@@ -83,26 +86,13 @@ inline constexpr int u_stem = 5;
 inline constexpr int e_stem = 6;
 }  // namespace stem_class
 
-// Class codes: the stem class, and for some words a fraction.
-namespace class_code {
-inline constexpr float none = 0.0F;  // no word analysed yet
-inline constexpr float gerund = 2.2F;
-inline constexpr float consonant_adjective = 3.3F;  // melior melius, and -a plurals
-inline constexpr float i_stem_adjective = 4.3F;     // dulcis dulce
-
-// The row of StemClasses of a class code (the nearest whole number).
-constexpr int stem_class_of(float code) { return static_cast<int>(code + 0.5F); }
-
-// A code with a fraction: the neuter nominative is the second datum.
-constexpr bool has_variant(float code) { return code != static_cast<float>(static_cast<int>(code)); }
-}  // namespace class_code
-
 struct GenitiveRule {
   std::string ending;  // what the second datum must end in (rows 1 to 14)
   int cut = 0;         // final characters of the second datum dropped for the stem
-  float class_code = 0.0F;
-  std::string gender;  // given when none is known yet
-  std::string number;  // given when none is known yet
+  int stem_class = stem_class::none;
+  ClassVariant variant = ClassVariant::none;
+  NounGender gender = NounGender::none;  // given when none is known yet
+  NounNumber number = NounNumber::both;  // given when none is known yet
 };
 
 struct StemClass {
@@ -112,13 +102,13 @@ struct StemClass {
 
 // Fixed forms of an irregular noun, by case position 1 to 12; an empty cell
 // keeps the form built from the stem class. A gender given answers the
-// entry's questions; number "s" keeps it to the singular; the locative is
+// entry's questions; number singular_only keeps it to the singular; the locative is
 // its own (domi), empty for none.
 struct IrregularNoun {
   std::string datum1;
   std::array<std::string, 13> forms;
-  std::string gender;
-  std::string number;
+  NounGender gender = NounGender::none;
+  NounNumber number = NounNumber::both;
   std::string locative;
 };
 

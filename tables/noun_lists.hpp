@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "tables/noun_kinds.hpp"
+
 namespace vorsa::noun_lists {
 
 // clang-format off
@@ -21,31 +23,31 @@ inline constexpr std::string_view Enclitic = "que";
 inline constexpr std::string_view AliusGenitive = "alterius";
 
 // Third-declension words with a genitive plural in -um although the
-// endings suggest -ium, or with both: the gender a dictionary gives ("a"
-// for a noun of either), and which genitive comes first.
+// endings suggest -ium, or with both: the gender a dictionary gives (either
+// for a noun of both), and which genitive comes first.
 struct GenitivePluralRow {
   std::string_view datum1;
-  std::string_view gender;  // "m", "f", or "a" when either is used; "" for an adjective
-  std::string_view first;   // "um" or "ium"
-  bool both = false;        // the other form stands beside the first
+  NounGender gender = NounGender::none;  // none for an adjective
+  std::string_view first;                // "um" or "ium"
+  bool both = false;                     // the other form stands beside the first
 };
 
 inline constexpr std::array<GenitivePluralRow, 14> ListedGenitivePlurals = {{
-    // datum1      gender  first  both
-    {"canis",      "a",    "um",  false},
-    {"iuvenis",    "a",    "um",  false},
-    {"senex",      "m",    "um",  false},
-    {"pater",      "m",    "um",  false},
-    {"mater",      "f",    "um",  false},
-    {"frater",     "m",    "um",  false},
-    {"accipiter",  "m",    "um",  false},
-    {"vates",      "a",    "um",  false},
-    {"panis",      "m",    "um",  false},
-    {"sedes",      "f",    "ium", true},   // sedium, sedum
-    {"mensis",     "m",    "ium", true},   // mensium, mensum
-    {"apis",       "f",    "ium", true},   // apium, apum
-    {"volucris",   "f",    "um",  true},   // volucrum, volucrium
-    {"celer",      "",     "um",  false},  // the adjective: celerum
+    // datum1      gender                                first  both
+    {"canis",      NounGender::masculine_or_feminine,    "um",  false},
+    {"iuvenis",    NounGender::masculine_or_feminine,    "um",  false},
+    {"senex",      NounGender::masculine,                "um",  false},
+    {"pater",      NounGender::masculine,                "um",  false},
+    {"mater",      NounGender::feminine,                 "um",  false},
+    {"frater",     NounGender::masculine,                "um",  false},
+    {"accipiter",  NounGender::masculine,                "um",  false},
+    {"vates",      NounGender::masculine_or_feminine,    "um",  false},
+    {"panis",      NounGender::masculine,                "um",  false},
+    {"sedes",      NounGender::feminine,                 "ium", true},   // sedium, sedum
+    {"mensis",     NounGender::masculine,                "ium", true},   // mensium, mensum
+    {"apis",       NounGender::feminine,                 "ium", true},   // apium, apum
+    {"volucris",   NounGender::feminine,                 "um",  true},   // volucrum, volucrium
+    {"celer",      NounGender::none,                     "um",  false},  // the adjective: celerum
 }};
 
 // First-declension feminines with a dative and ablative plural in -abus

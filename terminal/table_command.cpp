@@ -39,21 +39,18 @@ constexpr std::array<Named<TableFormat>, 3> FormatNames = {{
     {"csv", TableFormat::csv},
 }};
 
-// The answers to the genitive-plural question count the genders 1 to 4 in
-// the order of its choices; the gender question has only the first two.
-constexpr int AdjectiveAnswer = 4;
-constexpr std::array<Named<int>, 8> GenderNames = {{
-    {"m", 1},
-    {"masculino", 1},
-    {"f", 2},
-    {"femenino", 2},
-    {"n", 3},
-    {"neutro", 3},
-    {"adj", AdjectiveAnswer},
-    {"adjetivo", AdjectiveAnswer},
+// The genders of the noun questions' choices; the gender question has only
+// the masculine and the feminine.
+constexpr std::array<Named<ChoiceGender>, 8> GenderNames = {{
+    {"m", ChoiceGender::masculine},
+    {"masculino", ChoiceGender::masculine},
+    {"f", ChoiceGender::feminine},
+    {"femenino", ChoiceGender::feminine},
+    {"n", ChoiceGender::neuter},
+    {"neutro", ChoiceGender::neuter},
+    {"adj", ChoiceGender::adjective},
+    {"adjetivo", ChoiceGender::adjective},
 }};
-// The -ium choices follow the four -um choices.
-constexpr int IumOffset = 4;
 constexpr std::array<Named<bool>, 4> GenitivePluralNames = {{
     {"um", false},
     {"-um", false},
@@ -146,8 +143,8 @@ std::string cp437_shown(std::string_view cp437_text) {
 struct Options {
   TableFormat format = TableFormat::text;
   bool help = false;
-  std::optional<int> gender;  // 1 to 4, see GenderNames
-  std::string gender_given;   // UTF-8, as given
+  std::optional<ChoiceGender> gender;
+  std::string gender_given;  // UTF-8, as given
   std::optional<bool> genitive_plural_ium;
   std::optional<int> conjugation;
   bool degrees = false;  // --grados: an adjective's comparative, superlative and adverbs too
@@ -406,8 +403,10 @@ std::string noun_choices(const NounAnalysis& analysis, const std::vector<int>& o
     if (std::find(offered.begin(), offered.end(), static_cast<int>(i) + 1) == offered.end()) {
       continue;
     }
-    static constexpr std::array<std::string_view, 4> Genders = {"m", "f", "n", "adj"};
-    std::string answer = "--genero " + std::string(Genders.at(static_cast<std::size_t>(choices[i].gender)));
+    // The first name of a gender is its short one: m, f, n, adj.
+    const auto named = std::find_if(GenderNames.begin(), GenderNames.end(),
+                                    [&](const Named<ChoiceGender>& name) { return name.value == choices[i].gender; });
+    std::string answer = "--genero " + std::string(named->name);
     if (choices[i].genitive_plural != GenitivePlural::unasked) {
       answer += choices[i].genitive_plural == GenitivePlural::ium ? " --genitivo-plural ium" : " --genitivo-plural um";
     }
@@ -416,12 +415,12 @@ std::string noun_choices(const NounAnalysis& analysis, const std::vector<int>& o
   return text;
 }
 
-// The --genero answer a gender mark of the entry gives (m. 1, f. 2, n. 3).
-std::optional<int> gender_of_mark(GenderMark mark) {
+// The --genero answer a gender mark of the entry gives.
+std::optional<ChoiceGender> gender_of_mark(GenderMark mark) {
   switch (mark) {
-    case GenderMark::masculine: return 1;
-    case GenderMark::feminine: return 2;
-    case GenderMark::neuter: return 3;
+    case GenderMark::masculine: return ChoiceGender::masculine;
+    case GenderMark::feminine: return ChoiceGender::feminine;
+    case GenderMark::neuter: return ChoiceGender::neuter;
     case GenderMark::none:
     case GenderMark::common: break;
   }
@@ -434,7 +433,7 @@ NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, G
                                const NominalTables& tables) {
   NounAnswers answers;
   if (options.genitive_plural_ium) {
-    answers.genitive_plural_ending = *options.genitive_plural_ium ? GenitivePluralInIum : GenitivePluralInUm;
+    answers.genitive_plural_ending = *options.genitive_plural_ium ? GenitivePlural::ium : GenitivePlural::um;
   }
   // Each question is asked once: the genitive plural settles the gender.
   for (int question = 0; question < 3; ++question) {
@@ -454,22 +453,22 @@ NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, G
       // --genero leaves the -um and -ium choices of its gender.
       const auto choices = analysis.choices();
       std::erase_if(marked.offered, [&](int number) {
-        return static_cast<int>(choices[static_cast<std::size_t>(number - 1)].gender) + 1 != *options.gender;
+        return choices[static_cast<std::size_t>(number - 1)].gender != *options.gender;
       });
     }
     if (analysis.question == NounQuestion::gender) {
       const std::string question = "¿Qué género tiene este nombre? " + noun_choices(analysis, marked.offered);
       if (!options.gender) {
         // Masculine and feminine decline alike: the table needs no gender.
-        answers.gender = 1;
+        answers.gender = choice_number(GenderChoices, {ChoiceGender::masculine});
         NounOutcomeOrComplaint unasked{analyse_noun(entry, answers, tables).noun, "", true};
         return unasked;
       }
-      if (*options.gender > static_cast<int>(GenderChoices.size())) {
+      answers.gender = choice_number(GenderChoices, {*options.gender});
+      if (answers.gender == 0) {
         return {std::nullopt,
                 word + ": --genero " + options.gender_given + " no es una de las respuestas. " + question};
       }
-      answers.gender = *options.gender;
     } else {
       const std::string question =
           cp437_shown(analysis.noun.entry_text + "  es un") + ": " + noun_choices(analysis, marked.offered);
@@ -482,7 +481,9 @@ NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, G
       if (!options.gender) {
         return {std::nullopt, word + ": falta --genero. " + question};
       }
-      answers.genitive_plural = *options.gender + (*options.genitive_plural_ium ? IumOffset : 0);
+      answers.genitive_plural =
+          choice_number(GenitivePluralChoices,
+                        {*options.gender, *options.genitive_plural_ium ? GenitivePlural::ium : GenitivePlural::um});
     }
   }
   return {std::nullopt, "No me suena: " + joined_data({entry.datum1, entry.datum2})};
@@ -522,7 +523,8 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
   }
   // Parts that are not the irregular verb's (fero tetuli) are refused, as
   // the entry screen refuses them.
-  if (present.voice != 0 && check_irregular_parts(parts, present) == PartsCheck::contradict_irregular_verb) {
+  if (present.voice != PresentVoice::none &&
+      check_irregular_parts(parts, present) == PartsCheck::contradict_irregular_verb) {
     const VerbState own = make_verb({parts.present, "", ""}, present, tables);
     std::string typed;
     for (const std::string* part : {&parts.present, &parts.perfect, &parts.supine}) {
@@ -710,7 +712,7 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
       datum = lower_case(datum);
     }
   }
-  const bool deponent = analyse_present(data[0], 0).voice == 2;
+  const bool deponent = analyse_present(data[0], 0).voice == PresentVoice::deponent;
   const std::size_t most = deponent ? 2 : 3;
   if (data.size() > most) {
     reading.complaint =

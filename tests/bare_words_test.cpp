@@ -48,7 +48,7 @@ TEST(BareWords, OneLemmaIsOfferedAndTakenWithNoQuestion) {
   EXPECT_EQ(rosa.status, 0);
   EXPECT_EQ(rosa.outcome, NounEntryOutcome::declined);
   EXPECT_EQ(rosa.noun.entry_text.substr(0, 11), "rosa  rosae");
-  EXPECT_EQ(rosa.noun.gender, "f");
+  EXPECT_EQ(rosa.noun.gender, NounGender::feminine);
   EXPECT_EQ(rosa.noun.meaning, "rosa");
   const testing::Shot& offer = rosa.run.shots.at("offer");
   EXPECT_EQ(offer.cells(18, 15, 18), "rosa, -ae f.: rosa");
@@ -58,7 +58,7 @@ TEST(BareWords, OneLemmaIsOfferedAndTakenWithNoQuestion) {
   const Entered rex = noun_after("rex<ENTER><ENTER>");
   EXPECT_EQ(rex.outcome, NounEntryOutcome::declined);
   EXPECT_EQ(rex.noun.datum2, "regis");
-  EXPECT_EQ(rex.noun.gender, "m");
+  EXPECT_EQ(rex.noun.gender, NounGender::masculine);
   EXPECT_EQ(rex.noun.meaning, "rey");
 
   const Entered amo = verb_after("amo<ENTER><SHOT offer><ENTER>");
@@ -80,7 +80,7 @@ TEST(BareWords, EscOrTheNextDatumGoesOnWithTheEntry) {
   // Typing the next datum straight away is the entry of old, and wipes the offer.
   const Entered typed = noun_after("rosa<ENTER>rosae<ENTER><SHOT question>2");
   EXPECT_EQ(typed.run.shots.at("question").text.find("rosa, -ae f.: rosa"), std::string::npos);
-  EXPECT_EQ(typed.noun.gender, "f");
+  EXPECT_EQ(typed.noun.gender, NounGender::feminine);
   // A second ESC on the empty datum leaves the screen.
   EXPECT_EQ(noun_after("rosa<ENTER><ESC><ESC>").outcome, NounEntryOutcome::left);
   // The verb with its present only, once the offer is put away.
@@ -99,7 +99,7 @@ TEST(BareWords, SeveralLemmasAreListedWithTheirMeanings) {
   EXPECT_TRUE(contains(menu, "Seguir escribiendo el enunciado"));
   EXPECT_TRUE(contains(menu, "populus, -i m.: pueblo"));
   EXPECT_TRUE(contains(menu, "populus, -i f.: álamo"));
-  EXPECT_EQ(populus.noun.gender, "f");
+  EXPECT_EQ(populus.noun.gender, NounGender::feminine);
   EXPECT_EQ(populus.noun.meaning, "\xA0lamo");  // code page 437
   // ESC in the menu goes on with the entry.
   const Entered go_on = noun_after("populus<ENTER><ENTER><ESC>populi<ENTER><SHOT question>");

@@ -53,7 +53,8 @@ void expect_same_noun(const NounState& got, const NounState& want) {
   EXPECT_EQ(got.datum3, want.datum3);
   EXPECT_EQ(got.entry_text, want.entry_text);
   EXPECT_EQ(got.stem, want.stem);
-  EXPECT_FLOAT_EQ(got.class_code, want.class_code);
+  EXPECT_EQ(got.stem_class, want.stem_class);
+  EXPECT_EQ(got.variant, want.variant);
   EXPECT_EQ(got.gender, want.gender);
   EXPECT_EQ(got.number, want.number);
   for (std::size_t slot = 1; slot <= 3; ++slot) {
@@ -296,13 +297,13 @@ TEST(DictionaryEntry, BadDataNeverReachTheCurrentWord) {
   EXPECT_TRUE(verb.present_form.empty());
   const NounRun noun = noun_after("templum, -i, f.<ENTER>x");
   EXPECT_EQ(noun.status, 3);
-  EXPECT_FLOAT_EQ(noun.noun.class_code, 0);
+  EXPECT_EQ(noun.noun.stem_class, 0);
   // Asked again, the datum is taken as typed then.
   const VerbState mended = verb_after("amo<ENTER>amavi<ENTER>amavi<ENTER>xamatum<ENTER>");
   EXPECT_EQ(mended.parts_line, "amo   amavi   amatum");
   const NounRun noun_mended = noun_after("templum, -i, f.<ENTER>xtemplum, -i, n.<ENTER>");
   EXPECT_EQ(noun_mended.outcome, NounEntryOutcome::declined);
-  EXPECT_EQ(noun_mended.noun.gender, "n");
+  EXPECT_EQ(noun_mended.noun.gender, NounGender::neuter);
 }
 
 TEST(DictionaryEntry, EscOnAnEmptyDatumLeavesWithTheEarlierWord) {

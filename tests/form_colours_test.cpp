@@ -176,8 +176,8 @@ TEST(WriteForm, DrawsTheSameLettersAsTheWholeFormInTwoColours) {
   }
 }
 
-const testing::VerbEntry Cognosco{"cognosco", "cognovi", "cognitum", 1, 3, "cognosc"};
-const testing::VerbEntry Moneo{"moneo", "monui", "monitum", 1, 2, "mone"};
+const testing::VerbEntry Cognosco{"cognosco", "cognovi", "cognitum", PresentVoice::active, 3, "cognosc"};
+const testing::VerbEntry Moneo{"moneo", "monui", "monitum", PresentVoice::active, 2, "mone"};
 
 struct ScreenCase {
   std::string name;

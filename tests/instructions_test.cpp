@@ -6,12 +6,14 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/settings_file.hpp"
 #include "app/shell_screens.hpp"
 #include "screen/cp437.hpp"
+#include "tables/alternative_options.hpp"
 #include "tests/harness.hpp"
 
 namespace vorsa {
@@ -279,6 +281,43 @@ TEST(Instructions, FirstPageNamesTheWindowKeysAndWhereTheSettingsAreKept) {
   }
   for (const std::string untrue : {"no se guarda nada", "todo vuelve a ser como al principio"}) {
     EXPECT_EQ(help.find(untrue), std::string::npos) << untrue;
+  }
+}
+
+// The help's list of the configuration's ending options, one line each:
+// "  N  what it is ... -ALTERNATIVE  FORM  en vez de  FORM", the first form
+// with the alternative ending and the second with the usual one on the same
+// stem. It is written by hand, so it must follow the options' table.
+TEST(Instructions, HelpListsTheSevenEndingOptionsAsTheConfigurationHasThem) {
+  std::ifstream file(VORSA_HELP_FILE, std::ios::binary);
+  ASSERT_TRUE(file) << VORSA_HELP_FILE;
+  std::vector<std::string> listed;
+  for (std::string line; std::getline(file, line);) {
+    if (line.find(" en vez de ") != std::string::npos) {
+      listed.push_back(cp437_to_utf8(line));
+    }
+  }
+  ASSERT_EQ(listed.size(), AlternativeOptions.size());
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    const AlternativeOption& option = AlternativeOptions[i];
+    SCOPED_TRACE(listed[i]);
+    std::istringstream words(listed[i].substr(0, listed[i].find(" en vez de ")));
+    std::vector<std::string> before;
+    for (std::string word; words >> word;) {
+      before.push_back(word);
+    }
+    ASSERT_GE(before.size(), 3U);
+    EXPECT_EQ(before.front(), std::to_string(i + 1));
+    EXPECT_EQ(before[before.size() - 2], "-" + std::string(option.alternative));
+    const std::string with_alternative = before.back();
+    std::istringstream after(listed[i].substr(listed[i].find(" en vez de ") + 11));
+    std::string with_usual;
+    after >> with_usual;
+    ASSERT_TRUE(with_alternative.ends_with(option.alternative));
+    ASSERT_TRUE(with_usual.ends_with(option.usual));
+    EXPECT_EQ(with_alternative.substr(0, with_alternative.size() - option.alternative.size()),
+              with_usual.substr(0, with_usual.size() - option.usual.size()))
+        << "one stem with each ending";
   }
 }
 

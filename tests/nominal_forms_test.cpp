@@ -133,10 +133,10 @@ TEST(NominalForms, EnterDeclinesEachFormInTurn) {
     }
     script += "<ENTER>";
     Declined noun;
-    float class_code = 0.0F;
+    int stem_class = 0;
     run_verb_screen(c.verb, show_nominal_forms, script, [&](Program& program) {
       noun = {program.noun.datum1, program.noun.datum2, program.noun.datum3, program.noun.rule_index};
-      class_code = program.noun.class_code;
+      stem_class = program.noun.stem_class;
     });
     EXPECT_EQ(noun.datum1, c.noun.datum1);
     EXPECT_EQ(noun.datum2, c.noun.datum2);
@@ -144,16 +144,16 @@ TEST(NominalForms, EnterDeclinesEachFormInTurn) {
     if (c.noun.rule_index != 0) {
       EXPECT_EQ(noun.rule_index, c.noun.rule_index);
     }
-    EXPECT_NE(class_code, 0.0F);
+    EXPECT_NE(stem_class, 0);
   }
 }
 
 TEST(NominalForms, PerfectOnlyOffersNothingToDecline) {
-  float class_code = 1.0F;
+  int stem_class = 1;
   const auto run = run_verb_screen(testing::MeminiPerfectOnly, show_nominal_forms, "<ENTER>",
-                                   [&class_code](Program& program) { class_code = program.noun.class_code; });
+                                   [&stem_class](Program& program) { stem_class = program.noun.stem_class; });
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(class_code, 0.0F);
+  EXPECT_EQ(stem_class, 0);
 }
 
 TEST(NominalForms, DeclinedFormStaysTheCurrentNoun) {

@@ -15,10 +15,14 @@
 #include "nominal/noun_entry.hpp"
 #include "shell/form_text.hpp"
 #include "tests/harness.hpp"
+#include "tests/inflection/noun_codes.hpp"
 #include "tests/support.hpp"
 
 namespace vorsa {
 namespace {
+
+constexpr PresentVoice act = PresentVoice::active;
+constexpr PresentVoice dep = PresentVoice::deponent;
 
 using testing::Run;
 using testing::run_on_program;
@@ -28,15 +32,16 @@ using testing::run_script;
 // the table shows (rows 7 to 12 for a plural-only word), joined by blanks.
 struct Expected {
   int rule = 0;
-  float class_code = 0.0F;
+  int stem_class = 0;
   std::string_view gender;
   std::string_view number;
   std::string_view stem_shown;  // forms[1][0], the "Tema" line
   std::array<std::string_view, 3> slots;
+  ClassVariant variant = ClassVariant::none;
 };
 
 std::string shown_forms(const NounState& noun, int slot) {
-  const int first = noun.number == "p" ? 7 : 1;
+  const int first = noun.number == NounNumber::plural_only ? 7 : 1;
   std::string joined;
   for (int k = first; k <= 12; ++k) {
     joined += (k == first ? "" : " ") + noun.forms[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)].whole();
@@ -46,9 +51,10 @@ std::string shown_forms(const NounState& noun, int slot) {
 
 void expect_noun(const NounState& noun, const Expected& expected) {
   EXPECT_EQ(noun.rule_index, expected.rule);
-  EXPECT_FLOAT_EQ(noun.class_code, expected.class_code);
-  EXPECT_EQ(noun.gender, expected.gender);
-  EXPECT_EQ(noun.number, expected.number);
+  EXPECT_EQ(noun.stem_class, expected.stem_class);
+  EXPECT_EQ(noun.variant, expected.variant);
+  EXPECT_EQ(noun.gender, testing::gender_code(expected.gender));
+  EXPECT_EQ(noun.number, testing::number_code(expected.number));
   EXPECT_EQ(noun.forms[1][0].whole(), expected.stem_shown);
   for (int slot = 1; slot <= 3; ++slot) {
     if (!expected.slots[static_cast<std::size_t>(slot - 1)].empty()) {
@@ -160,14 +166,14 @@ const TypedCase TypedEntries[] = {
     // "-orum" needs a genitive longer than the nominative by two: this falls to "-um".
     {"forum<ENTER>forum<ENTER>", {6, 3, "?", "p", "for",
         {"fores fores fores forum foribus foribus"}}},
-    {"melior<ENTER>melius<ENTER>", {5, 3.3F, "2", "", "melior",
+    {"melior<ENTER>melius<ENTER>", {5, 3, "2", "", "melior",
         {"melior melior meliorem melioris meliori meliore meliores meliores meliores meliorum melioribus melioribus",
-         "melius melius melius melioris meliori meliore meliora meliora meliora meliorum melioribus melioribus"}}},
-    {"dulcis<ENTER>dulce<ENTER>", {13, 4.3F, "2", "", "dulci",
+         "melius melius melius melioris meliori meliore meliora meliora meliora meliorum melioribus melioribus"}, ClassVariant::neuter_in_second_datum}},
+    {"dulcis<ENTER>dulce<ENTER>", {13, 4, "2", "", "dulci",
         {"dulcis dulcis dulcem dulcis dulci dulci dulces dulces dulces dulcium dulcibus dulcibus",
-         "dulce dulce dulce dulcis dulci dulci dulcia dulcia dulcia dulcium dulcibus dulcibus"}}},
-    {"tres<ENTER>tria<ENTER>", {11, 4.3F, "2", "p", "tri",
-        {"tres tres tres trium tribus tribus", "tria tria tria trium tribus tribus"}}},
+         "dulce dulce dulce dulcis dulci dulci dulcia dulcia dulcia dulcium dulcibus dulcibus"}, ClassVariant::neuter_in_second_datum}},
+    {"tres<ENTER>tria<ENTER>", {11, 4, "2", "p", "tri",
+        {"tres tres tres trium tribus tribus", "tria tria tria trium tribus tribus"}, ClassVariant::neuter_in_second_datum}},
     // Three data: the rule row is left as it was (0 on a fresh program).
     {"bonus<ENTER>bona<ENTER>bonum<ENTER>", {0, 1, "3", "", "bono",
         {"bonus bone bonum boni bono bono boni boni bonos bonorum bonis bonis",
@@ -207,15 +213,15 @@ TEST(NounAnalysis, GenitivePluralQuestionIsTitledWithTheEntry) {
   const std::string& text = analysis.run.shots.at("question").text;
   EXPECT_NE(text.find("pes  pedis  es un"), std::string::npos);
   EXPECT_NE(text.find("masculino y tiene gen. pl. -um"), std::string::npos);
-  EXPECT_EQ(analysis.noun.gender, "m");
-  EXPECT_FLOAT_EQ(analysis.noun.class_code, 3);
+  EXPECT_EQ(analysis.noun.gender, NounGender::masculine);
+  EXPECT_EQ(analysis.noun.stem_class, 3);
 }
 
 TEST(NounAnalysis, GenderQuestionOffersMasculineFirst) {
   const Analysis analysis = analyse_typed("rosa<ENTER>rosae<ENTER><SHOT question><ENTER>");
   const std::string& text = analysis.run.shots.at("question").text;
   EXPECT_NE(text.find("¿Qué género tiene este nombre?"), std::string::npos);
-  EXPECT_EQ(analysis.noun.gender, "m");  // ENTER on the first option
+  EXPECT_EQ(analysis.noun.gender, NounGender::masculine);  // ENTER on the first option
 }
 
 TEST(NounAnalysis, UnrecognisedEntrySaysSoOnRow22AndWaitsForAKey) {
@@ -231,7 +237,7 @@ TEST(NounAnalysis, UnrecognisedEntrySaysSoOnRow22AndWaitsForAKey) {
     const Analysis analysis = analyse_typed(std::string(entry.keys) + "<SHOT message>x");
     ASSERT_EQ(analysis.run.status, 0) << "the message must wait for one key";
     EXPECT_FALSE(analysis.recognised);
-    EXPECT_FLOAT_EQ(analysis.noun.class_code, 0);
+    EXPECT_EQ(analysis.noun.stem_class, 0);
     const auto& shot = analysis.run.shots.at("message");
     EXPECT_EQ(shot.row(22).substr(14, 29), "No me suena. Pulsa una tecla.");
     EXPECT_EQ(shot.colour(22, 15), "04");
@@ -287,11 +293,11 @@ const Expected ExampleResults[24] = {
     {0, 1, "3", "p", "ducento", {"ducenti ducenti ducentos ducentorum ducentis ducentis",
                                  "ducentae ducentae ducentas ducentarum ducentis ducentis",
                                  "ducenta ducenta ducenta ducentorum ducentis ducentis"}},
-    {5, 3.3F, "2", "", "melior", {"melior melior meliorem melioris meliori meliore meliores meliores meliores meliorum melioribus melioribus",
-                                  "melius melius melius melioris meliori meliore meliora meliora meliora meliorum melioribus melioribus"}},
-    {13, 4.3F, "2", "", "dulci", {"dulcis dulcis dulcem dulcis dulci dulci dulces dulces dulces dulcium dulcibus dulcibus",
-                                  "dulce dulce dulce dulcis dulci dulci dulcia dulcia dulcia dulcium dulcibus dulcibus"}},
-    {11, 4.3F, "2", "p", "tri", {"tres tres tres trium tribus tribus", "tria tria tria trium tribus tribus"}},
+    {5, 3, "2", "", "melior", {"melior melior meliorem melioris meliori meliore meliores meliores meliores meliorum melioribus melioribus",
+                                  "melius melius melius melioris meliori meliore meliora meliora meliora meliorum melioribus melioribus"}, ClassVariant::neuter_in_second_datum},
+    {13, 4, "2", "", "dulci", {"dulcis dulcis dulcem dulcis dulci dulci dulces dulces dulces dulcium dulcibus dulcibus",
+                                  "dulce dulce dulce dulcis dulci dulci dulcia dulcia dulcia dulcium dulcibus dulcibus"}, ClassVariant::neuter_in_second_datum},
+    {11, 4, "2", "p", "tri", {"tres tres tres trium tribus tribus", "tria tria tria trium tribus tribus"}, ClassVariant::neuter_in_second_datum},
 };
 // clang-format on
 
@@ -325,25 +331,25 @@ struct VerbCase {
   std::string_view present;
   std::string_view perfect;
   std::string_view supine;
-  int voice = 0;
+  PresentVoice voice = PresentVoice::none;
   int conjugation = 0;
   std::string_view present_stem;
 };
 
 // clang-format off
 const VerbCase VerbResults[12] = {
-    {"amo",    "amavi",  "amatum",  1, 1, "am"},
-    {"moneo",  "monui",  "monitum", 1, 2, "mone"},
-    {"duco",   "duxi",   "ductum",  1, 3, "duc"},
-    {"capio",  "cepi",   "captum",  1, 4, "cap"},
-    {"audio",  "audivi", "auditum", 1, 5, "audi"},
-    {"sto",    "steti",  "statum",  1, 1, "st"},
-    {"rideo",  "risi",   "risum",   1, 2, "ride"},
-    {"cano",   "cecini", "cantum",  1, 3, "can"},
-    {"tango",  "tetigi", "tactum",  1, 3, "tang"},
-    {"for",    "",       "fatus",   2, 1, "f"},
-    {"loquor", "",       "locutus", 2, 3, "loqu"},
-    {"gaudeo", "",       "gavisus", 1, 2, "gaude"},
+    {"amo",    "amavi",  "amatum",  act, 1, "am"},
+    {"moneo",  "monui",  "monitum", act, 2, "mone"},
+    {"duco",   "duxi",   "ductum",  act, 3, "duc"},
+    {"capio",  "cepi",   "captum",  act, 4, "cap"},
+    {"audio",  "audivi", "auditum", act, 5, "audi"},
+    {"sto",    "steti",  "statum",  act, 1, "st"},
+    {"rideo",  "risi",   "risum",   act, 2, "ride"},
+    {"cano",   "cecini", "cantum",  act, 3, "can"},
+    {"tango",  "tetigi", "tactum",  act, 3, "tang"},
+    {"for",    "",       "fatus",   dep, 1, "f"},
+    {"loquor", "",       "locutus", dep, 3, "loqu"},
+    {"gaudeo", "",       "gavisus", act, 2, "gaude"},
 };
 // clang-format on
 
@@ -367,7 +373,7 @@ TEST(VerbExamplesChooser, FillsTheEntryFieldsOfTheVerb) {
     EXPECT_EQ(verb.voice, expected.voice);
     EXPECT_EQ(verb.conjugation, expected.conjugation);
     EXPECT_EQ(verb.present_stem, expected.present_stem);
-    EXPECT_FLOAT_EQ(noun.class_code, 0) << "a verb leaves the current noun alone";
+    EXPECT_EQ(noun.stem_class, 0) << "a verb leaves the current noun alone";
   }
 }
 
@@ -472,9 +478,10 @@ std::vector<DrawnText> verbal_form_table(std::string_view form, int rule, std::s
   const auto run = run_on_program("<SHOT table>x", [&](Program& program) {
     program.settings.font_code = font_code;
     NounState& noun = program.noun;
-    noun.class_code = 0;
-    noun.gender.clear();
-    noun.number.clear();
+    noun.stem_class = 0;
+    noun.variant = ClassVariant::none;
+    noun.gender = NounGender::none;
+    noun.number = NounNumber::both;
     noun.datum3.clear();
     noun.datum1 = form;
     noun.datum2 = form;

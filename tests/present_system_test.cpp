@@ -64,7 +64,7 @@ TEST(PresentSystem, AmoInTheThreeMoods) {
 }
 
 TEST(PresentSystem, DeponentShowsOnlyThePassive) {
-  const testing::VerbEntry hortor{"hortor", "", "hortatus", 2, 1, "hort"};
+  const testing::VerbEntry hortor{"hortor", "", "hortatus", PresentVoice::deponent, 1, "hort"};
   const auto run = run_verb_screen(hortor, show_present_system, "<SHOT ind><LEFT><SHOT imp><ESC>");
   EXPECT_EQ(run.status, 0);
   expect_columns(

@@ -11,6 +11,10 @@
 namespace vorsa {
 namespace {
 
+constexpr PresentVoice none = PresentVoice::none;
+constexpr PresentVoice act = PresentVoice::active;
+constexpr PresentVoice dep = PresentVoice::deponent;
+
 // From the main menu into the verbal menu, then "Escribir  un  verbo".
 constexpr std::string_view ToEntry = "43";
 
@@ -27,7 +31,7 @@ struct Case {
   std::string present_form;
   std::string perfect_form;
   std::string supine_form;
-  int voice;
+  PresentVoice voice;
   int conjugation;
   std::string present_stem;
   std::string perfect_stem;
@@ -39,47 +43,47 @@ struct Case {
 
 TEST(PrincipalParts, TypedPartsGiveTheVerb) {
   const Case cases[] = {
-      {"amo<ENTER>amavi<ENTER>amatum<ENTER>", "amo", "amavi", "amatum", 1, 1, "am", "amav", "amat",
+      {"amo<ENTER>amavi<ENTER>amatum<ENTER>", "amo", "amavi", "amatum", act, 1, "am", "amav", "amat",
        "amo   amavi   amatum", "primera  formas activas y pasivas", "pasivo"},
-      {"moneo<ENTER>monui<ENTER>monitum<ENTER>", "moneo", "monui", "monitum", 1, 2, "mone", "monu", "monit",
+      {"moneo<ENTER>monui<ENTER>monitum<ENTER>", "moneo", "monui", "monitum", act, 2, "mone", "monu", "monit",
        "moneo   monui   monitum", "segunda  formas activas y pasivas", "pasivo"},
-      {"capio<ENTER>cepi<ENTER>captum<ENTER>1", "capio", "cepi", "captum", 1, 4, "cap", "cep", "capt",
+      {"capio<ENTER>cepi<ENTER>captum<ENTER>1", "capio", "cepi", "captum", act, 4, "cap", "cep", "capt",
        "capio   cepi   captum", "mixta  formas activas y pasivas", "pasivo"},
-      {"sequor<ENTER>secutus<ENTER>2", "sequor", "", "secutus", 2, 3, "sequ", "", "secut", "sequor   secutus",
+      {"sequor<ENTER>secutus<ENTER>2", "sequor", "", "secutus", dep, 3, "sequ", "", "secut", "sequor   secutus",
        "tercera  formas pasivas", "activo"},
       // Beside an active perfect the participle is passive, present or not.
-      {"<ENTER>coepi<ENTER>coeptum<ENTER>", "", "coepi", "coeptum", 0, 0, "", "coep", "coept", "coepi   coeptum",
+      {"<ENTER>coepi<ENTER>coeptum<ENTER>", "", "coepi", "coeptum", none, 0, "", "coep", "coept", "coepi   coeptum",
        "  formas pasivas", "pasivo"},
-      {"<ENTER>amavi<ENTER>amatum<ENTER>", "", "amavi", "amatum", 0, 0, "", "amav", "amat", "amavi   amatum",
+      {"<ENTER>amavi<ENTER>amatum<ENTER>", "", "amavi", "amatum", none, 0, "", "amav", "amat", "amavi   amatum",
        "  formas pasivas", "pasivo"},
-      {"vereor<ENTER>veritus<ENTER>", "vereor", "", "veritus", 2, 2, "vere", "", "verit", "vereor   veritus",
+      {"vereor<ENTER>veritus<ENTER>", "vereor", "", "veritus", dep, 2, "vere", "", "verit", "vereor   veritus",
        "segunda  formas pasivas", "activo"},
       // ESC puts away the lexicon's audio, offered for the lone present.
-      {"audio<ENTER><ESC><ENTER><ENTER>1", "audio", "", "", 1, 4, "aud", "", "", "audio   ",
+      {"audio<ENTER><ESC><ENTER><ENTER>1", "audio", "", "", act, 4, "aud", "", "", "audio   ",
        "mixta  formas activas y pasivas", "activo"},
-      {"audio<ENTER>audivi<ENTER>auditum<ENTER>2", "audio", "audivi", "auditum", 1, 5, "audi", "audiv", "audit",
+      {"audio<ENTER>audivi<ENTER>auditum<ENTER>2", "audio", "audivi", "auditum", act, 5, "audi", "audiv", "audit",
        "audio   audivi   auditum", "cuarta  formas activas y pasivas", "pasivo"},
-      {"audio<ENTER>audivi<ENTER><ENTER><ENTER>", "audio", "audivi", "", 1, 4, "aud", "audiv", "", "audio   audivi   ",
-       "mixta  formas activas y pasivas", "pasivo"},
-      {"partior<ENTER>partitus<ENTER>2", "partior", "", "partitus", 2, 5, "parti", "", "partit", "partior   partitus",
+      {"audio<ENTER>audivi<ENTER><ENTER><ENTER>", "audio", "audivi", "", act, 4, "aud", "audiv", "",
+       "audio   audivi   ", "mixta  formas activas y pasivas", "pasivo"},
+      {"partior<ENTER>partitus<ENTER>2", "partior", "", "partitus", dep, 5, "parti", "", "partit", "partior   partitus",
        "cuarta  formas pasivas", "activo"},
       // A participle in -atus on the present's stem tells the first conjugation.
-      {"hortor<ENTER>hortatus<ENTER>", "hortor", "", "hortatus", 2, 1, "hort", "", "hortat", "hortor   hortatus",
+      {"hortor<ENTER>hortatus<ENTER>", "hortor", "", "hortatus", dep, 1, "hort", "", "hortat", "hortor   hortatus",
        "primera  formas pasivas", "activo"},
-      {"cognosco<ENTER>cognovi<ENTER>cognitum<ENTER>2", "cognosco", "cognovi", "cognitum", 1, 3, "cognosc", "cognov",
+      {"cognosco<ENTER>cognovi<ENTER>cognitum<ENTER>2", "cognosco", "cognovi", "cognitum", act, 3, "cognosc", "cognov",
        "cognit", "cognosco   cognovi   cognitum", "tercera  formas activas y pasivas", "pasivo"},
       // The second supine and a future participle in the supine's place.
-      {"amo<ENTER>amavi<ENTER>amatu<ENTER>", "amo", "amavi", "amatu", 1, 1, "am", "amav", "amat", "amo   amavi   amatu",
-       "primera  formas activas y pasivas", "pasivo"},
-      {"caleo<ENTER>calui<ENTER>caliturus<ENTER>", "caleo", "calui", "caliturus", 1, 2, "cale", "calu", "calit",
+      {"amo<ENTER>amavi<ENTER>amatu<ENTER>", "amo", "amavi", "amatu", act, 1, "am", "amav", "amat",
+       "amo   amavi   amatu", "primera  formas activas y pasivas", "pasivo"},
+      {"caleo<ENTER>calui<ENTER>caliturus<ENTER>", "caleo", "calui", "caliturus", act, 2, "cale", "calu", "calit",
        "caleo   calui   caliturus", "segunda  formas activas y pasivas", "pasivo"},
       // Blanks around a datum part data: they are not part of it.
-      {"amo <ENTER><ENTER><ENTER>1", "amo", "", "", 1, 1, "am", "", "", "amo   ", "primera  formas activas y pasivas",
+      {"amo <ENTER><ENTER><ENTER>1", "amo", "", "", act, 1, "am", "", "", "amo   ", "primera  formas activas y pasivas",
        "activo"},
       // Capitals are read as small letters: SEQUOR is the deponent sequor.
-      {"SEQUOR<ENTER><ESC><ENTER>2", "sequor", "", "", 2, 3, "sequ", "", "", "sequor   ", "tercera  formas pasivas",
+      {"SEQUOR<ENTER><ESC><ENTER>2", "sequor", "", "", dep, 3, "sequ", "", "", "sequor   ", "tercera  formas pasivas",
        "activo"},
-      {"<ENTER><ENTER><ENTER>", "", "", "", 0, 0, "", "", "", "", "  formas pasivas", "activo"},
+      {"<ENTER><ENTER><ENTER>", "", "", "", none, 0, "", "", "", "", "  formas pasivas", "activo"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);

@@ -107,18 +107,18 @@ struct VerbEntry {
   std::string present;
   std::string perfect;
   std::string supine;
-  int voice = 0;
+  PresentVoice voice = PresentVoice::none;
   int conjugation = 0;
   std::string present_stem;
 };
 
-inline const VerbEntry Amo{"amo", "amavi", "amatum", 1, 1, "am"};
-inline const VerbEntry Loquor{"loquor", "", "locutus", 2, 3, "loqu"};
-inline const VerbEntry Gaudeo{"gaudeo", "", "gavisus", 1, 2, "gaude"};
-inline const VerbEntry Capio{"capio", "cepi", "captum", 1, 4, "cap"};
-inline const VerbEntry AmoPresentOnly{"amo", "", "", 1, 1, "am"};
-inline const VerbEntry AmaviAmatum{"", "amavi", "amatum", 0, 0, ""};
-inline const VerbEntry MeminiPerfectOnly{"", "memini", "", 0, 0, ""};
+inline const VerbEntry Amo{"amo", "amavi", "amatum", PresentVoice::active, 1, "am"};
+inline const VerbEntry Loquor{"loquor", "", "locutus", PresentVoice::deponent, 3, "loqu"};
+inline const VerbEntry Gaudeo{"gaudeo", "", "gavisus", PresentVoice::active, 2, "gaude"};
+inline const VerbEntry Capio{"capio", "cepi", "captum", PresentVoice::active, 4, "cap"};
+inline const VerbEntry AmoPresentOnly{"amo", "", "", PresentVoice::active, 1, "am"};
+inline const VerbEntry AmaviAmatum{"", "amavi", "amatum", PresentVoice::none, 0, ""};
+inline const VerbEntry MeminiPerfectOnly{"", "memini", "", PresentVoice::none, 0, ""};
 
 inline void set_verb(Program& program, const VerbEntry& entry) {
   VerbState& verb = program.verb;

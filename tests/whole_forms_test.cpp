@@ -19,8 +19,8 @@ namespace {
 using testing::VectorScreen;
 using testing::VerbEntry;
 
-const VerbEntry Cognosco{"cognosco", "cognovi", "cognitum", 1, 3, "cognosc"};
-const VerbEntry Hortor{"hortor", "", "hortatus", 2, 1, "hort"};
+const VerbEntry Cognosco{"cognosco", "cognovi", "cognitum", PresentVoice::active, 3, "cognosc"};
+const VerbEntry Hortor{"hortor", "", "hortatus", PresentVoice::deponent, 1, "hort"};
 
 // The screens of a verb with the keys that show each and leave it.
 struct VerbScreen {
@@ -75,7 +75,7 @@ TEST(WholeForms, AFormIsCutToAsManyLettersAsFitItsColumn) {
   for (int i = 0; i < 20; ++i) {
     stem += "ab";
   }
-  const VerbEntry huge{stem + "o", stem + "avi", stem + "atum", 1, 1, stem};
+  const VerbEntry huge{stem + "o", stem + "avi", stem + "atum", PresentVoice::active, 1, stem};
   for (const std::string font_code : {"f00", "f02"}) {
     SCOPED_TRACE(font_code);
     const int style = letter_style(font_code);

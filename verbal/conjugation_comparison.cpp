@@ -44,7 +44,7 @@ std::array<Paradigm, 5> model_paradigms(const Program& program) {
     verb.present_form = ModelVerbs[c].present;
     verb.present_stem = ModelVerbs[c].stem;
     verb.conjugation = static_cast<int>(c) + 1;
-    verb.voice = 1;
+    verb.voice = PresentVoice::active;
     complete_verb_state(verb, program.verbal_tables);
     paradigms[c] =
         verb_paradigm(verb, program.verbal_tables, program.nominal_tables, VerbParts{.present_system = true});

@@ -51,14 +51,14 @@ constexpr int QuestionFirstRow = 14;
 constexpr int QuestionRows = 8;
 constexpr int OfferRow = QuestionFirstRow;  // the lexicon's entry of a lone present
 
-const Prompt& prompt_of(int datum, int voice) {
+const Prompt& prompt_of(int datum, PresentVoice voice) {
   if (datum == 1) {
     return PresentPrompt;
   }
   if (datum == 2) {
     return PerfectPrompt;
   }
-  return voice == 2 ? ParticiplePrompt : SupinePrompt;
+  return voice == PresentVoice::deponent ? ParticiplePrompt : SupinePrompt;
 }
 
 void write_prompt(Screen& screen, const Prompt& prompt) {
@@ -130,7 +130,7 @@ void redraw(Program& program, const std::vector<TakenLine>& lines, const Present
     screen.set_text_colour(colour::emphasis);
     screen.write(line.typed);
     screen.set_text_colour(colour::text);
-    if (line.datum == 1 && present.voice != 0 && !present.needs_conjugation()) {
+    if (line.datum == 1 && present.voice != PresentVoice::none && !present.needs_conjugation()) {
       write_dictionary_line(program, make_verb({parts.present, "", ""}, present, program.verbal_tables));
     }
   }
@@ -143,7 +143,8 @@ void say(Screen& screen, std::string_view message) { say_and_wait(screen, Messag
 // present names ("fero" with "tollo"): they never reach the verb.
 std::optional<EntryProblem> contradiction_of(const Program& program, const PrincipalParts& parts,
                                              const PresentAnalysis& present, std::string_view typed) {
-  if (present.voice == 0 || check_irregular_parts(parts, present) != PartsCheck::contradict_irregular_verb) {
+  if (present.voice == PresentVoice::none ||
+      check_irregular_parts(parts, present) != PartsCheck::contradict_irregular_verb) {
     return std::nullopt;
   }
   const VerbState own = make_verb({parts.present, "", ""}, present, program.verbal_tables);
@@ -213,7 +214,7 @@ void enter_principal_parts(Program& program) {
       // second person or infinitive typed with it, told the conjugation.
       const std::string& present_form = reading.parts.present;
       present = analyse_present(present_form, reading.conjugation_answer);
-      if (present.voice != 0 && !present.needs_conjugation()) {
+      if (present.voice != PresentVoice::none && !present.needs_conjugation()) {
         write_dictionary_line(program, make_verb({present_form, "", ""}, present, program.verbal_tables));
       }
       // Parts typed on the present's line that are not the irregular verb's

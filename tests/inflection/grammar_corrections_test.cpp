@@ -60,7 +60,7 @@ TEST(GrammarCorrections, AblativeOfTheIStems) {
     const NounAnalysis analysis = analyse_noun({c.datum1, c.datum2, ""}, c.answers, tables);
     ASSERT_EQ(analysis.outcome, NounOutcome::declined);
     Texts ablatives = {ablative(analysis.noun, 1)};
-    if (analysis.noun.gender == "2") {
+    if (analysis.noun.gender == NounGender::two_column_adjective) {
       ablatives.push_back(ablative(analysis.noun, 2));
     }
     EXPECT_EQ(ablatives, split(c.ablative));
@@ -85,8 +85,8 @@ TEST(GrammarCorrections, ThirdDeclensionAdjectivesOfThreeTerminations) {
   ASSERT_EQ(acer.outcome, NounOutcome::declined);
   const NounState& noun = acer.noun;
   EXPECT_EQ(noun.entry_text, "acer  acris  acre");
-  EXPECT_EQ(noun.gender, "3");
-  EXPECT_EQ(class_code::stem_class_of(noun.class_code), stem_class::i_stem);
+  EXPECT_EQ(noun.gender, NounGender::three_column_adjective);
+  EXPECT_EQ(noun.stem_class, stem_class::i_stem);
   EXPECT_EQ(noun.stem, "acr");
   EXPECT_EQ(cases_of(noun, 1), split("acer acer acrem acris acri acri acres acres acres acrium acribus acribus"));
   EXPECT_EQ(cases_of(noun, 2), split("acris acris acrem acris acri acri acres acres acres acrium acribus acribus"));
@@ -125,8 +125,9 @@ TEST(GrammarCorrections, ThirdDeclensionAdjectivesOfThreeTerminations) {
 
   // Nouns in -er -ris and every other entry in -is are analysed as before.
   EXPECT_EQ(analyse_noun({"acer", "aceris", ""}, {}, tables).question, NounQuestion::gender_and_genitive_plural);
-  EXPECT_EQ(analyse_noun({"pater", "patris", ""}, {}, tables).noun.gender, "m");  // the noun, with its -um
-  EXPECT_EQ(analyse_noun({"celer", "celeris", "celere"}, {}, tables).noun.gender, "3");
+  EXPECT_EQ(analyse_noun({"pater", "patris", ""}, {}, tables).noun.gender,
+            NounGender::masculine);  // the noun, with its -um
+  EXPECT_EQ(analyse_noun({"celer", "celeris", "celere"}, {}, tables).noun.gender, NounGender::three_column_adjective);
   EXPECT_FALSE(needs_third_datum("acer", "acris"));
 }
 

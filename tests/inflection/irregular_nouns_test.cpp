@@ -11,6 +11,7 @@
 #include "inflection/noun_analysis.hpp"
 #include "tables/nominal_tables.hpp"
 #include "tests/inflection/lists.hpp"
+#include "tests/inflection/noun_codes.hpp"
 
 namespace vorsa {
 namespace {
@@ -73,7 +74,7 @@ TEST(IrregularNouns, EveryCaseWithTheFormsBesideIt) {
     SCOPED_TRACE(c.datum1 + " " + c.datum2);
     const NounAnalysis analysis = analyse_noun({c.datum1, c.datum2, ""}, c.answers, tables());
     ASSERT_EQ(analysis.outcome, NounOutcome::declined);
-    EXPECT_EQ(analysis.noun.gender, c.gender);
+    EXPECT_EQ(analysis.noun.gender, testing::gender_code(c.gender));
     EXPECT_EQ(cases_with_alternatives(analysis.noun), split(c.forms));
   }
 }
@@ -90,8 +91,8 @@ TEST(IrregularNouns, NoQuestionForANounWhoseGenderIsKnown) {
 
 TEST(IrregularNouns, IuppiterHasNoPluralAndDomusItsOwnLocative) {
   const NounState iuppiter = analyse_noun({"iuppiter", "iovis", ""}, {}, tables()).noun;
-  EXPECT_EQ(iuppiter.number, "s");
-  EXPECT_EQ(iuppiter.gender, "m");
+  EXPECT_EQ(iuppiter.number, NounNumber::singular_only);
+  EXPECT_EQ(iuppiter.gender, NounGender::masculine);
   const Texts all = cases_of(iuppiter);
   const Texts singular(all.begin(), all.begin() + 6);
   EXPECT_EQ(singular, split("iuppiter iuppiter iovem iovis iovi iove"));

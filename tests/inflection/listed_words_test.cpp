@@ -115,8 +115,8 @@ TEST(ListedWords, ThirdDeclensionGenitivePluralInUm) {
       {{"celer", "celeris", ""}, {}, "abl.sg.f", "celeri"},
       // The genitive plural told beside the questions is obeyed for any
       // noun in -is, listed or parisyllabic.
-      {{"canis", "canis", ""}, {0, 1, GenitivePluralInIum}, "gen.pl", "canium"},
-      {{"civis", "civis", ""}, {0, 1, GenitivePluralInUm}, "gen.pl", "civum"},
+      {{"canis", "canis", ""}, {0, 1, GenitivePlural::ium}, "gen.pl", "canium"},
+      {{"civis", "civis", ""}, {0, 1, GenitivePlural::um}, "gen.pl", "civum"},
       {{"civis", "civis", ""}, {0, 1}, "gen.pl", "civium"},
       {{"mare", "maris", ""}, {}, "gen.pl", "marium"},
   };

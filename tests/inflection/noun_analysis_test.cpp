@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inflection/examples.hpp"
+#include "tests/inflection/noun_codes.hpp"
 
 namespace vorsa {
 namespace {
@@ -83,7 +84,7 @@ TEST(NounAnalysis, TypedEntriesWithTheirAnswersGiveEveryForm) {
     SCOPED_TRACE(c.entry.datum1 + " " + c.entry.datum2);
     const NounAnalysis analysis = analyse_noun(c.entry, c.answers, tables);
     ASSERT_EQ(analysis.outcome, NounOutcome::declined);
-    EXPECT_EQ(analysis.noun.gender, c.gender);
+    EXPECT_EQ(analysis.noun.gender, testing::gender_code(c.gender));
     for (int slot = 1; slot <= 3; ++slot) {
       const std::string_view expected = c.slots[static_cast<std::size_t>(slot - 1)];
       if (!expected.empty()) {
@@ -141,10 +142,10 @@ TEST(NounAnalysis, AsksOnlyWhatTheEndingsLeaveOpen) {
   const NounState turris = analyse_noun({"turris", "turris"}, {0, 2}, tables).noun;
   EXPECT_EQ(turris.forms[1][case_slot::gen_pl].whole(), "turrium");
   const NounState mons = analyse_noun({"mons", "montis"}, {5, 0}, tables).noun;
-  EXPECT_EQ(mons.gender, "m");
+  EXPECT_EQ(mons.gender, NounGender::masculine);
   EXPECT_EQ(mons.forms[1][case_slot::gen_pl].whole(), "montium");
   const NounState vetus = analyse_noun({"vetus", "veteris"}, {4, 0}, tables).noun;
-  EXPECT_EQ(vetus.gender, "2") << "an adjective of one termination";
+  EXPECT_EQ(vetus.gender, NounGender::two_column_adjective) << "an adjective of one termination";
   EXPECT_EQ(vetus.forms[2][case_slot::nom_pl].whole(), "vetera");
 }
 
@@ -188,8 +189,8 @@ TEST(NounExamples, EveryExampleIsDeclinedWithoutAQuestion) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.chosen);
     const NounState noun = noun_from_example(c.chosen, tables);
-    EXPECT_EQ(noun.gender, c.gender);
-    EXPECT_EQ(noun.number, c.number);
+    EXPECT_EQ(noun.gender, testing::gender_code(c.gender));
+    EXPECT_EQ(noun.number, testing::number_code(c.number));
     EXPECT_EQ(noun.forms[static_cast<std::size_t>(c.slot)][static_cast<std::size_t>(c.case_position)].whole(), c.form);
   }
 }

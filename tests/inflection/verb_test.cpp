@@ -15,6 +15,10 @@
 namespace vorsa {
 namespace {
 
+constexpr PresentVoice none = PresentVoice::none;
+constexpr PresentVoice act = PresentVoice::active;
+constexpr PresentVoice dep = PresentVoice::deponent;
+
 VerbState typed_verb(const PrincipalParts& parts, int answer, const VerbalTables& tables) {
   return make_verb(parts, analyse_present(parts.present, answer), tables);
 }
@@ -32,16 +36,16 @@ TEST(PresentAnalysis, TheStemDecidesOrTwoConjugationsAreOffered) {
   struct Case {
     std::string_view present;
     int answer;
-    int voice;
+    PresentVoice voice;
     int conjugation;
     std::string_view stem;
     int first_choice;  // the conjugation offered first; 0 when nothing is asked
   };
   const Case cases[] = {
-      {"amo", 0, 1, 0, "am", 1},     {"amo", 1, 1, 1, "am", 1},      {"rego", 2, 1, 3, "reg", 1},
-      {"moneo", 0, 1, 2, "mone", 0}, {"vereor", 0, 2, 2, "vere", 0}, {"capio", 1, 1, 4, "cap", 4},
-      {"audio", 2, 1, 5, "audi", 4}, {"sequor", 2, 2, 3, "sequ", 1}, {"patior", 1, 2, 4, "pat", 4},
-      {"amo", 3, 1, 0, "am", 1},     {"", 0, 0, 0, "", 0},
+      {"amo", 0, act, 0, "am", 1},     {"amo", 1, act, 1, "am", 1},      {"rego", 2, act, 3, "reg", 1},
+      {"moneo", 0, act, 2, "mone", 0}, {"vereor", 0, dep, 2, "vere", 0}, {"capio", 1, act, 4, "cap", 4},
+      {"audio", 2, act, 5, "audi", 4}, {"sequor", 2, dep, 3, "sequ", 1}, {"patior", 1, dep, 4, "pat", 4},
+      {"amo", 3, act, 0, "am", 1},     {"", 0, none, 0, "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.present) + " " + std::to_string(c.answer));
@@ -49,11 +53,11 @@ TEST(PresentAnalysis, TheStemDecidesOrTwoConjugationsAreOffered) {
     EXPECT_EQ(analysis.voice, c.voice);
     EXPECT_EQ(analysis.conjugation, c.conjugation);
     EXPECT_EQ(analysis.present_stem, c.stem);
-    EXPECT_EQ(analysis.needs_conjugation(), c.voice != 0 && c.conjugation == 0);
+    EXPECT_EQ(analysis.needs_conjugation(), c.voice != none && c.conjugation == 0);
     if (c.first_choice != 0) {
       EXPECT_EQ(analysis.choices[0].conjugation, c.first_choice);
       EXPECT_EQ(analysis.choices[1].conjugation, c.first_choice == 1 ? 3 : 5);
-      EXPECT_EQ(analysis.choices[0].deponent, c.voice == 2);
+      EXPECT_EQ(analysis.choices[0].deponent, c.voice == dep);
     }
   }
 }

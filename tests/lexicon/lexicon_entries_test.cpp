@@ -51,7 +51,7 @@ std::map<std::string, std::string> known_failures() {
 
 // The stem class the analysis gave, as the declension a dictionary names.
 int declension_of(const NounState& noun) {
-  switch (class_code::stem_class_of(noun.class_code)) {
+  switch (noun.stem_class) {
     case stem_class::first: return 1;
     case stem_class::second: return 2;
     case stem_class::consonant:
@@ -122,10 +122,10 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
   if (analysis.outcome != NounOutcome::declined) {
     return "not recognised, read as \"" + noun.datum1 + ", " + noun.datum2 + "\"";
   }
-  const bool declined_as_noun = noun.gender == "m" || noun.gender == "f" || noun.gender == "n" || noun.gender == "?";
+  const bool declined_as_noun = is_noun_gender(noun.gender) || noun.gender == NounGender::unknown;
   if (declined_as_noun != (entry.part == PartOfSpeech::noun)) {
-    return std::string("declined as ") + (declined_as_noun ? "a noun" : "an adjective") + " (gender code \"" +
-           noun.gender + "\")";
+    return std::string("declined as ") + (declined_as_noun ? "a noun" : "an adjective") + " (gender " +
+           std::to_string(static_cast<int>(noun.gender)) + ")";
   }
   if (const auto wrong = check_gender_mark(reading.gender, noun)) {
     return "the gender: " + entry_message(*wrong);
@@ -142,8 +142,8 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
     bool stated_found = genitive.ends_with("ium") == (entry.genitive_plural == StatedGenitivePlural::ium);
     // A noun with both genitives (sedium and sedum) has the other beside it.
     for (const Form& alternative : case_alternatives(noun, 1, case_slot::gen_pl, tables)) {
-      stated_found = stated_found ||
-                     alternative.whole().ends_with("ium") == (entry.genitive_plural == StatedGenitivePlural::ium);
+      stated_found =
+          stated_found || alternative.whole().ends_with("ium") == (entry.genitive_plural == StatedGenitivePlural::ium);
     }
     if (!stated_found) {
       return "the genitive plural is \"" + genitive + "\", the line states the other";
@@ -159,7 +159,7 @@ std::string verb_failure(const LexiconEntry& entry, const VerbalTables& tables) 
   }
   const PrincipalParts& parts = reading.parts;
   const PresentAnalysis present = analyse_present(parts.present, reading.conjugation_answer);
-  if (!parts.present.empty() && present.voice == 0) {
+  if (!parts.present.empty() && present.voice == PresentVoice::none) {
     return "the present \"" + parts.present + "\" is not recognised";
   }
   if (present.needs_conjugation()) {
@@ -169,8 +169,9 @@ std::string verb_failure(const LexiconEntry& entry, const VerbalTables& tables) 
     return "the parts contradict the irregular verb's own";
   }
   const VerbState verb = make_verb(parts, present, tables);
-  if ((entry.kind == VerbKind::deponent) != (verb.voice == 2)) {
-    return "voice " + std::to_string(verb.voice) + " where the line marks the verb " + std::string(entry.marks);
+  if ((entry.kind == VerbKind::deponent) != (verb.voice == PresentVoice::deponent)) {
+    return "voice " + std::to_string(static_cast<int>(verb.voice)) + " where the line marks the verb " +
+           std::string(entry.marks);
   }
   // A defective verb's forms are a row of the irregular verbs (odi, inquam).
   if (entry.irregular != (verb.irregular != 0) && entry.kind != VerbKind::defective) {
