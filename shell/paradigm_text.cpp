@@ -322,8 +322,6 @@ std::string row_label(const ParadigmBlock& block, const ParadigmRow& row, const 
   return "";
 }
 
-namespace {
-
 std::string_view case_word(Case grammatical_case) {
   switch (grammatical_case) {
     case Case::nominative: return "nominativo";
@@ -371,6 +369,8 @@ std::string_view gender_word(Gender gender) {
   }
   return "";
 }
+
+namespace {
 
 // The voice of a non-finite form as an adjective agrees with it:
 // "infinitivo perfecto activo", "participio perfecto pasivo".

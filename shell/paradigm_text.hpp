@@ -56,6 +56,12 @@ std::string degree_name(Degree degree);
 // "genitivo plural", "3ª persona del plural, pluscuamperfecto de
 // subjuntivo, voz pasiva, masculino", "infinitivo perfecto activo".
 std::string slot_name(const FormId& id);
+// The Spanish names of an identity's parts: "genitivo", "pluscuamperfecto",
+// "subjuntivo", "masculino y femenino"; empty for none.
+std::string_view case_word(Case grammatical_case);
+std::string_view tense_word(FormTense tense);
+std::string_view mood_word(Mood mood);
+std::string_view gender_word(Gender gender);
 // The tense and mood alone, "pluscuamperfecto de subjuntivo"; the case and
 // number alone, "genitivo plural".
 std::string tense_name(const FormId& id);

@@ -10,61 +10,11 @@ namespace vorsa {
 
 namespace {
 
-std::string_view case_name(Case grammatical_case) {
-  switch (grammatical_case) {
-    case Case::nominative: return "nominativo";
-    case Case::vocative: return "vocativo";
-    case Case::accusative: return "acusativo";
-    case Case::genitive: return "genitivo";
-    case Case::dative: return "dativo";
-    case Case::ablative: return "ablativo";
-    case Case::locative: return "locativo";
-    case Case::none: break;
-  }
-  return "";
-}
-
 std::string_view number_name(Number number) {
   switch (number) {
     case Number::singular: return "singular";
     case Number::plural: return "plural";
     case Number::none: break;
-  }
-  return "";
-}
-
-std::string_view gender_name(Gender gender) {
-  switch (gender) {
-    case Gender::masculine: return "masculino";
-    case Gender::feminine: return "femenino";
-    case Gender::neuter: return "neutro";
-    case Gender::masculine_feminine: return "masculino y femenino";
-    case Gender::none: break;
-  }
-  return "";
-}
-
-// With the article's contraction a school analysis writes before it:
-// "del presente", "del futuro perfecto".
-std::string_view tense_name(FormTense tense) {
-  switch (tense) {
-    case FormTense::present: return "presente";
-    case FormTense::imperfect: return "imperfecto";
-    case FormTense::future: return "futuro";
-    case FormTense::perfect: return "perfecto";
-    case FormTense::pluperfect: return "pluscuamperfecto";
-    case FormTense::future_perfect: return "futuro perfecto";
-    case FormTense::none: break;
-  }
-  return "";
-}
-
-std::string_view mood_name(Mood mood) {
-  switch (mood) {
-    case Mood::indicative: return "indicativo";
-    case Mood::subjunctive: return "subjuntivo";
-    case Mood::imperative: return "imperativo";
-    case Mood::none: break;
   }
   return "";
 }
@@ -81,12 +31,12 @@ std::string voice_adjective(FormVoice voice) {
 }
 
 std::string declined_text(const FormId& id, bool with_gender) {
-  std::string text(case_name(id.grammatical_case));
+  std::string text(case_word(id.grammatical_case));
   if (id.number != Number::none) {
     text += " " + std::string(number_name(id.number));
   }
   if (with_gender && id.gender != Gender::none) {
-    text += " " + std::string(gender_name(id.gender));
+    text += " " + std::string(gender_word(id.gender));
   }
   return text;
 }
@@ -94,10 +44,10 @@ std::string declined_text(const FormId& id, bool with_gender) {
 // "3ª pers. plural del pluscuamperfecto de subjuntivo, voz activa".
 std::string finite_text(const FormId& id) {
   std::string text = std::to_string(static_cast<int>(id.person)) + "\xA6 pers. " + std::string(number_name(id.number)) +
-                     " del " + std::string(tense_name(id.tense)) + " de " + std::string(mood_name(id.mood)) + ", voz " +
+                     " del " + std::string(tense_word(id.tense)) + " de " + std::string(mood_word(id.mood)) + ", voz " +
                      std::string(voice_name(id.voice));
   if (id.gender != Gender::none) {
-    text += ", " + std::string(gender_name(id.gender));
+    text += ", " + std::string(gender_word(id.gender));
   }
   return text;
 }
@@ -147,7 +97,7 @@ std::vector<ReadingLine> reading_lines(const std::vector<FormReading>& readings,
   for (std::size_t line = 0; line < lines.size(); ++line) {
     for (std::size_t g = 0; g < genders[line].size(); ++g) {
       lines[line].text += g == 0 ? " " : g + 1 == genders[line].size() ? " y " : ", ";
-      lines[line].text += gender_name(genders[line][g]);
+      lines[line].text += gender_word(genders[line][g]);
     }
   }
   return lines;
@@ -180,9 +130,9 @@ std::string reading_text(const FormId& id, bool with_gender) {
     case FormKind::periphrastic:
       return std::string("per\xA1") + "frasis " + (id.voice == FormVoice::active ? "activa" : "pasiva") + ": " +
              finite_text(id);
-    case FormKind::infinitive: return "infinitivo " + std::string(tense_name(id.tense)) + voice_adjective(id.voice);
+    case FormKind::infinitive: return "infinitivo " + std::string(tense_word(id.tense)) + voice_adjective(id.voice);
     case FormKind::participle:
-      return "participio " + std::string(tense_name(id.tense)) +
+      return "participio " + std::string(tense_word(id.tense)) +
              (id.grammatical_case == Case::none ? "" : ", " + declined_text(id, true));
     case FormKind::gerund:
       return "gerundio" + (id.grammatical_case == Case::none ? "" : ", " + declined_text(id, false));
