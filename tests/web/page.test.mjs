@@ -383,16 +383,18 @@ describe('the page in a real browser', () => {
   test('F11 shows the picture full screen and back', async () => {
     const page = await openPage();
     await pressKeys(page, '<F11>');
-    await page.waitForFunction(() => document.fullscreenElement?.id === 'marco', { polling: 'mutation' });
+    // Entering full screen changes no element, so the wait looks again every 50 ms.
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'marco', { polling: 50 });
     await pressKeys(page, '<F11>');
-    await page.waitForFunction(() => document.fullscreenElement === null, { polling: 'mutation' });
+    await page.waitForFunction(() => document.fullscreenElement === null, { polling: 50 });
     await closePage(page);
   });
 
   test('leaving the program in full screen leaves full screen, where "Empezar de nuevo" is seen and focused', async () => {
     const page = await openPage();
     await pressKeys(page, '<F11>');
-    await page.waitForFunction(() => document.fullscreenElement?.id === 'marco', { polling: 'mutation' });
+    // Entering full screen changes no element, so the wait looks again every 50 ms.
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'marco', { polling: 50 });
     await pressKeys(page, '<ESC>');
     await untilIdle(page);
     assert.equal(await page.$eval('#pantalla', (canvas) => canvas.dataset.state), 'ended');
