@@ -9,6 +9,7 @@
 #include "inflection/entry_text.hpp"
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "inflection/verb_paradigms.hpp"
 #include "tables/alternative_exchange.hpp"
 #include "tables/pronoun_tables.hpp"
 
@@ -229,7 +230,18 @@ void FormReader::build_index() {
   for (std::size_t index = 0; index < lexicon_size(); ++index) {
     const LexiconEntry entry = lexicon_entry(index);
     std::set<std::string> stems;
-    if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables_, verbal_tables_)) {
+    // A regular verb's every form starts with one of its three stems (amat
+    // of amatus sum and amaturus, am of amandi): they are enough to find it,
+    // without building its whole paradigm here. A verb with forms of its own
+    // (sum, fero, the compounds of facio) is looked through whole.
+    const std::optional<VerbState> verb = entry_verb(entry, verbal_tables_);
+    if (verb && paradigm_of(*verb) == nullptr) {
+      for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
+        if (!stem->empty()) {
+          stems.insert(fold_latin(*stem));
+        }
+      }
+    } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables_, verbal_tables_)) {
       for (const ParadigmCell& cell : paradigm->cells) {
         stems.insert(fold_latin(cell.form.stem));
         for (const Form& alternative : cell.alternatives) {

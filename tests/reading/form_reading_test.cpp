@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,6 +134,25 @@ TEST(FormReading, TypedNounsLearnTheirMeaning) {
     ASSERT_EQ(analysis.outcome, NounOutcome::declined);
     learn_from_lexicon(analysis.noun, tables);
     EXPECT_EQ(analysis.noun.meaning, c.meaning);
+  }
+}
+
+// Every form of a lemma, of every kind of word, reads back to that lemma:
+// the index finds each one by its stems.
+TEST(FormReading, EveryFormOfALemmaReadsBackToIt) {
+  for (const char* lemma : {"amo", "moneo", "capio", "audio", "sequor", "efficio", "fero", "eo", "possum", "venio",
+                            "rosa", "rex", "bonus", "acer", "hic"}) {
+    const std::vector<LexiconEntry> entries = find_lemma(lemma);
+    ASSERT_FALSE(entries.empty()) << lemma;
+    const Paradigm* paradigm = reader().paradigm(entries.front().index);
+    ASSERT_NE(paradigm, nullptr) << lemma;
+    for (const ParadigmCell& cell : paradigm->cells) {
+      const std::vector<FormReading> readings = reader().read(cell.form.whole());
+      const bool found = std::any_of(readings.begin(), readings.end(), [&](const FormReading& reading) {
+        return reading.entry == entries.front().index && reading.id == cell.id;
+      });
+      EXPECT_TRUE(found) << lemma << ": " << cell.form.whole() << " " << key_text(cell.id);
+    }
   }
 }
 
