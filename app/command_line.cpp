@@ -66,7 +66,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
         errno = 0;
         const unsigned long long seed = std::strtoull(text->c_str(), &end, 10);
         if (text->empty() || *end != '\0' || errno != 0 || (*text)[0] == '-') {
-          line.error = "--semilla takes a whole number, not '" + *text + "'";
+          line.error = message::fill(message::SeedNotANumber, {quoted_input(*text)});
         } else {
           line.seed = seed;
         }
@@ -75,7 +75,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
       if (const auto text = value(argument)) {
         line.date = parse_day(*text);
         if (!line.date) {
-          line.error = "--fecha takes a date AAAA-MM-DD, not '" + *text + "'";
+          line.error = message::fill(message::DateNotADate, {quoted_input(*text)});
         }
       }
     } else {
@@ -86,7 +86,7 @@ CommandLine parse_command_line(const std::vector<std::string>& arguments) {
     line.error = std::string(message::WindowOrHeadless);
   }
   if (!line.error && line.date && !line.headless_script) {
-    line.error = "--fecha is for headless runs; the window takes the day from the clock";
+    line.error = std::string(message::DateOnlyHeadless);
   }
   return line;
 }

@@ -73,7 +73,7 @@ std::string make_folder(const std::filesystem::path& folder) {
   }
   struct stat status {};
   if (::stat(folder.c_str(), &status) == 0) {
-    return S_ISDIR(status.st_mode) ? std::string() : folder.string() + " is not a folder";
+    return S_ISDIR(status.st_mode) ? std::string() : message::fill(message::NotAFolder, {folder.string()});
   }
   if (folder.has_relative_path() && folder.parent_path() != folder) {
     if (std::string why = make_folder(folder.parent_path()); !why.empty()) {
@@ -81,7 +81,7 @@ std::string make_folder(const std::filesystem::path& folder) {
     }
   }
   if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-    return "cannot make the folder " + folder.string() + " (" + reason(errno) + ")";
+    return message::fill(message::FolderNotCreated, {folder.string(), reason(errno)});
   }
   return {};
 }
@@ -238,14 +238,14 @@ std::filesystem::path default_progress_file(const char* xdg_data_home, const cha
 ProgressFileReading read_progress_file(const std::filesystem::path& file) {
   ProgressFileReading result;
   const auto complain = [&](const std::string& why) {
-    result.complaints.push_back(file.string() + ": " + why + "; the practice starts without it");
+    result.complaints.push_back(message::fill(message::ProgressNotRead, {file.string(), why}));
     return result;
   };
   // O_NONBLOCK: opening a fifo for reading would otherwise wait for a writer.
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (descriptor < 0) {
     const int error = errno;
-    return error == ENOENT ? result : complain("cannot be read (" + reason(error) + ")");
+    return error == ENOENT ? result : complain(message::fill(message::CannotBeRead, {reason(error)}));
   }
   std::string text;
   const auto give_up = [&](const std::string& why) {
@@ -254,10 +254,10 @@ ProgressFileReading read_progress_file(const std::filesystem::path& file) {
   };
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    return give_up("is not a regular file");
+    return give_up(std::string(message::IsNoRegularFile));
   }
   if (static_cast<std::uintmax_t>(status.st_size) > LargestFileBytes) {
-    return give_up("is larger than " + std::to_string(LargestFileBytes) + " bytes");
+    return give_up(message::fill(message::LargerThan, {std::to_string(LargestFileBytes)}));
   }
   char buffer[4096];
   for (;;) {
@@ -266,7 +266,7 @@ ProgressFileReading read_progress_file(const std::filesystem::path& file) {
       continue;
     }
     if (count < 0) {
-      return give_up("cannot be read (" + reason(errno) + ")");
+      return give_up(message::fill(message::CannotBeRead, {reason(errno)}));
     }
     if (count == 0) {
       break;
@@ -284,7 +284,7 @@ ProgressFileReading read_progress_file(const std::filesystem::path& file) {
 
 std::optional<std::string> write_progress_file(const std::filesystem::path& file, const std::string& text) {
   const auto complaint = [&file](const std::string& why) {
-    return file.string() + ": the progress cannot be kept: " + why;
+    return message::fill(message::ProgressNotKept, {file.string(), why});
   };
   const std::filesystem::path folder = file.parent_path();
   if (std::string why = make_folder(folder); !why.empty()) {
@@ -294,7 +294,7 @@ std::optional<std::string> write_progress_file(const std::filesystem::path& file
   std::string temporary = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) {
-    return complaint("cannot make a new file in its folder (" + reason(errno) + ")");
+    return complaint(message::fill(message::NoNewFileInFolder, {reason(errno)}));
   }
   const auto give_up = [&](const std::string& why) {
     ::unlink(temporary.c_str());
@@ -308,10 +308,10 @@ std::optional<std::string> write_progress_file(const std::filesystem::path& file
     error = errno;
   }
   if (error != 0) {
-    return give_up("cannot write (" + reason(error) + ")");
+    return give_up(message::fill(message::CannotWrite, {reason(error)}));
   }
   if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    return give_up("cannot replace it (" + reason(errno) + ")");
+    return give_up(message::fill(message::CannotReplace, {reason(errno)}));
   }
   const int folder_descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_descriptor >= 0) {

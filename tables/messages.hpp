@@ -76,6 +76,10 @@ inline constexpr std::string_view Usage =
 inline constexpr std::string_view UnknownOption = "opción desconocida '{}'; prueba 'vorsa --help'";
 inline constexpr std::string_view OptionNeedsValue = "la opción {} necesita un valor";
 inline constexpr std::string_view OptionRepeated = "la opción {} se ha dado más de una vez";
+inline constexpr std::string_view SeedNotANumber = "--semilla lleva un número entero, no '{}'";
+inline constexpr std::string_view DateNotADate = "--fecha lleva una fecha AAAA-MM-DD, no '{}'";
+inline constexpr std::string_view DateOnlyHeadless =
+    "--fecha es para las ejecuciones sin pantalla; la ventana toma el día del reloj";
 inline constexpr std::string_view WindowOrHeadless = "--window y --headless no van juntas";
 // The output of the program (a table, the help) could not be written.
 inline constexpr std::string_view OutputNotWritten = "no se pudo escribir la salida: {}";
@@ -154,6 +158,9 @@ inline constexpr std::string_view BrokenLink = "es un enlace simbólico que no l
 inline constexpr std::string_view NoSettingsPlace =
     "ni XDG_CONFIG_HOME ni HOME están definidas: lo elegido en la configuración no se guarda";
 inline constexpr std::string_view BrowserKeepsNothing = "no se guardan los ajustes: el navegador no guarda nada";
+inline constexpr std::string_view ProgressNotRead = "{}: {}; la práctica empieza sin él";
+inline constexpr std::string_view ProgressNotKept = "{}: no se puede guardar el progreso: {}";
+inline constexpr std::string_view NoNewFileInFolder = "no se puede crear un archivo nuevo en su carpeta ({})";
 inline constexpr std::string_view ProgressLineDamaged = "{}:{}: una línea dañada, que se deja fuera";
 inline constexpr std::string_view BrowserKeepsNoProgress = "no se guarda el progreso: el navegador no guarda nada";
 
