@@ -132,6 +132,52 @@ void fold_into(std::vector<std::string>& folded, std::vector<std::size_t>& cell_
   cell_of.push_back(cell);
 }
 
+// Every folded stem of the lexicon's paradigms, and every headword, to the
+// entries that have it: made once, on the first reading, from the constant
+// lexicon and the tables as they are at start-up, and never changed after.
+using StemIndex = std::unordered_map<std::string, std::vector<std::size_t>>;
+
+StemIndex make_stem_index() {
+  const NominalTables nominal_tables = make_nominal_tables();
+  const VerbalTables verbal_tables = make_verbal_tables();
+  StemIndex by_stem;
+  for (std::size_t index = 0; index < lexicon_size(); ++index) {
+    const LexiconEntry entry = lexicon_entry(index);
+    std::set<std::string> stems;
+    // A regular verb's every form starts with one of its three stems (amat
+    // of amatus sum and amaturus, am of amandi): they are enough to find it,
+    // without building its whole paradigm here. A verb with forms of its own
+    // (sum, fero, the compounds of facio) is looked through whole.
+    const std::optional<VerbState> verb = entry_verb(entry, verbal_tables);
+    if (verb && paradigm_of(*verb) == nullptr) {
+      for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
+        if (!stem->empty()) {
+          stems.insert(fold_latin(*stem));
+        }
+      }
+    } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables, verbal_tables)) {
+      for (const ParadigmCell& cell : paradigm->cells) {
+        stems.insert(fold_latin(cell.form.stem));
+        for (const Form& alternative : cell.alternatives) {
+          stems.insert(fold_latin(alternative.stem));
+        }
+      }
+    }
+    // Every word is read as itself too: an adverb, a preposition, and a
+    // lemma whose line the analysis could not read.
+    stems.insert(std::string(entry.lemma));
+    for (const std::string& stem : stems) {
+      by_stem[stem].push_back(index);
+    }
+  }
+  return by_stem;
+}
+
+const StemIndex& stem_index() {
+  static const StemIndex index = make_stem_index();
+  return index;
+}
+
 }  // namespace
 
 std::optional<Paradigm> entry_paradigm(const LexiconEntry& entry, const NominalTables& nominal_tables,
@@ -225,39 +271,6 @@ FormReader::FormReader()
   }
 }
 
-void FormReader::build_index() {
-  indexed_ = true;
-  for (std::size_t index = 0; index < lexicon_size(); ++index) {
-    const LexiconEntry entry = lexicon_entry(index);
-    std::set<std::string> stems;
-    // A regular verb's every form starts with one of its three stems (amat
-    // of amatus sum and amaturus, am of amandi): they are enough to find it,
-    // without building its whole paradigm here. A verb with forms of its own
-    // (sum, fero, the compounds of facio) is looked through whole.
-    const std::optional<VerbState> verb = entry_verb(entry, verbal_tables_);
-    if (verb && paradigm_of(*verb) == nullptr) {
-      for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
-        if (!stem->empty()) {
-          stems.insert(fold_latin(*stem));
-        }
-      }
-    } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables_, verbal_tables_)) {
-      for (const ParadigmCell& cell : paradigm->cells) {
-        stems.insert(fold_latin(cell.form.stem));
-        for (const Form& alternative : cell.alternatives) {
-          stems.insert(fold_latin(alternative.stem));
-        }
-      }
-    }
-    // Every word is read as itself too: an adverb, a preposition, and a
-    // lemma whose line the analysis could not read.
-    stems.insert(std::string(entry.lemma));
-    for (const std::string& stem : stems) {
-      by_stem_[stem].push_back(index);
-    }
-  }
-}
-
 const FormReader::Kept& FormReader::kept(std::size_t entry) {
   if (const auto found = kept_.find(entry); found != kept_.end()) {
     recent_.remove(entry);
@@ -310,7 +323,7 @@ const Paradigm* FormReader::paradigm(std::size_t entry) {
 void FormReader::read_whole(const std::string& folded, std::string_view enclitic, std::vector<FormReading>& readings) {
   std::set<std::size_t> candidates;
   for (std::size_t length = 0; length <= folded.size(); ++length) {
-    if (const auto found = by_stem_.find(folded.substr(0, length)); found != by_stem_.end()) {
+    if (const auto found = stem_index().find(folded.substr(0, length)); found != stem_index().end()) {
       candidates.insert(found->second.begin(), found->second.end());
     }
   }
@@ -336,9 +349,6 @@ void FormReader::read_whole(const std::string& folded, std::string_view enclitic
 }
 
 std::vector<FormReading> FormReader::read(std::string_view typed) {
-  if (!indexed_) {
-    build_index();
-  }
   std::string folded = fold_latin(typed);
   folded.erase(0, folded.find_first_not_of(' '));
   folded.erase(folded.find_last_not_of(' ') + 1);

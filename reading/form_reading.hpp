@@ -81,7 +81,6 @@ class FormReader {
     std::vector<std::size_t> cell_of;  // the cell of each folded text
   };
   const Kept& kept(std::size_t entry);
-  void build_index();
   void read_whole(const std::string& folded, std::string_view enclitic, std::vector<FormReading>& readings);
 
   NominalTables nominal_tables_;
@@ -90,9 +89,6 @@ class FormReader {
   // use: a text may have turrim, amavere, amare for amaris.
   NominalTables alternative_nominal_tables_;
   VerbalTables alternative_verbal_tables_;
-  bool indexed_ = false;
-  // Every folded stem of every paradigm, and the bare words, to their entries.
-  std::unordered_map<std::string, std::vector<std::size_t>> by_stem_;
   std::unordered_map<std::size_t, Kept> kept_;
   std::list<std::size_t> recent_;  // the kept entries, the last used first
 };
