@@ -398,8 +398,10 @@ describe('the page in a real browser', () => {
     await pressKeys(page, '<ESC>');
     await untilIdle(page);
     assert.equal(await page.$eval('#pantalla', (canvas) => canvas.dataset.state), 'ended');
+    // Every 50 ms, not at every animation frame: a page that is not the
+    // browser's front one draws no frames.
     await page.waitForFunction(() => document.fullscreenElement === null && document.activeElement?.id === 'empezar',
-      { polling: 'raf' });
+      { polling: 50 });
     const box = await page.$eval('#empezar', (button) => {
       const rect = button.getBoundingClientRect();
       return { top: rect.top, bottom: rect.bottom, height: innerHeight, width: rect.width };
