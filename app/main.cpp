@@ -16,15 +16,15 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "terminal/output_stream.hpp"
 #include "app/startup.hpp"
 #include "practice/practice_command.hpp"
 #include "screen/platform.hpp"
 #include "screen/snapshot_module.hpp"
 #include "screen/window_module.hpp"
+#include "tables/messages.hpp"
+#include "terminal/output_stream.hpp"
 #include "terminal/reading_command.hpp"
 #include "terminal/table_command.hpp"
-#include "tables/messages.hpp"
 
 namespace {
 
@@ -120,7 +120,6 @@ class ModuleSnapshots {
  private:
   vorsa::WriteSnapshotFunction* write_ = nullptr;
 };
-
 
 // A standard stream closed when the program starts would hand its number to
 // the first file opened, and the text meant for the terminal would go into

@@ -68,7 +68,6 @@ std::string quoted_input(std::string_view utf8_text, std::size_t longest) {
   return out;
 }
 
-
 // Most text is printable ASCII: it is copied in runs, and only the other
 // bytes go through the table.
 std::string cp437_to_utf8(std::string_view cp437_text) {

@@ -18,17 +18,17 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "terminal/output_stream.hpp"
 #include "app/settings_file.hpp"
 #include "app/settings_text.hpp"
 #include "app/shell_screens.hpp"
 #include "app/startup.hpp"
-#include "terminal/table_command.hpp"
 #include "screen/cp437.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/screen.hpp"
 #include "screen/script.hpp"
 #include "screen/snapshot.hpp"
+#include "terminal/output_stream.hpp"
+#include "terminal/table_command.hpp"
 #include "tests/harness.hpp"
 
 namespace vorsa {
