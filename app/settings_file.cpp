@@ -13,6 +13,7 @@
 
 #include "app/settings_text.hpp"
 #include "screen/cp437.hpp"
+#include "screen/descriptor_writes.hpp"
 #include "tables/messages.hpp"
 
 namespace vorsa {
@@ -122,21 +123,6 @@ OpenedSettings open_settings(const std::filesystem::path& file) {
     opened.descriptor = -1;
   }
   return opened;
-}
-
-// Writes all of the text, however the system splits it; returns errno or 0.
-int write_all(int descriptor, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(descriptor, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return errno;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
 }
 
 }  // namespace

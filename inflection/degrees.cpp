@@ -14,16 +14,6 @@ namespace vorsa {
 
 namespace {
 
-template <std::size_t Size>
-bool listed(const std::array<std::string_view, Size>& words, std::string_view word) {
-  for (const std::string_view listed_word : words) {
-    if (listed_word == word) {
-      return true;
-    }
-  }
-  return false;
-}
-
 const noun_lists::IrregularComparisonRow* irregular_comparison(std::string_view positive) {
   for (const noun_lists::IrregularComparisonRow& row : noun_lists::IrregularComparison) {
     if (row.positive == positive) {
@@ -79,7 +69,7 @@ std::optional<Degrees> degrees_of(const NounState& adjective, const NominalTable
       adjective.gender == NounGender::two_column_adjective || adjective.gender == NounGender::three_column_adjective;
   if (!adjective_columns || adjective.number != NounNumber::both ||
       adjective.rule_index == genitive_rule::comparative || adjective.rule_index == genitive_rule::present_participle ||
-      listed(noun_lists::PronominalAdjectives, adjective.datum1) || adjective.stem.empty()) {
+      noun_lists::listed(noun_lists::PronominalAdjectives, adjective.datum1) || adjective.stem.empty()) {
     return std::nullopt;
   }
   Degrees degrees;
@@ -101,7 +91,7 @@ std::optional<Degrees> degrees_of(const NounState& adjective, const NominalTable
   std::string superlative;
   if (adjective.datum1.ends_with("er")) {
     superlative = adjective.datum1 + "rim";  // pulcherrimus, acerrimus, celerrimus
-  } else if (!second_and_first && listed(noun_lists::SuperlativeInLimus, adjective.datum1)) {
+  } else if (!second_and_first && noun_lists::listed(noun_lists::SuperlativeInLimus, adjective.datum1)) {
     superlative = stem + "lim";  // facillimus
   } else {
     superlative = stem + "issim";

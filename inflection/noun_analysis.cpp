@@ -101,16 +101,6 @@ const IrregularNoun* irregular_noun(std::string_view datum1, const NominalTables
   return nullptr;
 }
 
-template <std::size_t Size>
-bool listed(const std::array<std::string_view, Size>& words, std::string_view word) {
-  for (const std::string_view listed_word : words) {
-    if (listed_word == word) {
-      return true;
-    }
-  }
-  return false;
-}
-
 const noun_lists::GenitivePluralRow* genitive_plural_row(std::string_view datum1) {
   for (const noun_lists::GenitivePluralRow& row : noun_lists::ListedGenitivePlurals) {
     if (row.datum1 == datum1) {
@@ -132,7 +122,7 @@ void put_genitive_plural(NounState& noun, GenitivePlural told) {
 // The data without the enclitic that both carry (uterque utraque: uter utra).
 bool strip_enclitic(std::string& datum1, std::string& datum2) {
   if (!datum1.ends_with(noun_lists::Enclitic) || !datum2.ends_with(noun_lists::Enclitic) ||
-      !listed(noun_lists::PronominalAdjectives, datum1)) {
+      !noun_lists::listed(noun_lists::PronominalAdjectives, datum1)) {
     return false;
   }
   datum1 = drop_last(datum1, noun_lists::Enclitic.size());
@@ -248,8 +238,8 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
       noun.datum3 = drop_last(noun.datum3, noun_lists::Enclitic.size());
     }
     build_three_terminations(noun, tables);
-    if (listed(noun_lists::PronominalAdjectives, noun.datum1) ||
-        (enclitic && listed(noun_lists::PronominalAdjectives, lower_case(entry.datum1)))) {
+    if (noun_lists::listed(noun_lists::PronominalAdjectives, noun.datum1) ||
+        (enclitic && noun_lists::listed(noun_lists::PronominalAdjectives, lower_case(entry.datum1)))) {
       put_pronominal_cases(noun);
     }
     if (enclitic) {
@@ -457,7 +447,7 @@ std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_po
     forms.push_back({std::string(noun_lists::AliusGenitive), ""});
   }
   if (slot == 1 && noun_gender && noun.gender == NounGender::feminine &&
-      listed(noun_lists::FeminineInAbus, noun.datum1) &&
+      noun_lists::listed(noun_lists::FeminineInAbus, noun.datum1) &&
       (case_position == case_slot::dat_pl || case_position == case_slot::abl_pl)) {
     forms.push_back({noun.stem, std::string(noun_lists::AbusEnding)});  // deabus beside deis
   }

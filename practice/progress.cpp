@@ -13,6 +13,7 @@
 
 #include "practice/text_fields.hpp"
 #include "screen/cp437.hpp"
+#include "screen/descriptor_writes.hpp"
 #include "tables/messages.hpp"
 
 namespace vorsa {
@@ -52,20 +53,6 @@ Civil civil_from_days(Day days) {
 }
 
 std::string reason(int error) { return std::strerror(error); }
-
-int write_all(int descriptor, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t written = ::write(descriptor, text.data(), text.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return errno;
-    }
-    text.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
 
 std::string make_folder(const std::filesystem::path& folder) {
   if (folder.empty()) {

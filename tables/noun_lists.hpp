@@ -11,6 +11,17 @@
 
 namespace vorsa::noun_lists {
 
+// Whether a word stands in one of the lists below.
+template <std::size_t Size>
+constexpr bool listed(const std::array<std::string_view, Size>& words, std::string_view word) {
+  for (const std::string_view listed_word : words) {
+    if (listed_word == word) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // clang-format off
 
 // Genitive singular in -ius and dative in -i in every gender (unius, uni);
