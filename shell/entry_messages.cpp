@@ -157,23 +157,6 @@ std::string_view conjugation_ordinal(int conjugation) {
   return "";
 }
 
-std::string verb_summary_line(const VerbState& verb, const VerbalTables& tables) {
-  // A perfect with present meaning typed alone is headed as every verb
-  // without a present is.
-  if (verb.irregular != 0 && !verb.present_form.empty()) {
-    std::string line = "Tema de presente. Verbo irregular  formas activas";
-    if (paradigm_of(verb)->passive != PassiveForms::none) {
-      line += " y pasivas";  // for eo only the impersonal itur
-    }
-    return line;
-  }
-  const std::string forms = is_semi_deponent(verb)               ? "semideponente"
-                            : verb.voice == PresentVoice::active ? "formas activas y pasivas"
-                                                                 : "formas pasivas";
-  return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(verb.conjugation)) + "  " +
-         forms;
-}
-
 std::string participle_voice_word(const VerbState& verb) {
   // Beside an active perfect the participle is passive (amavi: amatus sum),
   // also when no present was typed; a deponent's is active (secutus sum).

@@ -30,10 +30,6 @@ std::string conjugation_choice_line(const PresentAnalysis& present, std::size_t 
 // "1ª", "3ª m." for the mixed one, "4ª" the fourth.
 std::string_view conjugation_ordinal(int conjugation);
 
-// "Tema de presente. Conj. primera  formas activas y pasivas",
-// "Tema de presente. Verbo irregular  formas activas".
-std::string verb_summary_line(const VerbState& verb, const VerbalTables& tables);
-
 // The voice of the perfect on the participle: "pasivo" beside an active
 // perfect (amatus sum), "activo" for a deponent's (secutus sum).
 std::string participle_voice_word(const VerbState& verb);

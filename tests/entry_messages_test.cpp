@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "inflection/paradigm.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "shell/paradigm_text.hpp"
 
 namespace vorsa {
 namespace {
@@ -58,7 +60,7 @@ TEST(EntryMessages, SummaryLinesNameTheConjugationOrTheIrregularVerb) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.present);
     const VerbState verb = make_verb({c.present, "", ""}, analyse_present(c.present, c.answer), tables());
-    EXPECT_EQ(verb_summary_line(verb, tables()), c.summary);
+    EXPECT_EQ(verb_summary_line(verb_paradigm(verb, tables(), make_nominal_tables(), {}).word, tables()), c.summary);
   }
 }
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "app/startup.hpp"
+#include "inflection/paradigm.hpp"
 #include "shell/entry_messages.hpp"
+#include "shell/paradigm_text.hpp"
 #include "tests/harness.hpp"
 
 namespace vorsa {
@@ -101,7 +103,12 @@ TEST(PrincipalParts, TypedPartsGiveTheVerb) {
       EXPECT_EQ(verb.supine_stem, c.supine_stem);
     }
     EXPECT_EQ(verb.parts_line, c.parts_line);
-    EXPECT_EQ(verb_summary_line(verb, make_verbal_tables()), "Tema de presente. Conj. " + c.summary_end);
+    // The summary heads the present system, which only a verb with a present has.
+    if (!c.present_form.empty()) {
+      const VerbalTables tables = make_verbal_tables();
+      EXPECT_EQ(verb_summary_line(verb_paradigm(verb, tables, make_nominal_tables(), {}).word, tables),
+                "Tema de presente. Conj. " + c.summary_end);
+    }
     EXPECT_EQ(participle_voice_word(verb), c.participle_voice);
   }
 }
