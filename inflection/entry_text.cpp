@@ -547,20 +547,15 @@ NounReading read_noun_entry(std::string_view typed) { return add_noun_line({}, t
 
 MarkedQuestion apply_gender_mark(GenderMark mark, const NounAnalysis& analysis) {
   MarkedQuestion marked;
-  const auto all_choices = [&marked, &analysis] {
-    for (std::size_t i = 1; i <= analysis.choices().size(); ++i) {
-      marked.offered.push_back(static_cast<int>(i));
-    }
-  };
   if (mark == GenderMark::none || mark == GenderMark::common) {
-    all_choices();
+    marked.offered.assign(analysis.choices().begin(), analysis.choices().end());
     return marked;
   }
   if (analysis.question == NounQuestion::gender) {
     if (mark == GenderMark::neuter) {
       marked.problem = gender_problem(mark, analysis.noun);
     } else {
-      marked.answer = mark == GenderMark::masculine ? 1 : 2;
+      marked.answer = NounChoice{mark == GenderMark::masculine ? ChoiceGender::masculine : ChoiceGender::feminine};
     }
     return marked;
   }
@@ -568,9 +563,9 @@ MarkedQuestion apply_gender_mark(GenderMark mark, const NounAnalysis& analysis) 
   const ChoiceGender gender = mark == GenderMark::masculine  ? ChoiceGender::masculine
                               : mark == GenderMark::feminine ? ChoiceGender::feminine
                                                              : ChoiceGender::neuter;
-  for (std::size_t i = 0; i < GenitivePluralChoices.size(); ++i) {
-    if (GenitivePluralChoices[i].gender == gender) {
-      marked.offered.push_back(static_cast<int>(i + 1));
+  for (const NounChoice& choice : GenitivePluralChoices) {
+    if (choice.gender == gender) {
+      marked.offered.push_back(choice);
     }
   }
   return marked;

@@ -80,8 +80,8 @@ NounReading read_noun_entry(std::string_view typed);
 // What a gender mark does to the question an analysis asks: answers it, or
 // leaves open only the choices of that gender, or cannot be.
 struct MarkedQuestion {
-  int answer = 0;            // a number of analysis.choices(); 0 when asked
-  std::vector<int> offered;  // the choice numbers to offer when asked
+  std::optional<NounChoice> answer;  // one of analysis.choices(); nullopt when asked
+  std::vector<NounChoice> offered;   // the choices to offer when asked, in their order
   std::optional<EntryProblem> problem;
 };
 MarkedQuestion apply_gender_mark(GenderMark mark, const NounAnalysis& analysis);

@@ -34,8 +34,7 @@ const StemClass& stem_class_of(const NounState& noun, const NominalTables& table
   return row_of(tables.stem_classes, row);
 }
 
-void answer_genitive_plural(NounState& noun, int choice) {
-  const NounChoice& chosen = GenitivePluralChoices.at(static_cast<std::size_t>(choice - 1));
+void answer_genitive_plural(NounState& noun, const NounChoice& chosen) {
   if (chosen.genitive_plural == GenitivePlural::ium) {
     set_stem_class(noun, stem_class::i_stem);
   }
@@ -47,7 +46,9 @@ void answer_genitive_plural(NounState& noun, int choice) {
   }
 }
 
-bool answered(int choice, std::size_t choices) { return choice >= 1 && static_cast<std::size_t>(choice) <= choices; }
+bool answered(const std::optional<NounChoice>& answer, std::span<const NounChoice> choices) {
+  return answer && choice_number(choices, *answer) != 0;
+}
 
 // What the genitive alone cannot tell, read from the nominative's last
 // letter. False when only the genitive plural can tell.
@@ -278,23 +279,21 @@ NounAnalysis analyse_noun(const NounEntry& entry, const NounAnswers& answers, co
     // The irregular noun's own gender: domus is feminine, vas neuter.
     noun.gender = irregular->gender;
   } else if (!told_by_nominative) {
-    if (!answered(answers.genitive_plural, GenitivePluralChoices.size())) {
+    if (!answered(answers.genitive_plural, GenitivePluralChoices)) {
       result.question = NounQuestion::gender_and_genitive_plural;
       return result;
     }
-    answer_genitive_plural(noun, answers.genitive_plural);
+    answer_genitive_plural(noun, *answers.genitive_plural);
   }
   if (noun.rule_index == genitive_rule::third_in_is) {
     put_genitive_plural(noun, answers.genitive_plural_ending);
   }
   if (noun.gender == NounGender::masculine_or_feminine) {
-    if (!answered(answers.gender, GenderChoices.size())) {
+    if (!answered(answers.gender, GenderChoices)) {
       result.question = NounQuestion::gender;
       return result;
     }
-    noun.gender = GenderChoices.at(static_cast<std::size_t>(answers.gender - 1)).gender == ChoiceGender::masculine
-                      ? NounGender::masculine
-                      : NounGender::feminine;
+    noun.gender = answers.gender->gender == ChoiceGender::masculine ? NounGender::masculine : NounGender::feminine;
   }
   build_forms(noun, 1, tables);
   result.outcome = NounOutcome::declined;

@@ -33,11 +33,12 @@ struct NounChoice {
   bool operator==(const NounChoice&) const = default;
 };
 
-// Answers to the questions the endings leave open, as the number of the
-// choice (1 to the count of choices); 0 while not answered.
+// Answers to the questions the endings leave open: one of the question's
+// choices, nullopt while not answered (an answer that is not one of them
+// leaves the question open).
 struct NounAnswers {
-  int genitive_plural = 0;
-  int gender = 0;
+  std::optional<NounChoice> genitive_plural;  // one of GenitivePluralChoices
+  std::optional<NounChoice> gender;           // one of GenderChoices
   // The genitive plural told beside the questions, for any noun whose
   // genitive singular is in -is; unasked leaves it to the endings.
   GenitivePlural genitive_plural_ending = GenitivePlural::unasked;
@@ -74,6 +75,15 @@ constexpr int choice_number(std::span<const NounChoice> choices, NounChoice want
     }
   }
   return 0;
+}
+
+// The choice a menu's position `number` (from 1) names; nullopt beyond the
+// choices.
+constexpr std::optional<NounChoice> choice_at(std::span<const NounChoice> choices, int number) {
+  if (number < 1 || static_cast<std::size_t>(number) > choices.size()) {
+    return std::nullopt;
+  }
+  return choices[static_cast<std::size_t>(number - 1)];
 }
 
 enum class NounOutcome { declined, needs_answer, not_recognised };

@@ -94,20 +94,21 @@ void redraw(Program& program, const std::vector<TakenLine>& lines) {
 }
 
 // The question of the genitive plural, headed by the entry, with the
-// choices offered; the number of the choice taken.
-int ask_genitive_plural(Program& program, const NounAnalysis& analysis, const std::vector<int>& offered) {
+// choices offered; the choice taken.
+NounChoice ask_genitive_plural(Program& program, const NounAnalysis& analysis, const std::vector<NounChoice>& offered) {
   draw_title_bar(program);
   program.menu_items[0] = analysis.noun.entry_text + "  es un";
-  const auto choices = noun_choice_labels(analysis.question);
+  const auto labels = noun_choice_labels(analysis.question);
   for (std::size_t i = 0; i < offered.size(); ++i) {
-    program.menu_items[i + 1] = choices[static_cast<std::size_t>(offered[i] - 1)];
+    const int number = choice_number(analysis.choices(), offered[i]);
+    program.menu_items[i + 1] = labels[static_cast<std::size_t>(number - 1)];
   }
   int selection = 1;
   const int chosen = option_menu(program, static_cast<int>(offered.size()), selection, 40);
   return offered[static_cast<std::size_t>(chosen - 1)];
 }
 
-int ask_gender(Program& program, const NounAnalysis& analysis) {
+NounChoice ask_gender(Program& program, const NounAnalysis& analysis) {
   draw_title_bar(program);
   program.menu_items[0] = "¿Qué género tiene este nombre?"_cp.str();
   const auto choices = noun_choice_labels(analysis.question);
@@ -115,7 +116,7 @@ int ask_gender(Program& program, const NounAnalysis& analysis) {
     program.menu_items[i + 1] = choices[i];
   }
   int selection = 1;
-  return option_menu(program, static_cast<int>(choices.size()), selection, 26);
+  return *choice_at(analysis.choices(), option_menu(program, static_cast<int>(choices.size()), selection, 26));
 }
 
 // One line in the colour of the typed text, two rows below the prompt of
@@ -147,7 +148,7 @@ std::variant<NounEntryOutcome, EntryProblem> analyse(Program& program, const Nou
     if (analysis.question == NounQuestion::gender_and_genitive_plural) {
       answers.genitive_plural = ask_genitive_plural(program, analysis, marked.offered);
     } else {
-      answers.gender = marked.answer != 0 ? marked.answer : ask_gender(program, analysis);
+      answers.gender = marked.answer ? *marked.answer : ask_gender(program, analysis);
     }
   }
 }

@@ -74,8 +74,10 @@ PracticeWord verb_word(const VerbState& verb, const PracticeTables& tables, std:
 }
 
 std::optional<NounState> declined(const WordRecord& record, const PracticeTables& tables) {
-  const NounAnalysis analysis = analyse_noun({record.data[0], record.data[1], record.data[2]},
-                                             {record.second_answer, record.first_answer}, tables.nominal);
+  const NounAnalysis analysis = analyse_noun(
+      {record.data[0], record.data[1], record.data[2]},
+      {choice_at(GenitivePluralChoices, record.second_answer), choice_at(GenderChoices, record.first_answer)},
+      tables.nominal);
   if (analysis.outcome != NounOutcome::declined) {
     return std::nullopt;
   }
@@ -192,8 +194,9 @@ WordReading word_of_entry(std::string_view cp437_entry, const PracticeTables& ta
       }
       if (analysis.outcome == NounOutcome::needs_answer) {
         const MarkedQuestion marked = apply_gender_mark(noun_reading.gender, analysis);
-        if (marked.answer != 0) {
-          (analysis.question == NounQuestion::gender ? record.first_answer : record.second_answer) = marked.answer;
+        if (marked.answer) {
+          (analysis.question == NounQuestion::gender ? record.first_answer : record.second_answer) =
+              choice_number(analysis.choices(), *marked.answer);
           if (const auto noun = declined(record, tables)) {
             return {noun_word(*noun, tables, record), ""};
           }

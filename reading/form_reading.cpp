@@ -48,22 +48,18 @@ std::optional<NounState> noun_of_entry(const LexiconEntry& entry, const NominalT
     if (analysis.question == NounQuestion::gender) {
       const ChoiceGender gender =
           entry.gender == LexiconGender::feminine ? ChoiceGender::feminine : ChoiceGender::masculine;
-      answers.gender = marked.answer != 0 ? marked.answer : choice_number(GenderChoices, {gender});
+      answers.gender = marked.answer ? *marked.answer : NounChoice{gender};
       continue;
     }
-    int answer = 0;
-    for (const int choice : marked.offered) {
-      const NounChoice& offered = analysis.choices()[static_cast<std::size_t>(choice - 1)];
+    const auto answer = std::find_if(marked.offered.begin(), marked.offered.end(), [&](const NounChoice& offered) {
       const bool choice_ium = offered.genitive_plural == GenitivePlural::ium;
       const bool choice_adjective = offered.gender == ChoiceGender::adjective;
-      if (choice_ium == ium && (choice_adjective == adjective || reading.gender != GenderMark::none) && answer == 0) {
-        answer = choice;
-      }
-    }
-    if (answer == 0) {
+      return choice_ium == ium && (choice_adjective == adjective || reading.gender != GenderMark::none);
+    });
+    if (answer == marked.offered.end()) {
       return std::nullopt;
     }
-    answers.genitive_plural = answer;
+    answers.genitive_plural = *answer;
   }
   return std::nullopt;
 }

@@ -393,14 +393,13 @@ struct NounOutcomeOrComplaint {
   bool gender_unasked = false;  // masculine or feminine, left unsaid: the forms are the same
 };
 
-// The choices offered (numbers of analysis.choices()), with the options
-// that give each.
-std::string noun_choices(const NounAnalysis& analysis, const std::vector<int>& offered) {
+// The choices offered, with the options that give each.
+std::string noun_choices(const NounAnalysis& analysis, const std::vector<NounChoice>& offered) {
   std::string text;
   const auto labels = noun_choice_labels(analysis.question);
   const auto choices = analysis.choices();
   for (std::size_t i = 0; i < choices.size() && i < labels.size(); ++i) {
-    if (std::find(offered.begin(), offered.end(), static_cast<int>(i) + 1) == offered.end()) {
+    if (std::find(offered.begin(), offered.end(), choices[i]) == offered.end()) {
       continue;
     }
     // The first name of a gender is its short one: m, f, n, adj.
@@ -451,21 +450,18 @@ NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, G
     }
     if (options.gender && analysis.question == NounQuestion::gender_and_genitive_plural) {
       // --genero leaves the -um and -ium choices of its gender.
-      const auto choices = analysis.choices();
-      std::erase_if(marked.offered, [&](int number) {
-        return choices[static_cast<std::size_t>(number - 1)].gender != *options.gender;
-      });
+      std::erase_if(marked.offered, [&](const NounChoice& choice) { return choice.gender != *options.gender; });
     }
     if (analysis.question == NounQuestion::gender) {
       const std::string question = "¿Qué género tiene este nombre? " + noun_choices(analysis, marked.offered);
       if (!options.gender) {
         // Masculine and feminine decline alike: the table needs no gender.
-        answers.gender = choice_number(GenderChoices, {ChoiceGender::masculine});
+        answers.gender = NounChoice{ChoiceGender::masculine};
         NounOutcomeOrComplaint unasked{analyse_noun(entry, answers, tables).noun, "", true};
         return unasked;
       }
-      answers.gender = choice_number(GenderChoices, {*options.gender});
-      if (answers.gender == 0) {
+      answers.gender = NounChoice{*options.gender};
+      if (choice_number(GenderChoices, *answers.gender) == 0) {
         return {std::nullopt,
                 word + ": --genero " + options.gender_given + " no es una de las respuestas. " + question};
       }
@@ -482,8 +478,7 @@ NounOutcomeOrComplaint decline(const NounEntry& entry, const Options& options, G
         return {std::nullopt, word + ": falta --genero. " + question};
       }
       answers.genitive_plural =
-          choice_number(GenitivePluralChoices,
-                        {*options.gender, *options.genitive_plural_ium ? GenitivePlural::ium : GenitivePlural::um});
+          NounChoice{*options.gender, *options.genitive_plural_ium ? GenitivePlural::ium : GenitivePlural::um};
     }
   }
   return {std::nullopt, "No me suena: " + joined_data({entry.datum1, entry.datum2})};

@@ -10,6 +10,7 @@
 #include "inflection/noun_analysis.hpp"
 #include "inflection/paradigm.hpp"
 #include "tests/inflection/lists.hpp"
+#include "tests/noun_answers.hpp"
 
 namespace vorsa {
 namespace {
@@ -55,8 +56,12 @@ TEST(Degrees, ComparativeSuperlativeAndAdverbsOfTheGrammar) {
       {{"fortis", "forte", ""}, {}, "fortior fortius fortissimus fortiter fortius fortissime"},
       {{"acer", "acris", ""}, {}, "acrior acrius acerrimus acriter acrius acerrime"},
       {{"celer", "celeris", ""}, {}, "celerior celerius celerrimus celeriter celerius celerrime"},
-      {{"felix", "felicis", ""}, {8, 0}, "felicior felicius felicissimus feliciter felicius felicissime"},
-      {{"prudens", "prudentis", ""}, {8, 0}, "prudentior prudentius prudentissimus prudenter prudentius prudentissime"},
+      {{"felix", "felicis", ""},
+       testing::ium(ChoiceGender::adjective),
+       "felicior felicius felicissimus feliciter felicius felicissime"},
+      {{"prudens", "prudentis", ""},
+       testing::ium(ChoiceGender::adjective),
+       "prudentior prudentius prudentissimus prudenter prudentius prudentissime"},
       {{"facilis", "facile", ""}, {}, "facilior facilius facillimus facile facilius facillime"},
       {{"difficilis", "difficile", ""},
        {},
@@ -117,10 +122,10 @@ TEST(Degrees, WordsWithoutDegreesOfTheirOwn) {
     NounAnswers answers;
   };
   const Case cases[] = {
-      {{"rosa", "rosae", ""}, {0, 2}},  // a noun
-      {{"melior", "melius", ""}, {}},   // already a comparative
-      {{"unus", "una", "unum"}, {}},    // a pronominal adjective
-      {{"boni", "bonae", "bona"}, {}},  // an entry in the plural
+      {{"rosa", "rosae", ""}, testing::gender(ChoiceGender::feminine)},  // a noun
+      {{"melior", "melius", ""}, {}},                                    // already a comparative
+      {{"unus", "una", "unum"}, {}},                                     // a pronominal adjective
+      {{"boni", "bonae", "bona"}, {}},                                   // an entry in the plural
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.datum1);

@@ -13,6 +13,7 @@
 #include "tables/nominal_tables.hpp"
 #include "tables/verbal_tables.hpp"
 #include "tests/inflection/lists.hpp"
+#include "tests/noun_answers.hpp"
 
 namespace vorsa {
 namespace {
@@ -42,17 +43,17 @@ TEST(GrammarCorrections, AblativeOfTheIStems) {
   };
   const Case cases[] = {
       {"mare", "maris", {}, "mari"},
-      {"animal", "animalis", {7, 0}, "animali"},      // neutro -ium
-      {"dulcis", "dulce", {}, "dulci dulci"},         //
-      {"felix", "felicis", {8, 0}, "felici felici"},  // adjetivo -ium
-      {"ingens", "ingentis", {8, 0}, "ingenti ingenti"},
-      {"amans", "amantis", {8, 0}, "amanti amanti"},  // a participle typed as an entry
+      {"animal", "animalis", testing::ium(ChoiceGender::neuter), "animali"},         // neutro -ium
+      {"dulcis", "dulce", {}, "dulci dulci"},                                        //
+      {"felix", "felicis", testing::ium(ChoiceGender::adjective), "felici felici"},  // adjetivo -ium
+      {"ingens", "ingentis", testing::ium(ChoiceGender::adjective), "ingenti ingenti"},
+      {"amans", "amantis", testing::ium(ChoiceGender::adjective), "amanti amanti"},  // a participle typed as an entry
       // Masculine and feminine i-stems keep the table's ending, as do the
       // consonant stems and the comparatives.
-      {"civis", "civis", {0, 1}, "cive"},
-      {"ovis", "ovis", {0, 2}, "ove"},
-      {"pes", "pedis", {1, 0}, "pede"},
-      {"vetus", "veteris", {4, 0}, "vetere vetere"},  // adjetivo -um
+      {"civis", "civis", testing::gender(ChoiceGender::masculine), "cive"},
+      {"ovis", "ovis", testing::gender(ChoiceGender::feminine), "ove"},
+      {"pes", "pedis", testing::um(ChoiceGender::masculine), "pede"},
+      {"vetus", "veteris", testing::um(ChoiceGender::adjective), "vetere vetere"},  // adjetivo -um
       {"melior", "melius", {}, "meliore meliore"},
   };
   for (const Case& c : cases) {
@@ -69,7 +70,8 @@ TEST(GrammarCorrections, AblativeOfTheIStems) {
   // The configuration's exchange still reaches the masculine and feminine.
   NominalTables exchanged = make_nominal_tables();
   exchanged.stem_classes[stem_class::i_stem].endings[stem_ending::abl_sg] = "i";
-  EXPECT_EQ(ablative(analyse_noun({"civis", "civis", ""}, {0, 1}, exchanged).noun, 1), "civi");
+  EXPECT_EQ(ablative(analyse_noun({"civis", "civis", ""}, testing::gender(ChoiceGender::masculine), exchanged).noun, 1),
+            "civi");
   EXPECT_EQ(ablative(analyse_noun({"mare", "maris", ""}, {}, exchanged).noun, 1), "mari");
 
   // A present participle declined from the nominal forms keeps the table's ending.

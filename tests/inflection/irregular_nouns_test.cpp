@@ -12,6 +12,7 @@
 #include "tables/nominal_tables.hpp"
 #include "tests/inflection/lists.hpp"
 #include "tests/inflection/noun_codes.hpp"
+#include "tests/noun_answers.hpp"
 
 namespace vorsa {
 namespace {
@@ -66,9 +67,12 @@ TEST(IrregularNouns, EveryCaseWithTheFormsBesideIt) {
        "deis/dis/diis"},
       {"vas", "vasis", {}, "n", "vas vas vas vasis vasi vase vasa vasa vasa vasorum vasis vasis"},
       // The nouns that were irregular before keep their forms and their question.
-      {"vis", "vis", {0, 2}, "f", "vis vis vim vis vi vi vires vires vires virium viribus viribus"},
-      {"bos", "bovis", {1, 1}, "m", "bos bos bovem bovis bovi bove boves boves boves boum bubus/bobus bubus/bobus"},
-      {"sus", "suis", {2, 0}, "f", "sus sus suem suis sui sue sues sues sues suum subus subus"},
+      {"vis", "vis", testing::gender(ChoiceGender::feminine), "f",
+       "vis vis vim vis vi vi vires vires vires virium viribus viribus"},
+      {"bos", "bovis", testing::um(ChoiceGender::masculine), "m",
+       "bos bos bovem bovis bovi bove boves boves boves boum bubus/bobus bubus/bobus"},
+      {"sus", "suis", testing::um(ChoiceGender::feminine), "f",
+       "sus sus suem suis sui sue sues sues sues suum subus subus"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.datum1 + " " + c.datum2);
@@ -100,7 +104,7 @@ TEST(IrregularNouns, IuppiterHasNoPluralAndDomusItsOwnLocative) {
   EXPECT_EQ(irregular_locative(analyse_noun({"domus", "domus", ""}, {}, tables()).noun, tables()).whole(), "domi");
   EXPECT_EQ(irregular_locative(analyse_noun({"deus", "dei", ""}, {}, tables()).noun, tables()).whole(), "");
   // Regular nouns have no alternatives and no locative of their own.
-  const NounState rosa = analyse_noun({"rosa", "rosae", ""}, {0, 2}, tables()).noun;
+  const NounState rosa = analyse_noun({"rosa", "rosae", ""}, testing::gender(ChoiceGender::feminine), tables()).noun;
   EXPECT_EQ(irregular_locative(rosa, tables()).whole(), "");
   EXPECT_TRUE(case_alternatives(rosa, 1, case_slot::dat_sg, tables()).empty());
 }

@@ -10,6 +10,7 @@
 #include "inflection/noun_analysis.hpp"
 #include "inflection/paradigm.hpp"
 #include "tests/inflection/lists.hpp"
+#include "tests/noun_answers.hpp"
 
 namespace vorsa {
 namespace {
@@ -92,14 +93,14 @@ TEST(ListedWords, ThirdDeclensionGenitivePluralInUm) {
     std::string form;
   };
   const Case cases[] = {
-      {{"canis", "canis", ""}, {0, 1}, "gen.pl", "canum"},
-      {{"iuvenis", "iuvenis", ""}, {0, 1}, "gen.pl", "iuvenum"},
+      {{"canis", "canis", ""}, testing::gender(ChoiceGender::masculine), "gen.pl", "canum"},
+      {{"iuvenis", "iuvenis", ""}, testing::gender(ChoiceGender::masculine), "gen.pl", "iuvenum"},
       {{"senex", "senis", ""}, {}, "gen.pl", "senum"},
       {{"pater", "patris", ""}, {}, "gen.pl", "patrum"},
       {{"mater", "matris", ""}, {}, "gen.pl", "matrum"},
       {{"frater", "fratris", ""}, {}, "gen.pl", "fratrum"},
       {{"accipiter", "accipitris", ""}, {}, "gen.pl", "accipitrum"},
-      {{"vates", "vatis", ""}, {0, 1}, "gen.pl", "vatum"},
+      {{"vates", "vatis", ""}, testing::gender(ChoiceGender::masculine), "gen.pl", "vatum"},
       {{"panis", "panis", ""}, {}, "gen.pl", "panum"},
       // Both forms, the second as the cell's alternative.
       {{"sedes", "sedis", ""}, {}, "gen.pl", "sedium/sedum"},
@@ -108,16 +109,22 @@ TEST(ListedWords, ThirdDeclensionGenitivePluralInUm) {
       {{"volucris", "volucris", ""}, {}, "gen.pl", "volucrum/volucrium"},
       // The other cases are the consonant stems' own.
       {{"pater", "patris", ""}, {}, "abl.sg", "patre"},
-      {{"canis", "canis", ""}, {0, 2}, "acc.pl", "canes"},
+      {{"canis", "canis", ""}, testing::gender(ChoiceGender::feminine), "acc.pl", "canes"},
       // The adjective celer.
       {{"celer", "celeris", ""}, {}, "gen.pl.m", "celerum"},
       {{"celer", "celeris", ""}, {}, "gen.pl.n", "celerum"},
       {{"celer", "celeris", ""}, {}, "abl.sg.f", "celeri"},
       // The genitive plural told beside the questions is obeyed for any
       // noun in -is, listed or parisyllabic.
-      {{"canis", "canis", ""}, {0, 1, GenitivePlural::ium}, "gen.pl", "canium"},
-      {{"civis", "civis", ""}, {0, 1, GenitivePlural::um}, "gen.pl", "civum"},
-      {{"civis", "civis", ""}, {0, 1}, "gen.pl", "civium"},
+      {{"canis", "canis", ""},
+       {std::nullopt, NounChoice{ChoiceGender::masculine}, GenitivePlural::ium},
+       "gen.pl",
+       "canium"},
+      {{"civis", "civis", ""},
+       {std::nullopt, NounChoice{ChoiceGender::masculine}, GenitivePlural::um},
+       "gen.pl",
+       "civum"},
+      {{"civis", "civis", ""}, testing::gender(ChoiceGender::masculine), "gen.pl", "civium"},
       {{"mare", "maris", ""}, {}, "gen.pl", "marium"},
   };
   for (const Case& c : cases) {
@@ -155,7 +162,8 @@ TEST(ListedWords, TypedComparativesDeclineAsComparatives) {
               split(c.forms));
   }
   // A fourth-declension noun in -us is not a comparative.
-  EXPECT_EQ(analyse_noun({"manus", "manus", ""}, {0, 2}, tables()).noun.rule_index, genitive_rule::us);
+  EXPECT_EQ(analyse_noun({"manus", "manus", ""}, testing::gender(ChoiceGender::feminine), tables()).noun.rule_index,
+            genitive_rule::us);
 }
 
 TEST(ListedWords, IrregularNounsAndFemininesInAbusShowTheirSecondForms) {
@@ -168,14 +176,23 @@ TEST(ListedWords, IrregularNounsAndFemininesInAbusShowTheirSecondForms) {
   const Case cases[] = {
       {{"domus", "domus", ""}, {}, "gen.pl dat.pl", "domuum/domorum domibus"},
       {{"deus", "dei", ""}, {}, "nom.pl dat.pl abl.pl", "dei/di/dii deis/dis/diis deis/dis/diis"},
-      {{"bos", "bovis", ""}, {1, 1}, "dat.pl abl.pl", "bubus/bobus bubus/bobus"},
-      {{"dea", "deae", ""}, {0, 2}, "dat.pl abl.pl gen.pl", "deis/deabus deis/deabus dearum"},
-      {{"filia", "filiae", ""}, {0, 2}, "dat.pl abl.pl", "filiis/filiabus filiis/filiabus"},
-      {{"liberta", "libertae", ""}, {0, 2}, "dat.pl abl.pl", "libertis/libertabus libertis/libertabus"},
-      {{"equa", "equae", ""}, {0, 2}, "dat.pl abl.pl", "equis/equabus equis/equabus"},
+      {{"bos", "bovis", ""}, testing::um(ChoiceGender::masculine), "dat.pl abl.pl", "bubus/bobus bubus/bobus"},
+      {{"dea", "deae", ""},
+       testing::gender(ChoiceGender::feminine),
+       "dat.pl abl.pl gen.pl",
+       "deis/deabus deis/deabus dearum"},
+      {{"filia", "filiae", ""},
+       testing::gender(ChoiceGender::feminine),
+       "dat.pl abl.pl",
+       "filiis/filiabus filiis/filiabus"},
+      {{"liberta", "libertae", ""},
+       testing::gender(ChoiceGender::feminine),
+       "dat.pl abl.pl",
+       "libertis/libertabus libertis/libertabus"},
+      {{"equa", "equae", ""}, testing::gender(ChoiceGender::feminine), "dat.pl abl.pl", "equis/equabus equis/equabus"},
       // Other first-declension nouns, and the masculine deus, have -is only.
-      {{"rosa", "rosae", ""}, {0, 2}, "dat.pl", "rosis"},
-      {{"filius", "filii", ""}, {0, 1}, "dat.pl", "filiis"},
+      {{"rosa", "rosae", ""}, testing::gender(ChoiceGender::feminine), "dat.pl", "rosis"},
+      {{"filius", "filii", ""}, testing::gender(ChoiceGender::masculine), "dat.pl", "filiis"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.datum1);
@@ -186,7 +203,7 @@ TEST(ListedWords, IrregularNounsAndFemininesInAbusShowTheirSecondForms) {
 TEST(ListedWords, DeusHasNoLocative) {
   EXPECT_EQ(shown(declined({"deus", "dei", ""}), "loc.sg"), "-");
   // The second declension's other nouns and domus keep theirs.
-  EXPECT_EQ(shown(declined({"dominus", "domini", ""}, {0, 1}), "loc.sg"), "domini");
+  EXPECT_EQ(shown(declined({"dominus", "domini", ""}, testing::gender(ChoiceGender::masculine)), "loc.sg"), "domini");
   EXPECT_EQ(shown(declined({"domus", "domus", ""}), "loc.sg"), "domi");
 }
 

@@ -11,6 +11,7 @@
 
 #include "inflection/examples.hpp"
 #include "tests/inflection/noun_codes.hpp"
+#include "tests/noun_answers.hpp"
 
 namespace vorsa {
 namespace {
@@ -36,35 +37,50 @@ struct Typed {
 // alternative on purpose (the ablative -e of i-stems until the configuration
 // exchanges it), the case is left out of this table.
 const Typed TypedEntries[] = {
-    {{"rosa", "rosae"}, {0, 2}, "f", {"rosa rosa rosam rosae rosae rosa rosae rosae rosas rosarum rosis rosis"}},
+    {{"rosa", "rosae"},
+     testing::gender(ChoiceGender::feminine),
+     "f",
+     {"rosa rosa rosam rosae rosae rosa rosae rosae rosas rosarum rosis rosis"}},
     {{"dominus", "domini"},
-     {0, 1},
+     testing::gender(ChoiceGender::masculine),
      "m",
      {"dominus domine dominum domini domino domino domini domini dominos dominorum dominis dominis"}},
     {{"filius", "filii"},
-     {0, 1},
+     testing::gender(ChoiceGender::masculine),
      "m",
      {"filius fili filium filii filio filio filii filii filios filiorum filiis filiis"}},
-    {{"puer", "pueri"}, {0, 1}, "m", {"puer puer puerum pueri puero puero pueri pueri pueros puerorum pueris pueris"}},
+    {{"puer", "pueri"},
+     testing::gender(ChoiceGender::masculine),
+     "m",
+     {"puer puer puerum pueri puero puero pueri pueri pueros puerorum pueris pueris"}},
     {{"templum", "templi"},
      {},
      "n",
      {"templum templum templum templi templo templo templa templa templa templorum templis templis"}},
-    {{"rex", "regis"}, {1, 0}, "m", {"rex rex regem regis regi rege reges reges reges regum regibus regibus"}},
+    {{"rex", "regis"},
+     testing::um(ChoiceGender::masculine),
+     "m",
+     {"rex rex regem regis regi rege reges reges reges regum regibus regibus"}},
     {{"homo", "hominis"},
-     {0, 1},
+     testing::gender(ChoiceGender::masculine),
      "m",
      {"homo homo hominem hominis homini homine homines homines homines hominum hominibus hominibus"}},
     {{"caput", "capitis"},
      {},
      "n",
      {"caput caput caput capitis capiti capite capita capita capita capitum capitibus capitibus"}},
-    {{"civis", "civis"}, {0, 1}, "m", {"civis civis civem civis civi cive cives cives cives civium civibus civibus"}},
+    {{"civis", "civis"},
+     testing::gender(ChoiceGender::masculine),
+     "m",
+     {"civis civis civem civis civi cive cives cives cives civium civibus civibus"}},
     {{"senatus", "senatus"},
-     {0, 1},
+     testing::gender(ChoiceGender::masculine),
      "m",
      {"senatus senatus senatum senatus senatui senatu senatus senatus senatus senatuum senatibus senatibus"}},
-    {{"res", "rei"}, {0, 2}, "f", {"res res rem rei rei re res res res rerum rebus rebus"}},
+    {{"res", "rei"},
+     testing::gender(ChoiceGender::feminine),
+     "f",
+     {"res res rem rei rei re res res res rerum rebus rebus"}},
     {{"Bonus", "BONA", "bonum"},
      {},
      "3",
@@ -96,14 +112,14 @@ TEST(NounAnalysis, TypedEntriesWithTheirAnswersGiveEveryForm) {
 
 TEST(NounAnalysis, FormsKeepTheTablesEndingApartFromTheStem) {
   const NominalTables tables = make_nominal_tables();
-  const NounState rosa = analyse_noun({"rosa", "rosae"}, {0, 2}, tables).noun;
+  const NounState rosa = analyse_noun({"rosa", "rosae"}, testing::gender(ChoiceGender::feminine), tables).noun;
   EXPECT_EQ(rosa.forms[1][case_slot::nom_sg], (Form{"rosa", ""})) << "the nominative as typed is whole";
   EXPECT_EQ(rosa.forms[1][case_slot::acc_sg], (Form{"ros", "am"}));
   EXPECT_EQ(rosa.forms[1][case_slot::gen_pl], (Form{"ros", "arum"}));
   EXPECT_EQ(rosa.forms[1][case_slot::stem], (Form{"ros", "a"}));
-  const NounState dominus = analyse_noun({"dominus", "domini"}, {0, 1}, tables).noun;
+  const NounState dominus = analyse_noun({"dominus", "domini"}, testing::gender(ChoiceGender::masculine), tables).noun;
   EXPECT_EQ(dominus.forms[1][case_slot::voc_sg], (Form{"domine", ""})) << "the vocative made from the nominative";
-  const NounState vis = analyse_noun({"vis", "vis"}, {0, 2}, tables).noun;
+  const NounState vis = analyse_noun({"vis", "vis"}, testing::gender(ChoiceGender::feminine), tables).noun;
   EXPECT_EQ(vis.forms[1][case_slot::acc_sg], (Form{"vim", ""})) << "a fixed irregular form is whole";
   EXPECT_EQ(cases_of(vis, 1).substr(0, 15), "vis vis vim vis");
 }
@@ -120,9 +136,17 @@ TEST(NounAnalysis, AsksOnlyWhatTheEndingsLeaveOpen) {
   const Case cases[] = {
       {{"rosa", "rosae"}, {}, NounOutcome::needs_answer, NounQuestion::gender, 2},
       {{"rex", "regis"}, {}, NounOutcome::needs_answer, NounQuestion::gender_and_genitive_plural, 8},
-      {{"rex", "regis"}, {9, 0}, NounOutcome::needs_answer, NounQuestion::gender_and_genitive_plural, 8},
+      {{"rex", "regis"},
+       {NounChoice{ChoiceGender::masculine}, std::nullopt},
+       NounOutcome::needs_answer,
+       NounQuestion::gender_and_genitive_plural,
+       8},
       {{"homo", "hominis"}, {}, NounOutcome::needs_answer, NounQuestion::gender, 2},
-      {{"rosa", "rosae"}, {0, 3}, NounOutcome::needs_answer, NounQuestion::gender, 2},
+      {{"rosa", "rosae"},
+       {std::nullopt, NounChoice{ChoiceGender::neuter}},
+       NounOutcome::needs_answer,
+       NounQuestion::gender,
+       2},
       {{"templum", "templi"}, {}, NounOutcome::declined, NounQuestion::none, 0},
       {{"mare", "maris"}, {}, NounOutcome::declined, NounQuestion::none, 0},
       {{"dulcis", "dulce"}, {}, NounOutcome::declined, NounQuestion::none, 0},
@@ -139,12 +163,12 @@ TEST(NounAnalysis, AsksOnlyWhatTheEndingsLeaveOpen) {
   // The question of the genitive plural is headed by the entry.
   EXPECT_EQ(analyse_noun({"rex", "regis"}, {}, tables).noun.entry_text, "rex  regis");
   // Its answers: gender and -um or -ium.
-  const NounState turris = analyse_noun({"turris", "turris"}, {0, 2}, tables).noun;
+  const NounState turris = analyse_noun({"turris", "turris"}, testing::gender(ChoiceGender::feminine), tables).noun;
   EXPECT_EQ(turris.forms[1][case_slot::gen_pl].whole(), "turrium");
-  const NounState mons = analyse_noun({"mons", "montis"}, {5, 0}, tables).noun;
+  const NounState mons = analyse_noun({"mons", "montis"}, testing::ium(ChoiceGender::masculine), tables).noun;
   EXPECT_EQ(mons.gender, NounGender::masculine);
   EXPECT_EQ(mons.forms[1][case_slot::gen_pl].whole(), "montium");
-  const NounState vetus = analyse_noun({"vetus", "veteris"}, {4, 0}, tables).noun;
+  const NounState vetus = analyse_noun({"vetus", "veteris"}, testing::um(ChoiceGender::adjective), tables).noun;
   EXPECT_EQ(vetus.gender, NounGender::two_column_adjective) << "an adjective of one termination";
   EXPECT_EQ(vetus.forms[2][case_slot::nom_pl].whole(), "vetera");
 }

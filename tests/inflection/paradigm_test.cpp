@@ -11,6 +11,7 @@
 
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "tests/noun_answers.hpp"
 
 namespace vorsa {
 namespace {
@@ -91,9 +92,9 @@ TEST(Paradigm, CellsByIdentityAreTheGrammars) {
   using V = FormVoice;
   using P = Person;
   using G = Gender;
-  const Paradigm rosa = noun({"rosa", "rosae"}, {0, 2});
-  const Paradigm rex = noun({"rex", "regis"}, {1, 0});
-  const Paradigm domus = noun({"domus", "domus"}, {0, 2});
+  const Paradigm rosa = noun({"rosa", "rosae"}, testing::gender(ChoiceGender::feminine));
+  const Paradigm rex = noun({"rex", "regis"}, testing::um(ChoiceGender::masculine));
+  const Paradigm domus = noun({"domus", "domus"}, testing::gender(ChoiceGender::feminine));
   const Paradigm bonus = noun({"bonus", "bona", "bonum"});
   const Paradigm fortis = noun({"fortis", "forte"});
   const Paradigm acer = noun({"acer", "acris", "acre"});
@@ -158,8 +159,9 @@ TEST(Paradigm, CellsByIdentityAreTheGrammars) {
 
 // No form carries what only a list writes beside it, and no cell is a lone "-".
 TEST(Paradigm, FormsAreWordsOnly) {
-  for (const Paradigm& paradigm : {verb({"amo", "amavi", "amatum"}, 1), verb({"eo", "ii", "itum"}),
-                                   verb({"gaudeo", "", "gavisus"}), noun({"iter", "itineris"}, {1, 0})}) {
+  for (const Paradigm& paradigm :
+       {verb({"amo", "amavi", "amatum"}, 1), verb({"eo", "ii", "itum"}), verb({"gaudeo", "", "gavisus"}),
+        noun({"iter", "itineris"}, testing::um(ChoiceGender::masculine))}) {
     for (const ParadigmCell& cell : paradigm.cells) {
       const std::string form = cell.form.whole();
       SCOPED_TRACE(key_text(cell.id) + " " + form);
@@ -177,8 +179,9 @@ TEST(Paradigm, FormsAreWordsOnly) {
 TEST(Paradigm, KeysReadBackToTheirIdentities) {
   for (const Paradigm& paradigm :
        {verb({"amo", "amavi", "amatum"}, 1), verb({"sequor", "", "secutus"}, 2), verb({"fero", "tuli", "latum"}),
-        noun({"bonus", "bona", "bonum"}), noun({"dulcis", "dulce"}), noun({"rosa", "rosae"}, {0, 2}),
-        with_degrees({"altus", "alta", "altum"}), with_degrees({"multus", "multa", "multum"})}) {
+        noun({"bonus", "bona", "bonum"}), noun({"dulcis", "dulce"}),
+        noun({"rosa", "rosae"}, testing::gender(ChoiceGender::feminine)), with_degrees({"altus", "alta", "altum"}),
+        with_degrees({"multus", "multa", "multum"})}) {
     std::set<FormId> seen;
     for (const ParadigmCell& cell : paradigm.cells) {
       const std::string key = key_text(cell.id);

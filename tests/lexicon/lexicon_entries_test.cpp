@@ -64,18 +64,19 @@ int declension_of(const NounState& noun) {
 
 // The choice of the genitive-plural question that the line states, among
 // those its gender mark leaves.
-std::optional<int> stated_choice(const LexiconEntry& entry, const NounReading& reading, const NounAnalysis& analysis) {
+std::optional<NounChoice> stated_choice(const LexiconEntry& entry, const NounReading& reading,
+                                        const NounAnalysis& analysis) {
   if (entry.genitive_plural == StatedGenitivePlural::unstated) {
     return std::nullopt;
   }
   const bool ium = entry.genitive_plural == StatedGenitivePlural::ium;
   if (entry.part != PartOfSpeech::noun) {
-    return ium ? 8 : 4;  // "adjetivo -ium" / "adjetivo -um"
+    return NounChoice{ChoiceGender::adjective, ium ? GenitivePlural::ium : GenitivePlural::um};
   }
   // A noun of common gender declines as a masculine.
   const GenderMark mark = reading.gender == GenderMark::common ? GenderMark::masculine : reading.gender;
-  for (const int choice : apply_gender_mark(mark, analysis).offered) {
-    if ((choice >= 5) == ium) {
+  for (const NounChoice& choice : apply_gender_mark(mark, analysis).offered) {
+    if ((choice.genitive_plural == GenitivePlural::ium) == ium) {
       return choice;
     }
   }
@@ -105,12 +106,12 @@ std::string noun_failure(const LexiconEntry& entry, const NominalTables& tables)
       if (marked.problem) {
         return "the gender mark does not answer: " + entry_message(*marked.problem);
       }
-      if (marked.answer == 0) {
+      if (!marked.answer) {
         return "asks the gender of \"" + analysis.noun.entry_text + "\", which the line does not mark";
       }
       answers.gender = marked.answer;
     } else {
-      const std::optional<int> choice = stated_choice(entry, reading, analysis);
+      const std::optional<NounChoice> choice = stated_choice(entry, reading, analysis);
       if (!choice) {
         return "asks the genitive plural of \"" + analysis.noun.entry_text +
                "\": the line should state it (gen. pl. -um or -ium)";

@@ -12,6 +12,7 @@
 
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "tests/noun_answers.hpp"
 
 namespace vorsa {
 namespace {
@@ -118,19 +119,18 @@ TEST(FormReading, TheLexiconsIntransitiveVerbsHaveOnlyTheImpersonalPassive) {
 TEST(FormReading, TypedNounsLearnTheirMeaning) {
   const NominalTables tables = make_nominal_tables();
   const struct {
-    std::string first, second, gender;
+    std::string first, second;
+    ChoiceGender gender;
     std::string meaning;
   } cases[] = {
-      {"rosa", "rosae", "2", "rosa"},
-      {"populus", "populi", "1", "pueblo"},
-      {"populus", "populi", "2", "\xA0lamo"},  // code page 437
-      {"xystus", "xysti", "1", ""},            // a word the lexicon lacks
+      {"rosa", "rosae", ChoiceGender::feminine, "rosa"},
+      {"populus", "populi", ChoiceGender::masculine, "pueblo"},
+      {"populus", "populi", ChoiceGender::feminine, "\xA0lamo"},  // code page 437
+      {"xystus", "xysti", ChoiceGender::masculine, ""},           // a word the lexicon lacks
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.first + " " + c.second + " " + c.gender);
-    NounAnswers answers;
-    answers.gender = c.gender.empty() ? 0 : std::stoi(c.gender);
-    NounAnalysis analysis = analyse_noun({c.first, c.second, ""}, answers, tables);
+    SCOPED_TRACE(c.first + " " + c.second);
+    NounAnalysis analysis = analyse_noun({c.first, c.second, ""}, testing::gender(c.gender), tables);
     ASSERT_EQ(analysis.outcome, NounOutcome::declined);
     learn_from_lexicon(analysis.noun, tables);
     EXPECT_EQ(analysis.noun.meaning, c.meaning);
