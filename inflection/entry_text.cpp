@@ -128,6 +128,13 @@ std::optional<std::string> complete_ending(std::string_view full, std::string_vi
       --first;
     }
     cut = what == Completing::noun ? last : first;
+    // A verb's -a- of the first conjugation follows the whole stem (creo,
+    // -as: creas; nuntio, -avi: nuntiavi), and a u before the present's -o
+    // is the stem's (statuo, -ere: statuere; fruor, -eris: frueris); only
+    // the e and the i of the other conjugations go (moneo, -ui; capio, -ere).
+    if (what == Completing::verb && last > first && (same_letter(ending[0], 'a') || same_letter(full[last - 1], 'u'))) {
+      cut = last;
+    }
     for (std::size_t i = last + 1; i-- > first;) {
       if (same_letter(full[i], ending[0])) {
         cut = i;
@@ -318,6 +325,9 @@ std::optional<EntryProblem> decide_conjugation(VerbReading& reading) {
   } else {
     candidates = {{0, open, present}};
   }
+  if (open.may_be_first) {
+    candidates.push_back({FirstConjugationAnswer, analyse_present(present, FirstConjugationAnswer), present});
+  }
   for (const Candidate& candidate : candidates) {
     if (candidate.analysis.irregular == 0 &&
         (candidate.analysis.conjugation < 1 || candidate.analysis.conjugation > ConjugationCount)) {
@@ -436,11 +446,22 @@ int decided_conjugation(const VerbReading& reading) {
     return reading.conjugation_answer;
   }
   const PrincipalParts& parts = reading.parts;
-  if (parts.present.empty() || !analyse_present(parts.present, 0).needs_conjugation()) {
+  if (parts.present.empty()) {
     return 0;
   }
+  const PresentAnalysis open = analyse_present(parts.present, 0);
   const std::string perfect = lower_case(parts.perfect);
   const std::string supine = lower_case(parts.supine);
+  const auto first_conjugation_parts = [&](const PresentAnalysis& chosen) {
+    const std::string stem = lower_case(chosen.present_stem);
+    return chosen.conjugation == 1 && (perfect == stem + "avi" || supine == stem + "atum" || supine == stem + "atus");
+  };
+  if (open.may_be_first && first_conjugation_parts(analyse_present(parts.present, FirstConjugationAnswer))) {
+    return FirstConjugationAnswer;  // creo creavi, nuntio nuntiavi
+  }
+  if (!open.needs_conjugation()) {
+    return 0;
+  }
   for (int answer = 1; answer <= 2; ++answer) {
     const PresentAnalysis chosen = analyse_present(parts.present, answer);
     if (chosen.irregular != 0) {
@@ -450,8 +471,7 @@ int decided_conjugation(const VerbReading& reading) {
       }
       continue;
     }
-    const std::string stem = lower_case(chosen.present_stem);
-    if (chosen.conjugation == 1 && (perfect == stem + "avi" || supine == stem + "atum" || supine == stem + "atus")) {
+    if (first_conjugation_parts(chosen)) {
       return answer;
     }
   }

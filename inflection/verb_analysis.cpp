@@ -24,6 +24,7 @@ struct ChoicePair {
 constexpr ChoicePair IStem{4, 5};
 constexpr ChoicePair OtherStem{1, 3};
 
+constexpr int FirstConjugation = 1;
 constexpr int SecondConjugation = 2;
 constexpr int MixedConjugation = 4;
 // The column an irregular verb whose every form is given names, so that
@@ -104,6 +105,11 @@ PresentAnalysis analyse_present(std::string_view present, int answer) {
   result.voice = deponent ? PresentVoice::deponent : PresentVoice::active;
   result.present_stem = drop_last(present, ending_length(result.voice));
   const char last = result.present_stem.empty() ? '\0' : result.present_stem.back();
+  result.may_be_first = last == 'e' || last == 'i';
+  if (result.may_be_first && answer == FirstConjugationAnswer) {
+    result.conjugation = FirstConjugation;
+    return result;
+  }
   if (last == 'e') {
     result.conjugation = SecondConjugation;
     return result;

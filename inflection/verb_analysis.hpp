@@ -36,13 +36,23 @@ struct PresentAnalysis {
   int conjugation = 0;  // 0 while the question is open
   int irregular = 0;    // row of IrregularVerbs of an irregular present; 0 a regular one
   std::array<ConjugationChoice, 2> choices{};
+  // A stem in e or i may also be a first conjugation's (creo, nuntio,
+  // auxilior), which only the other parts tell: FirstConjugationAnswer.
+  bool may_be_first = false;
 
   bool needs_conjugation() const { return voice != PresentVoice::none && conjugation == 0; }
 };
 
+// The answer that takes a present whose stem ends in e or i as a
+// first-conjugation verb (creo creas, nuntio nuntias): never one of the
+// question's lines, since the present alone makes the first the rare
+// reading, but what a second person, an infinitive or a perfect in -avi
+// tells.
+inline constexpr int FirstConjugationAnswer = 3;
+
 // Voice, stem and conjugation from the present; `answer` is the number (1 or
 // 2) of the chosen line when the endings leave the conjugation open, 0 when
-// not yet answered. An irregular present (sum, fero, eo ...) is known before
+// not yet answered, or FirstConjugationAnswer. An irregular present (sum, fero, eo ...) is known before
 // any question; one that a regular verb shares (volo "quiero", volo volas
 // "vuelo") is the question's two lines.
 PresentAnalysis analyse_present(std::string_view present, int answer);

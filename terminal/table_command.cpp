@@ -492,7 +492,7 @@ struct VerbOutcomeOrComplaint {
 VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_answer, const Options& options,
                                  const VerbalTables& tables) {
   PresentAnalysis present = analyse_present(parts.present, 0);
-  if (present.needs_conjugation() && !options.conjugation && dictionary_answer != 0) {
+  if (!options.conjugation && dictionary_answer != 0) {
     present = analyse_present(parts.present, dictionary_answer);
   }
   if (present.needs_conjugation()) {

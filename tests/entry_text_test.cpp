@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/startup.hpp"
+#include "inflection/paradigm.hpp"
 #include "nominal/noun_entry.hpp"
 #include "screen/browser_keys.hpp"
 #include "screen/cp437.hpp"
@@ -189,6 +190,13 @@ TEST(DictionaryEntry, VerbsGiveTheVerbOfThePartsTypedOneByOne) {
       {"amo, amavi, amatum<ENTER>", "amo<ENTER>amavi<ENTER>amatum<ENTER>"},
       {"amo<ENTER>-avi, -atum<ENTER>", "amo<ENTER>amavi<ENTER>amatum<ENTER>"},
       {"āmo, -āre, -āvi, -ātum.<ENTER>", "amo<ENTER>amavi<ENTER>amatum<ENTER>"},
+      // A first conjugation's stem in e or i, told by its other parts; a
+      // stem's u before the -o stays.
+      {"creo, -as, -are, -avi, -atum<ENTER>", "creo<ENTER>creavi<ENTER>creatum<ENTER>"},
+      {"nuntio, -as, -are, -avi, -atum<ENTER>", "nuntio<ENTER>nuntiavi<ENTER>nuntiatum<ENTER>"},
+      {"auxilior, -aris, -ari, -atus sum<ENTER>", "auxilior<ENTER>auxiliatus<ENTER>"},
+      {"statuo, -is, -ere, -ui, -utum<ENTER>", "statuo<ENTER>statui<ENTER>statutum<ENTER>2"},
+      {"fruor, -eris, -i, fructus sum<ENTER>", "fruor<ENTER>fructus<ENTER>2"},
       // Without a present, a shortened supine completes from the perfect.
       {"<ENTER>coepi, -ptum<ENTER>", "<ENTER>coepi<ENTER>coeptum<ENTER>"},
       // Irregular verbs by their own dictionary lines.
@@ -242,8 +250,8 @@ TEST(DictionaryEntry, BadDataGetTheirMessageAndAreAskedAgain) {
       {"43amo<ENTER>amatum<ENTER>", "El perfecto «amatum» no acaba en -i.", 16, 50},
       {"43amo, -atum<ENTER>", "El perfecto «amatum» no acaba en -i.", 11, 50},
       {"43amo, -es<ENTER>", "La 2ª persona «ames» no cuadra con el presente «amo».", 11, 50},
-      {"43moneo, -es, -are<ENTER>", "El infinitivo «monare» no cuadra con «moneo, mones».", 11, 50},
-      {"43audio, -are<ENTER>", "El infinitivo «audare» no cuadra con el presente «audio».", 11, 50},
+      {"43rego, -is, -are<ENTER>", "El infinitivo «regare» no cuadra con «rego, regis».", 11, 50},
+      {"43moneo, -ire<ENTER>", "El infinitivo «monire» no cuadra con el presente «moneo».", 11, 50},
       {"43sequor, -iris<ENTER>", "La 2ª persona «sequiris» no cuadra con el presente «sequor».", 11, 50},
       {"43sequor, -eris, -i, sum<ENTER>", "«sum» va detrás del participio perfecto: «secutus sum».", 11, 50},
       {"43-o, -as<ENTER>", "«-o» acorta un dato, pero no hay delante un dato completo.", 11, 50},
@@ -351,6 +359,37 @@ TEST(DictionaryEntry, OneTextReadsAWholeEntry) {
   EXPECT_TRUE(open.complete());
   EXPECT_EQ(open.conjugation_answer, 0) << "the conjugation is left to ask";
   EXPECT_TRUE(read_verb_entry("amo, -as, -are, -atum").problem);
+}
+
+// Forms from the grammar's paradigms of verbs whose stems end in a vowel.
+TEST(DictionaryEntry, StemsEndingInAVowelConjugateAsTheGrammarGives) {
+  const struct {
+    std::string_view dictionary;
+    std::string_view key;
+    std::string_view form;
+  } cases[] = {
+      {"creo, -as, -are, -avi, -atum<ENTER>", "pres.ind.act.2sg", "creas"},
+      {"creo, -as, -are, -avi, -atum<ENTER>", "impf.ind.act.1sg", "creabam"},
+      {"creo<ENTER>creavi<ENTER>creatum<ENTER>", "fut.ind.act.3sg", "creabit"},
+      {"nuntio<ENTER>nuntiavi<ENTER>nuntiatum<ENTER>", "pres.subj.act.1sg", "nuntiem"},
+      {"moneo<ENTER>monui<ENTER>monitum<ENTER>", "pres.ind.act.2sg", "mones"},
+      {"auxilior, -aris, -ari, -atus sum<ENTER>", "pres.ind.dep.3sg", "auxiliatur"},
+      {"statuo, -is, -ere, -ui, -utum<ENTER>", "pres.ind.act.2sg", "statuis"},
+      {"statuo, -is, -ere, -ui, -utum<ENTER>", "inf.pres.act", "statuere"},
+      {"fruor, -eris, -i, fructus sum<ENTER>", "pres.ind.dep.2sg", "frueris"},
+      {"patior, -eris, -i, passus sum<ENTER>", "pres.ind.dep.2sg", "pateris"},
+  };
+  const VerbalTables verbal = make_verbal_tables();
+  const NominalTables nominal = make_nominal_tables();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.dictionary) + " " + std::string(c.key));
+    const Paradigm paradigm = verb_paradigm(verb_after(c.dictionary), verbal, nominal);
+    const std::optional<FormId> id = parse_key(c.key);
+    ASSERT_TRUE(id);
+    const ParadigmCell* cell = paradigm.find(*id);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->form.whole(), c.form);
+  }
 }
 
 TEST(DictionaryEntry, ShortenedEndingsCompleteAsDictionariesMeanThem) {

@@ -232,6 +232,13 @@ void enter_principal_parts(Program& program) {
         }
       }
     }
+    // creo creavi: a present taken for the second conjugation's is the
+    // first's when its perfect or supine says so.
+    if (!present.needs_conjugation() && decided_conjugation(reading) == FirstConjugationAnswer &&
+        present.conjugation != 1) {
+      present = analyse_present(reading.parts.present, FirstConjugationAnswer);
+      write_dictionary_line(program, make_verb({reading.parts.present, "", ""}, present, program.verbal_tables));
+    }
     if (!present.needs_conjugation()) {
       break;
     }
