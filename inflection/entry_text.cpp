@@ -634,10 +634,13 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       return fail(*bad);
     }
     // A perfect with present meaning heads its own entry: odi, odisse;
-    // coepi, coepisse, coeptum. Its perfect infinitive says nothing more.
-    if (defective_perfect_row(lower_case(present)) != 0) {
+    // coepi, coepisse, coeptum; novi, novisse, whose forms are those of any
+    // perfect. Its perfect infinitive says nothing more.
+    const bool infinitive_follows =
+        next_word < words.size() && lower_case(words[next_word]) == lower_case(present) + "sse";
+    if (defective_perfect_row(lower_case(present)) != 0 || (ends_with(present, "i") && infinitive_follows)) {
       reading.parts.perfect = present;
-      if (next_word < words.size() && lower_case(words[next_word]) == lower_case(present) + "sse") {
+      if (infinitive_follows) {
         ++next_word;
       }
       reading.next_datum = SupineDatum;

@@ -604,11 +604,13 @@ KnownWord known_word(TableCommand command, const std::vector<std::string>& utf8_
 // command's kind, those of the entry's gender where it is marked.
 std::vector<std::string> lexicon_meanings(TableCommand command, const Paradigm& paradigm, GenderMark mark) {
   std::vector<std::string> meanings;
+  // The headword is the first datum given: the perfect of odi, novi.
   const auto& entry = paradigm.word.entry;
-  if (entry.empty() || !entry.front()) {
+  const auto headword = std::find_if(entry.begin(), entry.end(), [](const auto& datum) { return datum.has_value(); });
+  if (headword == entry.end()) {
     return meanings;
   }
-  for (const LexiconEntry& found : lexicon_words(command, *entry.front())) {
+  for (const LexiconEntry& found : lexicon_words(command, **headword)) {
     const bool gender_fits = mark == GenderMark::none ||
                              (mark == GenderMark::masculine && found.gender == LexiconGender::masculine) ||
                              (mark == GenderMark::feminine && found.gender == LexiconGender::feminine) ||

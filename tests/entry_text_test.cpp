@@ -209,6 +209,7 @@ TEST(DictionaryEntry, VerbsGiveTheVerbOfThePartsTypedOneByOne) {
       {"odi, odisse<ENTER><ENTER>", "<ENTER>odi<ENTER><ENTER>"},
       {"memini, meminisse<ENTER><ENTER>", "<ENTER>memini<ENTER><ENTER>"},
       {"coepi, coepisse<ENTER><ENTER>", "<ENTER>coepi<ENTER><ENTER>"},
+      {"novi, novisse<ENTER><ENTER>", "<ENTER>novi<ENTER><ENTER>"},
       {"coepi, coepisse, coeptum<ENTER>", "<ENTER>coepi<ENTER>coeptum<ENTER>"},
       {"nolo, non vis, nolle, nolui<ENTER><ENTER>", "nolo<ENTER>nolui<ENTER><ENTER>"},
       {"malo, mavis, malle, malui<ENTER><ENTER>", "malo<ENTER>malui<ENTER><ENTER>"},

@@ -312,10 +312,16 @@ TEST(TableCommand, TakesEntriesAsWrittenAndAsksOnlyWhatChangesAForm) {
       {"conjugar gaudeo, -es, -ere, gavisus sum", "pres.ind.pass.1sg", "-"},
       {"conjugar adfero, adferre, attuli, allatum", "perf.ind.act.1sg", "attuli"},
       {"conjugar affero, afferre, attuli, allatum", "pres.ind.act.2sg", "affers"},
+      {"conjugar novi, novisse", "plupf.ind.act.1sg", "noveram"},
+      {"conjugar creo, -as, -are, -avi, -atum", "pres.ind.act.2sg", "creas"},
   });
   const CommandRun rosa = run_command(words("declinar rosa rosae"));
   ASSERT_EQ(rosa.status, 0) << rosa.errors;
   EXPECT_TRUE(rosa.out.starts_with("rosa  rosae\nSignificado: rosa\nSustantivo\n")) << rosa.out;
+  // A verb headed by its perfect has its meaning too.
+  const CommandRun odi = run_command(words("conjugar odi, odisse"));
+  ASSERT_EQ(odi.status, 0) << odi.errors;
+  EXPECT_TRUE(odi.out.starts_with("odi   osurus\nSignificado: odiar\n")) << odi.out;
 }
 
 TEST(TableCommand, WrongCallsGiveOneLineAndStatusTwo) {
