@@ -110,6 +110,11 @@ std::optional<std::string> complete_ending(std::string_view full, std::string_vi
     return std::nullopt;
   }
   std::size_t cut = std::string_view::npos;
+  // A comparative's neuter: minor, -us is minus.
+  if (what == Completing::noun && lower_case(std::string(ending)) == "us" && full.size() > 2 &&
+      lower_case(std::string(full)).ends_with("or")) {
+    return std::string(full.substr(0, full.size() - 2)) + std::string(ending);
+  }
   if (what == Completing::noun && is_vowel(ending[0]) && ending.size() <= 2 && ends_in_liquid(full)) {
     return std::string(full) + std::string(ending);
   }

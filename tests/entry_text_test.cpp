@@ -426,6 +426,7 @@ TEST(DictionaryEntry, ShortenedEndingsCompleteAsDictionariesMeanThem) {
       {"filius, -ii", "filii"},
       {"soror, -oris", "sororis"},
       {"sol, -is", "solis"},
+      {"minor, -us", "minus"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
