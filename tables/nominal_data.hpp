@@ -144,7 +144,7 @@ struct IrregularFormsRow {
   std::string_view locative;
 };
 
-inline constexpr std::array<IrregularFormsRow, 7> IrregularForms = {{
+inline constexpr std::array<IrregularFormsRow, 9> IrregularForms = {{
     // datum1     voc. sg.  acc. sg.  dat. sg.  abl. sg.  nom. pl.  acc. pl.  gen. pl.   dat. pl.   abl. pl.  gender                 number                     locative
     {"vis",       "",       "vim",    "",       "vi",     "vires",  "vires",  "virium",  "viribus", "viribus", NounGender::none,      NounNumber::both,          ""},
     {"bos",       "",       "",       "",       "",       "",       "",       "boum",    "bubus",   "bubus",   NounGender::none,      NounNumber::both,          ""},
@@ -153,6 +153,9 @@ inline constexpr std::array<IrregularFormsRow, 7> IrregularForms = {{
     {"deus",      "deus",   "",       "",       "",       "",       "",       "",        "",        "",        NounGender::masculine, NounNumber::both,          "-"},
     {"iuppiter",  "",       "",       "",       "",       "",       "",       "",        "",        "",        NounGender::masculine, NounNumber::singular_only, ""},
     {"vas",       "",       "",       "",       "",       "",       "",       "vasorum", "vasis",   "vasis",   NounGender::neuter,    NounNumber::both,          ""},
+    // The neuters of the second declension in -us; the grammars give no plural of theirs but pelagus's Greek pelage.
+    {"vulgus",    "vulgus", "vulgus", "",       "",       "",       "",       "",        "",        "",        NounGender::neuter,    NounNumber::singular_only, ""},
+    {"pelagus",   "pelagus", "pelagus", "",     "",       "",       "",       "",        "",        "",        NounGender::neuter,    NounNumber::singular_only, ""},
 }};
 
 // clang-format on

@@ -119,12 +119,12 @@ struct ThreeTerminations {
 };
 
 struct NominalTables {
-  std::array<GenitiveRule, 18> genitive_rules;                            // rows 1 to 17
-  std::array<StemClass, 7> stem_classes;                                  // rows 1 to 6
-  std::array<std::string, 13> case_labels;                                // 1 to 12
-  std::array<std::string, 6> noun_type_labels;                            // 0 to 5
-  std::array<IrregularNoun, 7> irregular_forms;                           // vis, bos, sus, domus, deus, Iuppiter, vas
-  std::string pure_i_stem_ablative;                                       // mari, dulci
+  std::array<GenitiveRule, 18> genitive_rules;   // rows 1 to 17
+  std::array<StemClass, 7> stem_classes;         // rows 1 to 6
+  std::array<std::string, 13> case_labels;       // 1 to 12
+  std::array<std::string, 6> noun_type_labels;   // 0 to 5
+  std::array<IrregularNoun, 9> irregular_forms;  // vis, bos, sus, domus, deus, Iuppiter, vas, vulgus, pelagus
+  std::string pure_i_stem_ablative;              // mari, dulci
   std::array<ThreeTerminations, 17> third_declension_three_terminations;  // acer acris acre ...
 };
 

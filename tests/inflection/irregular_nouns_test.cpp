@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,20 @@ TEST(IrregularNouns, IuppiterHasNoPluralAndDomusItsOwnLocative) {
   const NounState rosa = analyse_noun({"rosa", "rosae", ""}, testing::gender(ChoiceGender::feminine), tables()).noun;
   EXPECT_EQ(irregular_locative(rosa, tables()).whole(), "");
   EXPECT_TRUE(case_alternatives(rosa, 1, case_slot::dat_sg, tables()).empty());
+}
+
+// vulgus and pelagus: neuters of the second declension, without a plural.
+TEST(IrregularNouns, NeutersInUsOfTheSecondDeclension) {
+  for (const auto& [datum1, datum2, forms] : {std::tuple{"vulgus", "vulgi", "vulgus vulgus vulgus vulgi vulgo vulgo"},
+                                              {"pelagus", "pelagi", "pelagus pelagus pelagus pelagi pelago pelago"}}) {
+    SCOPED_TRACE(datum1);
+    const NounAnalysis analysis = analyse_noun({datum1, datum2, ""}, {}, tables());
+    ASSERT_EQ(analysis.outcome, NounOutcome::declined);
+    EXPECT_EQ(analysis.noun.gender, NounGender::neuter);
+    EXPECT_EQ(analysis.noun.number, NounNumber::singular_only);
+    const Texts all = cases_of(analysis.noun);
+    EXPECT_EQ(Texts(all.begin(), all.begin() + 6), split(forms));
+  }
 }
 
 }  // namespace
