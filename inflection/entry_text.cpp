@@ -366,11 +366,13 @@ std::string& datum_slot(PrincipalParts& parts, int datum) {
   return datum == PresentDatum ? parts.present : datum == PerfectDatum ? parts.perfect : parts.supine;
 }
 
-std::optional<EntryProblem> check_principal_part(int datum, std::string_view form) {
+// `impersonal` for a verb typed by its third person, whose perfect is one
+// too (licuit).
+std::optional<EntryProblem> check_principal_part(int datum, std::string_view form, bool impersonal) {
   if (form.empty()) {
     return std::nullopt;
   }
-  if (datum == PerfectDatum && !ends_with(form, "i")) {
+  if (datum == PerfectDatum && !ends_with(form, impersonal ? "it" : "i")) {
     return problem(EntryProblemCode::perfect_not_in_i, {std::string(form)});
   }
   if (datum == SupineDatum && !ends_with(form, "um") && !ends_with(form, "us") && !ends_with(form, "u")) {
@@ -651,7 +653,15 @@ VerbReading add_verb_line(const VerbReading& so_far, std::string_view typed) {
       reading.next_datum = SupineDatum;
       return add_parts(reading, words, next_word, true);
     }
-    if (auto bad = check_present(present)) {
+    // An impersonal verb is printed by its third person, its infinitive
+    // after it: licet, -ere, licuit.
+    bool impersonal = false;
+    if (ends_with(present, "t") && next_word < words.size()) {
+      std::string infinitive = words[next_word];
+      impersonal = !as_datum(infinitive, present, Completing::verb) && ends_with(infinitive, "re") &&
+                   analyse_present(present, 0).impersonal;
+    }
+    if (auto bad = impersonal ? std::nullopt : check_present(present)) {
       return fail(*bad);
     }
     reading.parts.present = present;
@@ -758,7 +768,8 @@ VerbReading add_parts(VerbReading reading, const std::vector<std::string>& words
     ++reading.next_datum;  // an empty line leaves its datum empty
   }
   for (int datum = PerfectDatum; datum <= SupineDatum; ++datum) {
-    if (auto bad = check_principal_part(datum, datum_slot(reading.parts, datum))) {
+    if (auto bad = check_principal_part(datum, datum_slot(reading.parts, datum),
+                                        analyse_present(reading.parts.present, 0).impersonal)) {
       return fail(*bad);
     }
   }

@@ -930,6 +930,80 @@ bool add_degrees(Paradigm& paradigm, const NounState& adjective, const NominalTa
   return true;
 }
 
+namespace {
+
+// Only the cells whose identity `keep` takes; columns and blocks left
+// without forms are dropped, and rows too unless `rows_stay` (an impersonal
+// verb's tables keep their persons, drawn empty but the third singular).
+template <typename Keep>
+Paradigm kept_cells(const Paradigm& paradigm, Keep keep, bool rows_stay = false) {
+  Paradigm kept_paradigm;
+  kept_paradigm.word = paradigm.word;
+  Builder builder(kept_paradigm);
+  for (const ParadigmBlock& block : paradigm.blocks) {
+    std::vector<bool> column_kept(block.columns.size() + 1, false);
+    for (const ParadigmRow& row : block.rows) {
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        if (row.cells[c] && keep(paradigm.cell(*row.cells[c]).id)) {
+          column_kept.resize(std::max(column_kept.size(), c + 1), false);
+          column_kept[c] = true;
+        }
+      }
+    }
+    ParadigmBlock kept{block.kind, block.mood, block.voice,  block.verbal_noun, block.verbal_noun_entry,
+                       {},         {},         block.degree, block.degree_entry};
+    for (std::size_t c = 0; c < block.columns.size(); ++c) {
+      if (column_kept[c]) {
+        kept.columns.push_back(block.columns[c]);
+      }
+    }
+    bool block_has_forms = false;
+    for (const ParadigmRow& row : block.rows) {
+      if (row.blank) {
+        Builder::blank_row(kept);
+        continue;
+      }
+      ParadigmRow kept_row{row.label, {}, false};
+      bool any = false;
+      for (std::size_t c = 0; c < row.cells.size(); ++c) {
+        if (!column_kept[c]) {
+          continue;
+        }
+        std::optional<std::size_t> index;
+        if (row.cells[c] && keep(paradigm.cell(*row.cells[c]).id)) {
+          const ParadigmCell& cell = paradigm.cell(*row.cells[c]);
+          index = builder.cell(cell.id, cell.form, cell.alternatives);
+          any = true;
+        }
+        kept_row.cells.push_back(index);
+      }
+      block_has_forms = block_has_forms || any;
+      if (any || rows_stay) {
+        kept.rows.push_back(std::move(kept_row));
+      }
+    }
+    while (!kept.rows.empty() && kept.rows.back().blank) {
+      kept.rows.pop_back();
+    }
+    if (block_has_forms) {
+      kept_paradigm.blocks.push_back(std::move(kept));
+    }
+  }
+  return kept_paradigm;
+}
+
+// What an impersonal verb has: the third person singular of the active in
+// the indicative and the subjunctive, and the infinitives.
+bool impersonal_form(const FormId& id) {
+  if (id.kind == FormKind::infinitive) {
+    return id.voice == FormVoice::active;
+  }
+  return id.kind == FormKind::finite && id.mood != Mood::imperative && id.voice == FormVoice::active &&
+         id.person == Person::third && id.number == Number::singular;
+}
+
+}  // namespace
+
 Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables,
                        const VerbParts& parts) {
   Paradigm paradigm;
@@ -944,7 +1018,8 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
   word.conjugation = word.has_present ? verb.conjugation : 0;
   const IrregularParadigm* irregular = paradigm_of(verb);
   word.irregular = word.has_present && irregular != nullptr && irregular->irregular;
-  word.voices = voices_of(verb);
+  word.voices = verb.impersonal ? VerbVoices::active_only : voices_of(verb);
+  word.impersonal = verb.impersonal;
   word.present_stem = verb.present_stem;
   word.perfect_stem = verb.perfect_stem;
   word.supine_stem = verb.supine_stem;
@@ -977,6 +1052,9 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
   if (!verb.parts_line.empty() && parts.declensions) {
     add_verbal_noun_declensions(builder, verb, verbal_tables, nominal_tables);
   }
+  if (verb.impersonal) {
+    return kept_cells(paradigm, impersonal_form, true);
+  }
   // A block whose every form Latin lacks (sum's passive periphrastic) is no table.
   std::erase_if(paradigm.blocks, [](const ParadigmBlock& block) {
     return std::none_of(block.rows.begin(), block.rows.end(), [](const ParadigmRow& row) {
@@ -987,57 +1065,7 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
 }
 
 Paradigm narrowed(const Paradigm& paradigm, const FormFilter& wanted) {
-  Paradigm kept_paradigm;
-  kept_paradigm.word = paradigm.word;
-  Builder builder(kept_paradigm);
-  for (const ParadigmBlock& block : paradigm.blocks) {
-    std::vector<bool> column_kept(block.columns.size() + 1, false);
-    for (const ParadigmRow& row : block.rows) {
-      for (std::size_t c = 0; c < row.cells.size(); ++c) {
-        if (row.cells[c] && matches(paradigm.cell(*row.cells[c]).id, wanted)) {
-          column_kept.resize(std::max(column_kept.size(), c + 1), false);
-          column_kept[c] = true;
-        }
-      }
-    }
-    ParadigmBlock kept{block.kind, block.mood, block.voice,  block.verbal_noun, block.verbal_noun_entry,
-                       {},         {},         block.degree, block.degree_entry};
-    for (std::size_t c = 0; c < block.columns.size(); ++c) {
-      if (column_kept[c]) {
-        kept.columns.push_back(block.columns[c]);
-      }
-    }
-    for (const ParadigmRow& row : block.rows) {
-      if (row.blank) {
-        Builder::blank_row(kept);
-        continue;
-      }
-      ParadigmRow kept_row{row.label, {}, false};
-      bool any = false;
-      for (std::size_t c = 0; c < row.cells.size(); ++c) {
-        if (!column_kept[c]) {
-          continue;
-        }
-        std::optional<std::size_t> index;
-        if (row.cells[c] && matches(paradigm.cell(*row.cells[c]).id, wanted)) {
-          const ParadigmCell& cell = paradigm.cell(*row.cells[c]);
-          index = builder.cell(cell.id, cell.form, cell.alternatives);
-          any = true;
-        }
-        kept_row.cells.push_back(index);
-      }
-      if (any) {
-        kept.rows.push_back(std::move(kept_row));
-      }
-    }
-    while (!kept.rows.empty() && kept.rows.back().blank) {
-      kept.rows.pop_back();
-    }
-    if (!kept.rows.empty()) {
-      kept_paradigm.blocks.push_back(std::move(kept));
-    }
-  }
-  return kept_paradigm;
+  return kept_cells(paradigm, [&wanted](const FormId& id) { return matches(id, wanted); });
 }
 
 }  // namespace vorsa

@@ -132,6 +132,7 @@ struct WordDescription {
   // Verbs.
   int conjugation = 0;  // 1 to 5 as VerbState counts; 0 without a present
   bool irregular = false;
+  bool impersonal = false;  // licet: the third person singular alone
   VerbVoices voices = VerbVoices::active_and_passive;
   bool has_present = false;
   bool has_perfect = false;

@@ -74,6 +74,9 @@ struct VerbState {
   int irregular = 0;    // row of IrregularVerbs (from 1) whose forms it has; 0 a regular verb
   // Set where the lexicon knows the verb as intransitive; the endings alone never tell.
   PassivePersons passive = PassivePersons::all;
+  // licet, pluit: typed by its third person, which with the infinitives is
+  // all it has; the stems are those of a verb of its conjugation (lice-, licu-).
+  bool impersonal = false;
   std::string meaning;  // the lexicon's Spanish meaning for the headings; empty for a verb it lacks
 };
 

@@ -26,7 +26,9 @@ constexpr ChoicePair OtherStem{1, 3};
 
 constexpr int FirstConjugation = 1;
 constexpr int SecondConjugation = 2;
+constexpr int ThirdConjugation = 3;
 constexpr int MixedConjugation = 4;
+constexpr int FourthConjugation = 5;
 // The column an irregular verb whose every form is given names, so that
 // nothing reading its conjugation reads outside the tables.
 constexpr int GivenFormsConjugation = 3;
@@ -44,6 +46,32 @@ void take_irregular(PresentAnalysis& result, int row, std::string_view present) 
   result.conjugation = irregular_conjugation(paradigm);
   const std::size_t ending = verb.present.size() - verb.prefix.size() - paradigm.base_stem.size();
   result.present_stem = std::string(present.substr(0, present.size() - ending));
+}
+
+// licet is a verb of the second conjugation on lice-, constat of the first
+// on const-, pluit of the third on plu- or evenit of the fourth on eveni-.
+PresentAnalysis impersonal_present(std::string_view present, int answer) {
+  PresentAnalysis result;
+  const std::string stem = drop_last(present, 1);
+  const char last = stem.empty() ? '\0' : lower_case(stem.substr(stem.size() - 1))[0];
+  if (last != 'e' && last != 'a' && last != 'i') {
+    return result;  // no verb's third person
+  }
+  result.voice = PresentVoice::active;
+  result.impersonal = true;
+  result.present_stem = last == 'e' ? stem : drop_last(stem, 1);
+  if (last == 'e' || last == 'a') {
+    result.conjugation = last == 'e' ? SecondConjugation : FirstConjugation;
+    return result;
+  }
+  result.choices = {{{ThirdConjugation, 0, 0, false}, {FourthConjugation, 0, 0, false}}};
+  if (answer == 1) {
+    result.conjugation = ThirdConjugation;
+  } else if (answer == 2) {
+    result.conjugation = FourthConjugation;
+    result.present_stem = stem;
+  }
+  return result;
 }
 
 }  // namespace
@@ -101,6 +129,9 @@ PresentAnalysis analyse_present(std::string_view present, int answer) {
     }
     return result;
   }
+  if (present.back() == 't' || present.back() == 'T') {
+    return impersonal_present(present, answer);
+  }
   const bool deponent = present.back() == 'r';
   result.voice = deponent ? PresentVoice::deponent : PresentVoice::active;
   result.present_stem = drop_last(present, ending_length(result.voice));
@@ -134,6 +165,7 @@ VerbState make_verb(const PrincipalParts& parts, const PresentAnalysis& present,
   verb.present_stem = present.present_stem;
   verb.conjugation = present.conjugation;
   verb.irregular = present.irregular;
+  verb.impersonal = present.impersonal;
   if (verb.voice != PresentVoice::deponent) {
     verb.perfect_form = parts.perfect;
   }
@@ -176,7 +208,7 @@ void complete_verb_state(VerbState& verb, const VerbalTables& /*tables*/) {
   }
   if (!verb.perfect_form.empty()) {
     verb.parts_line += verb.perfect_form + "   ";
-    verb.perfect_stem = drop_last(verb.perfect_form, 1);
+    verb.perfect_stem = drop_last(verb.perfect_form, verb.impersonal ? 2 : 1);  // licu-it, ama-vi
   }
   if (!verb.supine_form.empty()) {
     verb.parts_line += verb.supine_form;
@@ -200,9 +232,13 @@ std::string dictionary_line(const VerbState& verb, const VerbalTables& tables) {
   const auto conjugation = static_cast<std::size_t>(verb.conjugation);
   const int infinitive_row = verb.voice == PresentVoice::deponent ? nominal_row::present_infinitive_passive
                                                                   : nominal_row::present_infinitive_active;
+  const std::string infinitive = verb.present_stem + row_of(tables.verb_endings, infinitive_row)[conjugation];
+  if (verb.impersonal) {
+    return verb.present_form + " " + infinitive;  // licet licere
+  }
   return verb.present_form + " " + verb.present_stem +
          row_of(tables.verb_endings, verb_ending_row(Tense::present_indicative, voice, 2))[conjugation] + " " +
-         verb.present_stem + row_of(tables.verb_endings, infinitive_row)[conjugation];
+         infinitive;
 }
 
 }  // namespace vorsa

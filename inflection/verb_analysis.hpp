@@ -39,6 +39,7 @@ struct PresentAnalysis {
   // A stem in e or i may also be a first conjugation's (creo, nuntio,
   // auxilior), which only the other parts tell: FirstConjugationAnswer.
   bool may_be_first = false;
+  bool impersonal = false;  // typed by its third person: licet, constat, pluit
 
   bool needs_conjugation() const { return voice != PresentVoice::none && conjugation == 0; }
 };
@@ -52,7 +53,9 @@ inline constexpr int FirstConjugationAnswer = 3;
 
 // Voice, stem and conjugation from the present; `answer` is the number (1 or
 // 2) of the chosen line when the endings leave the conjugation open, 0 when
-// not yet answered, or FirstConjugationAnswer. An irregular present (sum, fero, eo ...) is known before
+// not yet answered, or FirstConjugationAnswer. A present in -t is an
+// impersonal verb's third person (licet, constat; pluit, evenit asking
+// between the third and the fourth). An irregular present (sum, fero, eo ...) is known before
 // any question; one that a regular verb shares (volo "quiero", volo volas
 // "vuelo") is the question's two lines.
 PresentAnalysis analyse_present(std::string_view present, int answer);

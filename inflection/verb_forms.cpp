@@ -278,7 +278,8 @@ NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {
     forms.present[1] = missing_form();
     forms.present_alternatives[1].clear();
   }
-  forms.perfect_infinitive = {verb.perfect_form + "sse", ""};
+  // amavi-sse; an impersonal's perfect is its third person: licu-isse.
+  forms.perfect_infinitive = {verb.impersonal ? verb.perfect_stem + "isse" : verb.perfect_form + "sse", ""};
   for (int i = 1; i <= static_cast<int>(forms.supine.size()); ++i) {
     const auto index = static_cast<std::size_t>(i - 1);
     forms.supine_alternatives[index] = alternatives_of(verb, 0, i);

@@ -193,22 +193,29 @@ std::string verb_summary_line(const WordDescription& word, const VerbalTables& t
     }
     return line;
   }
-  const std::string forms = word.voices == VerbVoices::semi_deponent ? "semideponente"
-                            : word.voices == VerbVoices::deponent    ? "formas pasivas"
-                                                                     : "formas activas y pasivas";
+  const std::string forms = word.impersonal                            ? "verbo impersonal"
+                            : word.voices == VerbVoices::semi_deponent ? "semideponente"
+                            : word.voices == VerbVoices::deponent      ? "formas pasivas"
+                                                                       : "formas activas y pasivas";
   return "Tema de presente. Conj. " + tables.conjugation_names.at(static_cast<std::size_t>(word.conjugation)) + "  " +
          forms;
 }
 
 std::string voices_label(const WordDescription& word) {
+  if (!word.has_present && !word.has_perfect) {
+    return "";
+  }
+  if (word.impersonal) {
+    return "impersonal";
+  }
   switch (word.voices) {
     case VerbVoices::deponent: return "deponente";
     case VerbVoices::semi_deponent: return "semideponente";
-    case VerbVoices::active_and_passive:
-    case VerbVoices::active_only:
-    case VerbVoices::impersonal_passive: break;
+    case VerbVoices::active_only: return "activa";                             // sum, possum
+    case VerbVoices::impersonal_passive: return "activa y pasiva impersonal";  // venio: venitur
+    case VerbVoices::active_and_passive: break;
   }
-  return word.has_present || word.has_perfect ? "activa y pasiva" : "";
+  return "activa y pasiva";
 }
 
 std::vector<std::string> heading_lines(const Paradigm& paradigm, const NominalTables& nominal_tables,

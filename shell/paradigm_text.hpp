@@ -26,7 +26,8 @@ std::string noun_kind_label(const WordDescription& word, const NominalTables& ta
 std::string conjugation_heading(const WordDescription& word, const VerbalTables& tables);
 // "Tema de presente. Conj. primera  formas activas y pasivas".
 std::string verb_summary_line(const WordDescription& word, const VerbalTables& tables);
-// "activa y pasiva", "deponente", "semideponente", "activa".
+// "activa y pasiva", "deponente", "semideponente", "activa", "activa y pasiva
+// impersonal", "impersonal".
 std::string voices_label(const WordDescription& word);
 
 // The lines above the blocks of a whole table.

@@ -119,6 +119,9 @@ TEST(TableCommand, KeepsStemAndEndingApartAndNamesTheAnalysis) {
            {"conjugar capio cepi captum --conjugacion 3m", "mixta", "activa y pasiva", "cap"},
            {"conjugar sequor secutus --conjugacion 3", "tercera", "deponente", "sequ"},
            {"conjugar gaudeo - gavisus", "segunda", "semideponente", "gaude"},
+           {"conjugar sum fui futurus", "verbo irregular", "activa", ""},
+           {"conjugar venio veni ventum --conjugacion 4", "cuarta", "activa y pasiva impersonal", "veni"},
+           {"conjugar licet, -ere, licuit", "segunda", "impersonal", "lice"},
        }) {
     SCOPED_TRACE(c.line);
     const CommandRun verb = run_json(c.line);
@@ -314,6 +317,16 @@ TEST(TableCommand, TakesEntriesAsWrittenAndAsksOnlyWhatChangesAForm) {
       {"conjugar affero, afferre, attuli, allatum", "pres.ind.act.2sg", "affers"},
       {"conjugar novi, novisse", "plupf.ind.act.1sg", "noveram"},
       {"conjugar creo, -as, -are, -avi, -atum", "pres.ind.act.2sg", "creas"},
+      // Impersonal verbs by their third person: only it, and the infinitives.
+      {"conjugar licet, -ere, licuit", "impf.subj.act.3sg", "liceret"},
+      {"conjugar licet, -ere, licuit", "plupf.subj.act.3sg", "licuisset"},
+      {"conjugar licet, -ere, licuit", "inf.perf.act", "licuisse"},
+      {"conjugar licet, -ere, licuit", "pres.ind.act.3pl", "-"},
+      {"conjugar licet, -ere, licuit", "pres.ind.pass.3sg", "-"},
+      {"conjugar constat, -are, constitit", "fut.ind.act.3sg", "constabit"},
+      {"conjugar constat, -are, constitit", "plupf.ind.act.3sg", "constiterat"},
+      {"conjugar pluit, -ere, pluit", "fut.ind.act.3sg", "pluet"},
+      {"conjugar evenit, -ire, evenit", "impf.ind.act.3sg", "eveniebat"},
   });
   const CommandRun rosa = run_command(words("declinar rosa rosae"));
   ASSERT_EQ(rosa.status, 0) << rosa.errors;
