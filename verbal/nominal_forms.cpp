@@ -54,9 +54,11 @@ std::string_view group_heading(Group group) {
 bool is_adjective(const FormId& id) { return id.kind == FormKind::participle || id.kind == FormKind::gerundive; }
 
 // Whether the form a row lists stands for a form read in a text: itself,
-// or any case of its declension (amantium: the present participle).
+// or any case of its declension (amantium: the present participle), whose
+// identity names no voice.
 bool stands_for(const FormId& listed, const FormId& read) {
-  return listed.kind == read.kind && listed.tense == read.tense && listed.voice == read.voice;
+  return listed.kind == read.kind && listed.tense == read.tense &&
+         (read.voice == FormVoice::none || listed.voice == read.voice);
 }
 
 // Draws one group of the list: its heading, its labels, then its forms
