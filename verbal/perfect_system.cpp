@@ -48,22 +48,7 @@ CompoundPlace compound_place(bool with_active_block) {
 constexpr int OwnTenseHeadingRow = 15;
 constexpr std::array<Mood, 2> Moods = {Mood::indicative, Mood::subjunctive};
 
-// The six persons of a tense, fitted to a column `room` pixels wide.
-template <typename IdOf>
-std::array<Form, PersonCount> person_forms(Program& program, const Paradigm& paradigm, const ParadigmBlock* block,
-                                           int room, const IdOf& id_of) {
-  std::array<Form, PersonCount> forms;
-  for (int person = 1; person <= PersonCount; ++person) {
-    FormId person_id;
-    person_id.person = static_cast<Person>((person - 1) % 3 + 1);
-    person_id.number = person <= 3 ? Number::singular : Number::plural;
-    forms[static_cast<std::size_t>(person - 1)] =
-        cell_form(program.writer, cell_in(paradigm, block, id_of(person_id)), room, table_style(program));
-  }
-  return forms;
-}
-
-// The six persons' identities, as person_forms asks for them.
+// The identities of the six persons of a tense.
 template <typename IdOf>
 std::array<FormId, PersonCount> person_ids(const IdOf& id_of) {
   std::array<FormId, PersonCount> ids;
@@ -74,6 +59,16 @@ std::array<FormId, PersonCount> person_ids(const IdOf& id_of) {
     ids[static_cast<std::size_t>(person - 1)] = id_of(person_id);
   }
   return ids;
+}
+
+// The six persons of a tense, fitted to a column `room` pixels wide.
+std::array<Form, PersonCount> person_forms(Program& program, const Paradigm& paradigm, const ParadigmBlock* block,
+                                           int room, const std::array<FormId, PersonCount>& ids) {
+  std::array<Form, PersonCount> forms;
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    forms[k] = cell_form(program.writer, cell_in(paradigm, block, ids[k]), room, table_style(program));
+  }
+  return forms;
 }
 
 void note_marks(FormMarks& marks, std::span<const FormId> ids, const std::vector<FormPlace>& places) {
@@ -147,23 +142,22 @@ void show_perfect_system(Program& program) {
           column_room(column, k + 1 < tenses.size() ? form_column(ColumnStep, static_cast<int>(k) + 1) : -1);
       const std::string heading = tense_label_of(tenses[k], tables);
       if (active_block) {
-        const auto id_of = [&](const FormId& person) {
+        const auto ids = person_ids([&](const FormId& person) {
           return finite_form_id(FormKind::finite, tenses[k], FormVoice::active, person);
-        };
-        note_marks(marks, person_ids(id_of),
-                   draw_form_column(program, column, ActiveBaseRow,
-                                    person_forms(program, paradigm, active, room, id_of), heading));
+        });
+        note_marks(marks, ids,
+                   draw_form_column(program, column, ActiveBaseRow, person_forms(program, paradigm, active, room, ids),
+                                    heading));
       }
       if (compound_block) {
         if (place.own_tense_headings) {
           writer.write_vector_text(Layout().colour(1).style(0).row(OwnTenseHeadingRow).column(column), heading);
         }
-        const auto id_of = [&](const FormId& person) {
+        const auto ids = person_ids([&](const FormId& person) {
           return finite_form_id(FormKind::finite, tenses[k], participles.front().voice, person,
                                 column_gender(participle, gender));
-        };
-        const auto forms = person_forms(program, paradigm, participle, room, id_of);
-        const auto ids = person_ids(id_of);
+        });
+        const auto forms = person_forms(program, paradigm, participle, room, ids);
         const std::span<const Form> all(forms);
         const std::span<const FormId> all_ids(ids);
         note_marks(marks, all_ids.first(3),
