@@ -10,6 +10,8 @@
 #include "screen/palette.hpp"
 #include "shell/widgets.hpp"
 #include "tests/harness.hpp"
+#include "tests/verb_screen_support.hpp"
+#include "verbal/verb_screens.hpp"
 
 namespace vorsa {
 namespace {
@@ -107,6 +109,33 @@ TEST(MarkedForms, TheFrameGoesWithThePageAndDoesNotComeBack) {
     EXPECT_NE(run.shots.at(name).row(36).find("Modo: "), std::string::npos);
   }
   EXPECT_NE(run.shots.at("again").row(36).find("Modo: Indicativo"), std::string::npos);
+}
+
+// A periphrastic form (no single word of a text reads as one) opens its
+// person and gender; each voice's block frames its own.
+TEST(MarkedForms, APeriphrasticFormOpensItsPersonAndGender) {
+  struct Case {
+    std::string key;
+    std::string framed;
+    std::string status;
+  };
+  const std::vector<Case> cases = {
+      {"periph.plupf.subj.act.2pl.f", "amaturae fuissetis", "Femenino"},
+      {"periph.impf.ind.pass.2pl.n", "amanda eratis", "Neutro"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const auto run = testing::run_on_program("<SHOT s><DOWN><SHOT next><ENTER>", [&](Program& program) {
+      testing::set_verb(program, testing::Amo);
+      program.marked_forms = {*parse_key(c.key)};
+      show_periphrastic_forms(program);
+    });
+    const Shot& shot = run.shots.at("s");
+    EXPECT_EQ(framed_forms(shot), std::vector<std::string>{c.framed});
+    EXPECT_NE(shot.row(36).find("Género: " + c.status), std::string::npos) << shot.row(36);
+    EXPECT_NE(shot.row(36).find("Número-persona: p ii "), std::string::npos) << shot.row(36);
+    EXPECT_EQ(frame_pixels(run.shots.at("next")), 0);
+  }
 }
 
 TEST(TableMeaning, ShownAboveTheHeadingOnlyForAWordTheLexiconKnows) {
