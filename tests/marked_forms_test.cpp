@@ -83,6 +83,8 @@ TEST(MarkedForms, TheChosenReadingOpensItsPageWithItsFormsFramed) {
       {"7amavissent<ENTER>2", {"amavissent"}, "Modo: Subjuntivo"},
       {"7gerebatur<ENTER>2", {"gerebatur"}, "Modo: Indicativo"},
       {"7amate<ENTER>2", {"amate"}, "Modo: Imperativo"},
+      {"7ferebatur<ENTER>2", {"ferebatur"}, "Modo: Indicativo"},
+      {"7domi<ENTER>2", {"domi"}, ""},  // the locative, below the cases
       // A participle's case: its head form in the list of nominal forms.
       {"7amantium<ENTER>3", {"amans -ntis"}, "ENTER: Ver formas declinadas"},
   };
