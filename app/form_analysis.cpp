@@ -64,8 +64,11 @@ void draw_prompt(Program& program) {
 
 // Makes the lemma of an entry the current noun or verb and shows its table
 // where the form is: the declension, or the verb screen of its tense.
-void show_word(Program& program, std::size_t entry, const std::optional<FormId>& id) {
+void show_word(Program& program, std::size_t entry, const std::vector<FormId>& ids) {
   const LexiconEntry word = lexicon_entry(entry);
+  const std::optional<FormId> id = ids.empty() ? std::nullopt : std::optional<FormId>(ids.front());
+  // The table marks the form read on the page that holds it.
+  program.marked_forms = ids;
   if (std::optional<NounState> noun = entry_noun(word, program.nominal_tables)) {
     program.noun = std::move(*noun);
     show_declension(program);
@@ -87,6 +90,7 @@ void show_word(Program& program, std::size_t entry, const std::optional<FormId>&
     }
     return;
   }
+  program.marked_forms.clear();
   say_and_wait(program.screen, MessageRow + 2,
                "Esta palabra no tiene tabla en pantalla: prueba «vorsa declinar "_cp.str() + std::string(word.lemma) +
                    "» en la línea de órdenes."_cp.str());
@@ -99,7 +103,7 @@ bool choose_reading(Program& program, const std::string& typed) {
   const std::vector<ReadingLine> lines = reading_lines(program.reader.read(typed), program.reader);
   struct Choice {
     std::size_t entry;
-    std::optional<FormId> id;
+    std::vector<FormId> ids;  // the forms its line reads
   };
   std::vector<Choice> choices;
   items[1] = "Escribir otra forma";
@@ -118,7 +122,7 @@ bool choose_reading(Program& program, const std::string& typed) {
         item += meaning;
       }
       items[choices.size() + 2] = cut_to(item, MenuWidth - 4);
-      choices.push_back({line.entry, line.first});
+      choices.push_back({line.entry, line.ids});
     }
   } else {
     const std::vector<LexiconEntry> found = find_by_meaning(typed);
@@ -131,7 +135,7 @@ bool choose_reading(Program& program, const std::string& typed) {
         break;
       }
       items[choices.size() + 2] = cut_to(entry.dictionary_line(), MenuWidth - 4);
-      choices.push_back({entry.index, std::nullopt});
+      choices.push_back({entry.index, {}});
     }
   }
   draw_title_bar(program);
@@ -139,7 +143,7 @@ bool choose_reading(Program& program, const std::string& typed) {
   const int chosen = option_menu(program, static_cast<int>(choices.size()) + 1, selection, MenuWidth);
   if (chosen >= 2) {
     const Choice& choice = choices[static_cast<std::size_t>(chosen - 2)];
-    show_word(program, choice.entry, choice.id);
+    show_word(program, choice.entry, choice.ids);
   }
   return true;
 }

@@ -6,12 +6,14 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "inflection/noun_analysis.hpp"
 #include "inflection/paradigm.hpp"
 #include "nominal/degrees_table.hpp"
 #include "screen/layout.hpp"
+#include "shell/form_marks.hpp"
 #include "shell/form_text.hpp"
 #include "shell/paradigm_text.hpp"
 #include "shell/program.hpp"
@@ -59,7 +61,11 @@ void draw_declension(Program& program, bool offer_degrees) {
   const ParadigmBlock& block = paradigm.blocks.front();
   const std::size_t columns = block.columns.size();
 
+  // A form met in a text and read as one of this word's is framed.
+  FormMarks marks(std::exchange(program.marked_forms, {}));
+
   draw_title_bar(program);
+  write_meaning(program.screen, program.noun.meaning);
   // The entry, and the stems below it, cut at the front only where they do
   // not fit the row.
   constexpr int HeadingColumn = 6;
@@ -92,10 +98,13 @@ void draw_declension(Program& program, bool offer_degrees) {
     writer.write_vector_text("p01t05c01f00", row_label(block, label_row, paradigm, tables, program.verbal_tables));
     for (std::size_t column = 0; row != nullptr && column < row->cells.size(); ++column) {
       // The table gives each case its first form only, as a grammar's table does.
-      const Form form = row->cells[column] ? fitted_form(writer, paradigm.cell(*row->cells[column]).form,
-                                                         room_of(column, columns), style)
-                                           : missing_form();
-      write_form(writer, Layout().style(font).column(column_of(column, columns)), form);
+      const std::optional<std::size_t>& cell = row->cells[column];
+      const Form form =
+          cell ? fitted_form(writer, paradigm.cell(*cell).form, room_of(column, columns), style) : missing_form();
+      const FormPlace place = write_form(writer, Layout().style(font).column(column_of(column, columns)), form);
+      if (cell) {
+        marks.note(paradigm.cell(*cell).id, place);
+      }
     }
     if (slot == case_slot::abl_sg && shape.last_case == case_slot::abl_pl) {
       writer.write_vector_text("p01", "");  // the empty line between singular and plural
@@ -104,9 +113,11 @@ void draw_declension(Program& program, bool offer_degrees) {
   const ParadigmRow& last = block.rows.back();
   if (last.label.grammatical_case == Case::locative && last.cells.front()) {
     writer.write_vector_text("p02t05c01f00", row_label(block, last, paradigm, tables, program.verbal_tables));
-    write_form(writer, Layout().style(font).column(column_of(0, 1)),
-               fitted_form(writer, paradigm.cell(*last.cells.front()).form, room_of(0, 1), style));
+    marks.note(paradigm.cell(*last.cells.front()).id,
+               write_form(writer, Layout().style(font).column(column_of(0, 1)),
+                          fitted_form(writer, paradigm.cell(*last.cells.front()).form, room_of(0, 1), style)));
   }
+  marks.draw(program.screen);
   if (offer_degrees && offers_degrees(program)) {
     write_degrees_status(program);
     if (is_degrees_key(program.screen.read_key())) {

@@ -46,6 +46,7 @@ void draw_degree(Program& program, const Paradigm& paradigm, Degree degree) {
   const auto column_layout = [&font](int column) { return Layout().style(font).column(column); };
 
   draw_title_bar(program);
+  write_meaning(program.screen, program.noun.meaning);
   writer.write_vector_text(Layout().colour(3).row(2).column(6).style(font), program.noun.entry_text + "    ");
   writer.write_vector_text("c01f00", "Grados de comparacion");
   const ParadigmBlock* block = block_of(paradigm, BlockKind::degree_declension, degree);

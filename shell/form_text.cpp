@@ -41,7 +41,7 @@ std::size_t kept_after_cut(VectorWriter& writer, std::string_view text, int room
 
 }  // namespace
 
-void write_form(VectorWriter& writer, std::string_view layout, const Form& form) {
+FormPlace write_form(VectorWriter& writer, std::string_view layout, const Form& form) {
   // Made once: every form of every table screen writes them.
   static const Layout stem_colour = Layout().colour(colour::stem);
   static const Layout ending_colour = Layout().colour(colour::ending);
@@ -49,16 +49,19 @@ void write_form(VectorWriter& writer, std::string_view layout, const Form& form)
   // empty write and then setting the colour is the layout followed by the
   // colour code, without gluing the two.
   writer.write_vector_text(layout, "");
+  FormPlace place{writer.pen().x_px, writer.pen().x_px, writer.pen().y_px};
   if (form.stem.empty()) {
     // A form cut into its ending, or no form at all: the layout still
     // places the pen for what follows.
     writer.write_vector_text(ending_colour, form.ending);
-    return;
+  } else {
+    writer.write_vector_text(stem_colour, form.stem);
+    if (!form.ending.empty()) {
+      writer.write_vector_text(ending_colour, form.ending);
+    }
   }
-  writer.write_vector_text(stem_colour, form.stem);
-  if (!form.ending.empty()) {
-    writer.write_vector_text(ending_colour, form.ending);
-  }
+  place.right_px = writer.pen().x_px;
+  return place;
 }
 
 int letter_style(std::string_view style_code) {

@@ -13,10 +13,18 @@ namespace vorsa {
 class VectorWriter;
 struct ParadigmCell;
 
+// Where a form was written: the pen before its first letter and after its
+// last, and the top of its row's band.
+struct FormPlace {
+  int left_px = 0;
+  int right_px = 0;
+  int top_px = 0;
+};
+
 // Applies `layout` (place and letter style), then writes the stem part in
 // colour::stem and, where that write ended, the ending part in
 // colour::ending. An empty part makes no write.
-void write_form(VectorWriter& writer, std::string_view layout, const Form& form);
+FormPlace write_form(VectorWriter& writer, std::string_view layout, const Form& form);
 
 // The letter style of a style code as the settings keep it: "f02" is 2.
 int letter_style(std::string_view style_code);

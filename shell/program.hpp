@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "inflection/records.hpp"
 #include "reading/form_reading.hpp"
@@ -69,6 +70,9 @@ struct Program {
   AlternativeEndings alternative_endings{};
   // Reads forms against the lexicon; its index is made on the first form.
   FormReader reader;
+  // The forms of the reading chosen for a form met in a text: the next
+  // table screen opens on the page that holds them and marks them there.
+  std::vector<FormId> marked_forms;
 };
 
 }  // namespace vorsa

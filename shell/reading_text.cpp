@@ -67,14 +67,15 @@ std::vector<ReadingLine> reading_lines(const std::vector<FormReading>& readings,
   std::vector<std::string> bases;
   for (const FormReading& reading : readings) {
     if (!reading.id) {
-      lines.push_back({reading.entry, reading.enclitic, "forma invariable", std::nullopt});
+      lines.push_back({reading.entry, reading.enclitic, "forma invariable", std::nullopt, {}});
       genders.emplace_back();
       bases.emplace_back();
       continue;
     }
     const bool with_gender = names_gender(reader.paradigm(reading.entry));
     if (!with_gender || reading.id->kind != FormKind::declined || reading.id->gender == Gender::none) {
-      lines.push_back({reading.entry, reading.enclitic, reading_text(*reading.id, with_gender), reading.id});
+      lines.push_back(
+          {reading.entry, reading.enclitic, reading_text(*reading.id, with_gender), reading.id, {*reading.id}});
       genders.emplace_back();
       bases.emplace_back();
       continue;
@@ -88,11 +89,12 @@ std::vector<ReadingLine> reading_lines(const std::vector<FormReading>& readings,
       ++line;
     }
     if (line == lines.size()) {
-      lines.push_back({reading.entry, reading.enclitic, base, reading.id});
+      lines.push_back({reading.entry, reading.enclitic, base, reading.id, {}});
       genders.emplace_back();
       bases.push_back(base);
     }
     genders[line].push_back(reading.id->gender);
+    lines[line].ids.push_back(*reading.id);
   }
   for (std::size_t line = 0; line < lines.size(); ++line) {
     for (std::size_t g = 0; g < genders[line].size(); ++g) {

@@ -25,6 +25,7 @@ struct ReadingLine {
   std::string enclitic;   // "que", "ne", "ve"; empty for none
   std::string text;
   std::optional<FormId> first;  // the first of the identities the line joins
+  std::vector<FormId> ids;      // every identity it joins, in the readings' order
 };
 std::vector<ReadingLine> reading_lines(const std::vector<FormReading>& readings, FormReader& reader);
 

@@ -57,6 +57,22 @@ void draw_title_bar(Program& program) {
   screen.set_text_colour(colour::text);
 }
 
+void write_meaning(Screen& screen, std::string_view meaning) {
+  if (meaning.empty()) {
+    return;
+  }
+  constexpr int MeaningRow = 2;
+  constexpr int MeaningColumn = 7;  // under the first letter of the heading
+  constexpr std::size_t Room = 100 - MeaningColumn;
+  std::string line = "Significado: " + std::string(meaning);
+  if (line.size() > Room) {
+    line = line.substr(0, Room - 3) + "...";
+  }
+  screen.set_text_colour(colour::text);
+  screen.locate(MeaningRow, MeaningColumn);
+  screen.write(line);
+}
+
 int option_menu(Program& program, int count, int& selection, int width) {
   Screen& screen = program.screen;
   const MenuItems& items = program.menu_items;

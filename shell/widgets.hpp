@@ -15,6 +15,11 @@ class Screen;
 // column 1, in colour 1.
 void draw_title_bar(Program& program);
 
+// Writes "Significado: " and a word's meaning on the row below the title
+// bar, above a table's heading, cut with "..." where it does not fit the
+// row; nothing for a word whose meaning the lexicon does not give.
+void write_meaning(Screen& screen, std::string_view meaning);
+
 // Shows MenuItems[0] as heading and MenuItems[1..count] as options in a
 // framed, centred list; returns the option chosen (1 to count), also stored
 // in selection. ESC chooses option 1.

@@ -18,21 +18,24 @@ constexpr int TenseLabelColumn = 7;
 
 }  // namespace
 
-void draw_form_column(Program& program, int column, int base_row, std::span<const Form> forms,
-                      std::string_view heading) {
+std::vector<FormPlace> draw_form_column(Program& program, int column, int base_row, std::span<const Form> forms,
+                                        std::string_view heading) {
   VectorWriter& writer = program.writer;
   if (!heading.empty()) {
     writer.write_vector_text(Layout().colour(1).style(0).row(base_row).up(1).column(column), heading);
   }
   writer.write_vector_text(Layout().row(base_row).style(program.settings.font_code), "");
   const Layout next_row = Layout().down(1).column(column);
+  std::vector<FormPlace> places;
   for (const Form& form : forms) {
-    write_form(writer, next_row, form);
+    places.push_back(write_form(writer, next_row, form));
   }
+  return places;
 }
 
-void draw_compound_column(Program& program, int column_slot, int base_row, std::span<const Form> forms,
-                          std::span<const std::string> labels, std::string_view heading) {
+std::vector<FormPlace> draw_compound_column(Program& program, int column_slot, int base_row,
+                                            std::span<const Form> forms, std::span<const std::string> labels,
+                                            std::string_view heading) {
   VectorWriter& writer = program.writer;
   const int column = compound_column(column_slot);
   if (!heading.empty()) {
@@ -46,9 +49,11 @@ void draw_compound_column(Program& program, int column_slot, int base_row, std::
   }
   writer.write_vector_text(Layout().row(base_row).down(1), "");
   const Layout layout = Layout().down(1).column(column).style(program.settings.font_code);
+  std::vector<FormPlace> places;
   for (const Form& form : forms) {
-    write_form(writer, layout, form);
+    places.push_back(write_form(writer, layout, form));
   }
+  return places;
 }
 
 void draw_person_labels(Program& program, int blocks, int row) {

@@ -6,23 +6,26 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "inflection/records.hpp"
+#include "shell/form_text.hpp"
 
 namespace vorsa {
 
 struct Program;
 
 // A heading one writer row above `base_row`, and the forms below it, one a
-// row, in writer column `column`.
-void draw_form_column(Program& program, int column, int base_row, std::span<const Form> forms,
-                      std::string_view heading);
+// row, in writer column `column`; returns where each form went.
+std::vector<FormPlace> draw_form_column(Program& program, int column, int base_row, std::span<const Form> forms,
+                                        std::string_view heading);
 
 // Compound forms (five with sum, then five with "fu") one a row below
 // `base_row` in writer column 30 * column_slot; in slot 1 also their tense
-// labels, one a row.
-void draw_compound_column(Program& program, int column_slot, int base_row, std::span<const Form> forms,
-                          std::span<const std::string> labels, std::string_view heading);
+// labels, one a row; returns where each form went.
+std::vector<FormPlace> draw_compound_column(Program& program, int column_slot, int base_row,
+                                            std::span<const Form> forms, std::span<const std::string> labels,
+                                            std::string_view heading);
 
 // The writer column of compound column `slot`.
 constexpr int compound_column(int slot) { return 30 * slot; }

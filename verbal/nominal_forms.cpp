@@ -1,6 +1,7 @@
 // The nominal forms screen: infinitives, gerund, participles, gerundive and
 // supine of the current verb, and the declension of each declinable one,
 // handed to the noun machinery as if it were a dictionary entry.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "nominal/declension_table.hpp"
 #include "screen/keys.hpp"
 #include "screen/layout.hpp"
+#include "shell/form_marks.hpp"
 #include "shell/form_text.hpp"
 #include "shell/paradigm_text.hpp"
 #include "shell/program.hpp"
@@ -51,11 +53,19 @@ std::string_view group_heading(Group group) {
 // gerundive adjectives.
 bool is_adjective(const FormId& id) { return id.kind == FormKind::participle || id.kind == FormKind::gerundive; }
 
+// Whether the form a row lists stands for a form read in a text: itself,
+// or any case of its declension (amantium: the present participle), whose
+// identity names no voice.
+bool stands_for(const FormId& listed, const FormId& read) {
+  return listed.kind == read.kind && listed.tense == read.tense &&
+         (read.voice == FormVoice::none || listed.voice == read.voice);
+}
+
 // Draws one group of the list: its heading, its labels, then its forms
 // beside them; a blank row parts the supine's participles from the
 // infinitives after them.
 void draw_group(Program& program, const Paradigm& paradigm, const ParadigmBlock& block, Group group,
-                const std::vector<std::size_t>& rows) {
+                const std::vector<std::size_t>& rows, FormMarks& marks) {
   VectorWriter& writer = program.writer;
   writer.write_vector_text(group == Group::present ? "c03f00p01t04" : "c03f00p02t04", group_heading(group));
   std::vector<bool> gap_before(rows.size(), false);
@@ -84,14 +94,19 @@ void draw_group(Program& program, const Paradigm& paradigm, const ParadigmBlock&
       listed.form.ending += cell->tail;
       form = cell_form(writer, &listed, column_room(column), table_style(program));
     }
-    write_form(writer, Layout().down(1).column(column), form);
+    const FormPlace place = write_form(writer, Layout().down(1).column(column), form);
+    if (cell != nullptr &&
+        std::ranges::any_of(marks.ids(), [&](const FormId& marked) { return stands_for(cell->id, marked); })) {
+      marks.note(place);
+    }
   }
 }
 
 // Draws the whole list of the verb's non-finite forms.
-void draw_nominal_forms(Program& program, const Paradigm& paradigm) {
+void draw_nominal_forms(Program& program, const Paradigm& paradigm, FormMarks& marks) {
   VectorWriter& writer = program.writer;
   draw_title_bar(program);
+  write_meaning(program.screen, program.verb.meaning);
   draw_parts_line(program, 6);
   writer.write_vector_text("c01f00p01t44", "Sustantivos       Adjetivos");
 
@@ -106,12 +121,13 @@ void draw_nominal_forms(Program& program, const Paradigm& paradigm) {
         }
       }
       if (!rows.empty()) {
-        draw_group(program, paradigm, block, group, rows);
+        draw_group(program, paradigm, block, group, rows, marks);
       }
     }
   }
 
   Screen& screen = program.screen;
+  marks.draw(screen);
   screen.set_text_colour(colour::text);
   screen.locate(36, 6);
   screen.write("ENTER: Ver formas declinadas   OTRA TECLA: Salir");
@@ -123,11 +139,14 @@ void show_nominal_forms(Program& program) {
   const Paradigm paradigm = current_verb_paradigm(program, VerbParts{.nominal_forms = true});
   const std::vector<VerbalNoun> items = declinable_verbal_nouns(program.verb);
   std::size_t position = 0;
+  // A form met in a text is framed in the list until the student leaves it.
+  FormMarks marks(std::exchange(program.marked_forms, {}));
   for (;;) {
-    draw_nominal_forms(program, paradigm);
+    draw_nominal_forms(program, paradigm, marks);
     if (program.screen.wait_key() != key::enter || items.empty()) {
       return;
     }
+    marks.turn_page(program.screen, false);
     // The declined form becomes the current noun, declined from the whole verb.
     program.noun = decline_verbal_noun(program.verb, items[position], program.verbal_tables, program.nominal_tables);
     position = (position + 1) % items.size();

@@ -1,11 +1,15 @@
 // The periphrastic forms screen: for one person and gender, the perfect on
 // the participle and the active and passive periphrastic conjugations.
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "screen/cp437.hpp"
 #include "screen/layout.hpp"
+#include "shell/form_marks.hpp"
 #include "shell/form_text.hpp"
 #include "shell/paradigm_text.hpp"
 #include "shell/program.hpp"
@@ -29,6 +33,7 @@ constexpr int LowerBlockRow = 12;
 struct CompoundForms {
   std::vector<Form> forms;
   std::vector<std::string> labels;
+  std::vector<std::optional<FormId>> ids;  // of each form's cell; none for a form Latin lacks
 };
 
 CompoundForms compound_forms(Program& program, const Paradigm& paradigm,
@@ -42,13 +47,25 @@ CompoundForms compound_forms(Program& program, const Paradigm& paradigm,
       if (row.blank || row.label.person != wanted_person || row.label.number != wanted_number) {
         continue;
       }
+      const ParadigmCell* cell = cell_at(paradigm, *block, r, static_cast<std::size_t>(gender - 1));
       column.labels.push_back(tense_label_of(row.label, program.verbal_tables));
-      column.forms.push_back(cell_form(program.writer,
-                                       cell_at(paradigm, *block, r, static_cast<std::size_t>(gender - 1)), room,
-                                       table_style(program)));
+      column.forms.push_back(cell_form(program.writer, cell, room, table_style(program)));
+      column.ids.push_back(cell != nullptr ? std::optional<FormId>(cell->id) : std::nullopt);
     }
   }
   return column;
+}
+
+// Draws a compound column and keeps the places of its marked forms.
+void draw_marked_column(Program& program, FormMarks& marks, int column_slot, int base_row, const CompoundForms& column,
+                        std::string_view heading) {
+  const std::vector<FormPlace> places =
+      draw_compound_column(program, column_slot, base_row, column.forms, column.labels, heading);
+  for (std::size_t k = 0; k < places.size() && k < column.ids.size(); ++k) {
+    if (column.ids[k]) {
+      marks.note(*column.ids[k], places[k]);
+    }
+  }
 }
 
 }  // namespace
@@ -72,22 +89,38 @@ void show_periphrastic_forms(Program& program) {
   const int last = column_room(compound_column(2));
 
   draw_title_bar(program);
+  write_meaning(program.screen, program.verb.meaning);
   draw_parts_line(program, 6);
   program.writer.write_vector_text("c01f00", "     Formas perifrasticas");
 
+  // A form met in a text opens its gender and person, framed until either changes.
+  FormMarks marks(std::exchange(program.marked_forms, {}));
   int gender = 1;
   int person = 1;
+  if (!marks.ids().empty()) {
+    const FormId& marked = marks.ids().front();
+    const std::vector<const ParadigmBlock*>& blocks = marked.voice == FormVoice::passive ? passive : active;
+    for (int column = 1; !blocks.empty() && column <= 3; ++column) {
+      gender = column_gender(blocks.front(), column) == marked.gender ? column : gender;
+    }
+    if (marked.person != Person::none) {
+      person = static_cast<int>(marked.person) + (marked.number == Number::plural ? 3 : 0);
+    }
+  }
+  const int marked_gender = gender;
+  const int marked_person = person;
   while (person > 0) {
+    marks.turn_page(screen, gender == marked_gender && person == marked_person);
     if (participle_blocks) {
       // A deponent's perfect is the participle's with active meaning.
       const std::string heading =
           participle.front()->voice == FormVoice::deponent ? "Perfecto" : block_title(*participle.front());
       const CompoundForms perfect = compound_forms(program, paradigm, participle, gender, person, wide);
-      draw_compound_column(program, 1, UpperBlockRow, perfect.forms, perfect.labels, heading);
+      draw_marked_column(program, marks, 1, UpperBlockRow, perfect, heading);
       if (!active.empty()) {
         const CompoundForms forms =
             compound_forms(program, paradigm, active, gender, person, gerundive_block ? beside : wide);
-        draw_compound_column(program, 1, LowerBlockRow, forms.forms, forms.labels, block_title(*active.front()));
+        draw_marked_column(program, marks, 1, LowerBlockRow, forms, block_title(*active.front()));
       }
     }
     if (gerundive_block) {
@@ -95,13 +128,14 @@ void show_periphrastic_forms(Program& program) {
       // participle blocks.
       if (participle_blocks) {
         const CompoundForms forms = compound_forms(program, paradigm, passive, gender, person, last);
-        draw_compound_column(program, 2, LowerBlockRow, forms.forms, forms.labels, block_title(*passive.front()));
+        draw_marked_column(program, marks, 2, LowerBlockRow, forms, block_title(*passive.front()));
       } else {
         const CompoundForms forms = compound_forms(program, paradigm, passive, gender, person, wide);
-        draw_compound_column(program, 1, UpperBlockRow, forms.forms, forms.labels, block_title(*passive.front()));
+        draw_marked_column(program, marks, 1, UpperBlockRow, forms, block_title(*passive.front()));
       }
     }
 
+    marks.draw(screen);
     screen.set_text_colour(colour::text);
     screen.locate(36, 8);
     screen.write(gender_status(tables, gender, "◄ ►"_cp));

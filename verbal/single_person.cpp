@@ -147,6 +147,7 @@ void show_single_person(Program& program) {
   Screen& screen = program.screen;
 
   draw_title_bar(program);
+  write_meaning(program.screen, program.verb.meaning);
   draw_parts_line(program, 19);
   writer.write_vector_text("c01p03t19f00", "indicativo          subjuntivo         imperativo");
   for (const std::string_view name : TenseNames) {
