@@ -113,14 +113,7 @@ std::optional<Paradigm> verb_entry_paradigm(const LexiconEntry& entry, const Nom
   return verb ? std::optional<Paradigm>(verb_paradigm(*verb, verbal_tables, nominal_tables)) : std::nullopt;
 }
 
-bool has_pronoun_table(const LexiconEntry& entry) {
-  for (const PronounTable& table : PronounTables) {
-    if (table.lemma == entry.lemma) {
-      return true;
-    }
-  }
-  return false;
-}
+bool has_pronoun_table(const LexiconEntry& entry) { return pronoun_table_of(entry) != nullptr; }
 
 void fold_into(std::vector<std::string>& folded, std::vector<std::size_t>& cell_of, std::size_t cell,
                const Form& form) {
@@ -184,10 +177,8 @@ std::optional<Paradigm> entry_paradigm(const LexiconEntry& entry, const NominalT
   switch (entry.part) {
     case PartOfSpeech::pronoun:
     case PartOfSpeech::numeral:
-      for (const PronounTable& table : PronounTables) {
-        if (table.lemma == entry.lemma) {
-          return pronoun_paradigm(table);
-        }
+      if (const PronounTable* table = pronoun_table_of(entry)) {
+        return pronoun_paradigm(*table);
       }
       // The possessives, ordinals and distributives decline as adjectives.
       return noun_entry_paradigm(entry, nominal_tables);
@@ -200,6 +191,20 @@ std::optional<Paradigm> entry_paradigm(const LexiconEntry& entry, const NominalT
     case PartOfSpeech::interjection: break;
   }
   return std::nullopt;
+}
+
+const PronounTable* pronoun_table_of(const LexiconEntry& entry) {
+  if (entry.part != PartOfSpeech::pronoun && entry.part != PartOfSpeech::numeral) {
+    return nullptr;
+  }
+  // Two tables share quis: the entry's own data name the one it is.
+  const PronounTable* found = nullptr;
+  for (const PronounTable& table : PronounTables) {
+    if (table.lemma == entry.lemma && (found == nullptr || table.heading == entry.entry)) {
+      found = &table;
+    }
+  }
+  return found;
 }
 
 std::optional<NounState> entry_noun(const LexiconEntry& entry, const NominalTables& tables) {

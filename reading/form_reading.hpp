@@ -28,6 +28,12 @@ namespace vorsa {
 std::optional<Paradigm> entry_paradigm(const LexiconEntry& entry, const NominalTables& nominal_tables,
                                        const VerbalTables& verbal_tables);
 
+// The own table of a pronoun or numeral entry (hic, quis, qua, quid; duo);
+// nullptr for one that declines as an adjective (meus, primus) and for any
+// other entry.
+struct PronounTable;
+const PronounTable* pronoun_table_of(const LexiconEntry& entry);
+
 // The noun or adjective, or the verb, of a lexicon entry as the entry
 // screens make it: what a table screen shows. nullopt for an entry of
 // another kind, and for a pronoun with its own table.

@@ -577,7 +577,37 @@ struct KnownWord {
 
 // A lone headword the lexicon knows; several lemmas with it are listed for
 // the student to choose by typing the entry.
+// The words of a typed entry folded, blanks and commas apart: "hic haec hoc".
+std::string folded_words(std::string_view cp437_text) {
+  std::string words;
+  std::string word;
+  for (const char c : std::string(cp437_text) + " ") {
+    if (c == ' ' || c == ',') {
+      words += word.empty() ? "" : (words.empty() ? "" : " ") + fold_latin(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  return words;
+}
+
 KnownWord known_word(TableCommand command, const std::vector<std::string>& utf8_data) {
+  if (utf8_data.empty()) {
+    return {};
+  }
+  // A pronoun's or numeral's own table by its whole entry, as the lexicon
+  // prints it: "quis, qua, quid" beside "quis, quid".
+  std::string whole;
+  for (const std::string& datum : utf8_data) {
+    whole += (whole.empty() ? "" : " ") + as_typed(datum);
+  }
+  const std::string words = folded_words(whole);
+  for (const LexiconEntry& entry : lexicon_words(command, words.substr(0, words.find(' ')))) {
+    if (pronoun_table_of(entry) != nullptr && folded_words(entry.entry) == words) {
+      return {entry, ""};
+    }
+  }
   if (utf8_data.size() != 1) {
     return {};
   }

@@ -94,6 +94,10 @@ TEST(TableCommand, AHeadwordTheLexiconKnowsIsEnough) {
       {"declinar rosa", "gen.pl", "rosarum"},
       {"declinar hic", "gen.sg.f", "huius"},
       {"declinar ille", "dat.sg.m", "illi"},
+      // The two tables of quis by their entries, as the complaint asks.
+      {"declinar quis, qua, quid", "nom.sg.f", "qua"},
+      {"declinar quis, quid", "nom.sg.f", "quis"},
+      {"declinar hic haec hoc", "acc.sg.m", "hunc"},
       {"conjugar amo", "plupf.subj.act.3pl", "amavissent"},
       {"conjugar sequor", "pres.ind.dep.2sg", "sequeris"},
   };

@@ -67,6 +67,15 @@ TEST(FormReading, TheRelativeQuaeHasEveryReading) {
   }
 }
 
+// The indefinite quis has a table of its own beside the interrogative's:
+// si qua (feminine), a form the interrogative lacks.
+TEST(FormReading, TheIndefiniteQuisReadsFromItsOwnTable) {
+  const std::set<std::string> readings = readings_of("qua");
+  for (const std::string wanted : {"quis nom.sg.f", "quis abl.sg.f", "quis nom.pl.n", "qui abl.sg.f"}) {
+    EXPECT_TRUE(readings.contains(wanted)) << wanted;
+  }
+}
+
 TEST(FormReading, EncliticsAreSplitOffAndWordsThatDoNotInflectReadAsThemselves) {
   EXPECT_EQ(readings_of("virumque"), (std::set<std::string>{"uir acc.sg +que"}));  // headwords fold v to u
   const std::set<std::string> domi = readings_of("domi");
