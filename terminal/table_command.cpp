@@ -592,12 +592,9 @@ std::string folded_words(std::string_view cp437_text) {
   return words;
 }
 
-KnownWord known_word(TableCommand command, const std::vector<std::string>& utf8_data) {
-  if (utf8_data.empty()) {
-    return {};
-  }
-  // A pronoun's or numeral's own table by its whole entry, as the lexicon
-  // prints it: "quis, qua, quid" beside "quis, quid".
+// A pronoun's or numeral's own table by its whole entry, as the lexicon
+// prints it: "quis, qua, quid" beside "quis, quid".
+std::optional<LexiconEntry> pronoun_by_entry(TableCommand command, const std::vector<std::string>& utf8_data) {
   std::string whole;
   for (const std::string& datum : utf8_data) {
     whole += (whole.empty() ? "" : " ") + as_typed(datum);
@@ -605,9 +602,13 @@ KnownWord known_word(TableCommand command, const std::vector<std::string>& utf8_
   const std::string words = folded_words(whole);
   for (const LexiconEntry& entry : lexicon_words(command, words.substr(0, words.find(' ')))) {
     if (pronoun_table_of(entry) != nullptr && folded_words(entry.entry) == words) {
-      return {entry, ""};
+      return entry;
     }
   }
+  return std::nullopt;
+}
+
+KnownWord known_word(TableCommand command, const std::vector<std::string>& utf8_data) {
   if (utf8_data.size() != 1) {
     return {};
   }
@@ -784,19 +785,31 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
   if (!known.complaint.empty()) {
     return complain(errors, command, known.complaint);
   }
+  const auto print_entry = [&](const LexiconEntry& entry) -> std::optional<int> {
+    std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables, verbal_tables);
+    if (!paradigm) {
+      return std::nullopt;
+    }
+    if (command == TableCommand::conjugar) {
+      *paradigm = narrowed(*paradigm, options.wanted);
+    }
+    return print_or_complain(*paradigm, options.format, {nominal_tables, verbal_tables}, entry.meaning, out, errors);
+  };
   if (known.entry) {
-    if (std::optional<Paradigm> paradigm = entry_paradigm(*known.entry, nominal_tables, verbal_tables)) {
-      if (command == TableCommand::conjugar) {
-        *paradigm = narrowed(*paradigm, options.wanted);
-      }
-      return print_or_complain(*paradigm, options.format, {nominal_tables, verbal_tables}, known.entry->meaning, out,
-                               errors);
+    if (const std::optional<int> status = print_entry(*known.entry)) {
+      return *status;
     }
   }
+  // An entry that no analysis reads may still be a pronoun's own.
+  const auto pronoun_or_complain = [&](const std::string& complaint) {
+    const std::optional<LexiconEntry> pronoun = pronoun_by_entry(command, options.data);
+    const std::optional<int> status = pronoun ? print_entry(*pronoun) : std::nullopt;
+    return status ? *status : complain(errors, command, complaint);
+  };
 
   const EntryReading reading = read_entry_data(command, options.data);
   if (!reading.complaint.empty()) {
-    return complain(errors, command, reading.complaint);
+    return pronoun_or_complain(reading.complaint);
   }
 
   Paradigm paradigm;
@@ -808,7 +821,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     }
     const NounOutcomeOrComplaint declined = decline(reading.noun, answered, reading.gender_mark, nominal_tables);
     if (!declined.noun) {
-      return complain(errors, command, declined.complaint);
+      return pronoun_or_complain(declined.complaint);
     }
     if (const auto problem = check_gender_mark(reading.gender_mark, *declined.noun)) {
       return complain(errors, command, cp437_to_utf8(entry_message(*problem)));
