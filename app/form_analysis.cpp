@@ -8,6 +8,7 @@
 #include "app/shell_screens.hpp"
 #include "lexicon/lexicon.hpp"
 #include "nominal/declension_table.hpp"
+#include "nominal/pronoun_table.hpp"
 #include "screen/cp437.hpp"
 #include "shell/program.hpp"
 #include "shell/reading_text.hpp"
@@ -69,6 +70,10 @@ void show_word(Program& program, std::size_t entry, const std::vector<FormId>& i
   const std::optional<FormId> id = ids.empty() ? std::nullopt : std::optional<FormId>(ids.front());
   // The table marks the form read on the page that holds it.
   program.marked_forms = ids;
+  if (const PronounTable* pronoun = pronoun_table_of(word)) {
+    show_pronoun_table(program, *pronoun, word.meaning);
+    return;
+  }
   if (std::optional<NounState> noun = entry_noun(word, program.nominal_tables)) {
     program.noun = std::move(*noun);
     show_declension(program);

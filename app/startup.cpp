@@ -11,6 +11,7 @@
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
+#include "nominal/pronoun_table.hpp"
 #include "practice/practice_screens.hpp"
 #include "practice/practice_session.hpp"
 #include "screen/cp437.hpp"
@@ -68,12 +69,20 @@ void show_nominal_menu(Program& program) {
   items[2] = "Elegir  un  ejemplo"_cp.str();
   items[3] = "Introducir  una  palabra"_cp.str();
   int count = 3;
-  if (program.noun.stem_class != stem_class::none) {
-    items[4] = "Ver la  palabra  declinada"_cp.str();
-    count = 4;
+  const bool has_word = program.noun.stem_class != stem_class::none;
+  if (has_word) {
+    items[++count] = "Ver la  palabra  declinada"_cp.str();
   }
+  // Last, so that the digits of the options before stay as they were.
+  items[++count] = "Pronombres  y  numerales"_cp.str();
+  const int pronouns = count;
   int selection = 2;
-  switch (option_menu(program, count, selection, 32)) {
+  const int chosen = option_menu(program, count, selection, 32);
+  if (chosen == pronouns) {
+    choose_pronoun_table(program);
+    return;
+  }
+  switch (chosen) {
     case 1: program.menu_level = "0"; break;
     case 2:
       choose_example(program, program.menu_level);

@@ -11,6 +11,7 @@
 
 #include "inflection/noun_analysis.hpp"
 #include "inflection/paradigm.hpp"
+#include "nominal/declension_columns.hpp"
 #include "nominal/degrees_table.hpp"
 #include "screen/layout.hpp"
 #include "shell/form_marks.hpp"
@@ -23,21 +24,7 @@ namespace vorsa {
 
 namespace {
 
-constexpr int OneColumnWidth = 28;
-constexpr int ColumnWidth = 24;  // two or three columns
 constexpr int WriterColumnPixels = 8;
-
-// The writer column of form column `column` (0 on) of a table of `columns`.
-int column_of(std::size_t column, std::size_t columns) {
-  return (columns == 1 ? OneColumnWidth : ColumnWidth) * (static_cast<int>(column) + 1);
-}
-
-// The pixels a form column has: up to the next column, the last up to the
-// screen's edge.
-int room_of(std::size_t column, std::size_t columns) {
-  const int next = column + 1 < columns ? column_of(column + 1, columns) * WriterColumnPixels : ScreenWidth;
-  return next - column_of(column, columns) * WriterColumnPixels;
-}
 
 // The case and number of case slot 1 to 12, as the paradigm's rows name them.
 FormId case_row_id(int slot) {
@@ -100,8 +87,9 @@ void draw_declension(Program& program, bool offer_degrees) {
       // The table gives each case its first form only, as a grammar's table does.
       const std::optional<std::size_t>& cell = row->cells[column];
       const Form form =
-          cell ? fitted_form(writer, paradigm.cell(*cell).form, room_of(column, columns), style) : missing_form();
-      const FormPlace place = write_form(writer, Layout().style(font).column(column_of(column, columns)), form);
+          cell ? fitted_form(writer, paradigm.cell(*cell).form, declension_column_room(column, columns), style)
+               : missing_form();
+      const FormPlace place = write_form(writer, Layout().style(font).column(declension_column(column, columns)), form);
       if (cell) {
         marks.note(paradigm.cell(*cell).id, place);
       }
@@ -113,9 +101,10 @@ void draw_declension(Program& program, bool offer_degrees) {
   const ParadigmRow& last = block.rows.back();
   if (last.label.grammatical_case == Case::locative && last.cells.front()) {
     writer.write_vector_text("p02t05c01f00", row_label(block, last, paradigm, tables, program.verbal_tables));
-    marks.note(paradigm.cell(*last.cells.front()).id,
-               write_form(writer, Layout().style(font).column(column_of(0, 1)),
-                          fitted_form(writer, paradigm.cell(*last.cells.front()).form, room_of(0, 1), style)));
+    marks.note(
+        paradigm.cell(*last.cells.front()).id,
+        write_form(writer, Layout().style(font).column(declension_column(0, 1)),
+                   fitted_form(writer, paradigm.cell(*last.cells.front()).form, declension_column_room(0, 1), style)));
   }
   marks.draw(program.screen);
   if (offer_degrees && offers_degrees(program)) {

@@ -11,6 +11,7 @@
 
 #include "inflection/entry_text.hpp"
 #include "inflection/noun_analysis.hpp"
+#include "nominal/pronoun_table.hpp"
 #include "reading/form_reading.hpp"
 #include "screen/cp437.hpp"
 #include "shell/entry_messages.hpp"
@@ -123,9 +124,25 @@ NounChoice ask_gender(Program& program, const NounAnalysis& analysis) {
 // the second datum; waits for a key.
 void say(Program& program, std::string_view message) { say_and_wait(program.screen, MessageRow, message); }
 
+// The table of a pronoun's lexicon entry; the current noun stays as it was,
+// since a pronoun is none.
+NounEntryOutcome show_pronoun(Program& program, const LexiconEntry& entry) {
+  show_pronoun_table(program, *pronoun_table_of(entry), entry.meaning);
+  return NounEntryOutcome::left;
+}
+
 // Analyses the complete entry, asking what neither the endings nor a gender
 // mark tell. A problem when the mark cannot be.
 std::variant<NounEntryOutcome, EntryProblem> analyse(Program& program, const NounReading& reading) {
+  // A pronoun's whole entry is its own table, which the analysis of a
+  // noun would misread (ego, mei as a noun of the second declension).
+  std::string typed;
+  for (const std::string& datum : reading.data) {
+    typed += datum + " ";
+  }
+  if (const std::optional<LexiconEntry> pronoun = pronoun_of_entry(typed)) {
+    return show_pronoun(program, *pronoun);
+  }
   NounAnswers answers;
   for (;;) {
     const NounAnalysis analysis = analyse_noun(reading.entry(), answers, program.nominal_tables);
@@ -170,6 +187,9 @@ NounEntryOutcome enter_noun(Program& program) {
         const std::optional<LexiconEntry> taken =
             typed.left ? std::nullopt : take_offer(program, lines.front().typed, offered);
         if (taken) {
+          if (pronoun_table_of(*taken) != nullptr) {
+            return show_pronoun(program, *taken);
+          }
           program.noun = *entry_noun(*taken, program.nominal_tables);
           return NounEntryOutcome::declined;
         }
@@ -183,6 +203,10 @@ NounEntryOutcome enter_noun(Program& program) {
       if (!offered.empty()) {
         offered.clear();
         blank_offer(program, OfferRow);
+      }
+      // A pronoun's whole entry on the first line: hic, haec, hoc.
+      if (const std::optional<LexiconEntry> pronoun = prompt == 0 ? pronoun_of_entry(typed.text) : std::nullopt) {
+        return show_pronoun(program, *pronoun);
       }
       NounReading next = add_noun_line(reading, typed.text);
       if (next.problem) {

@@ -200,11 +200,41 @@ const PronounTable* pronoun_table_of(const LexiconEntry& entry) {
   // Two tables share quis: the entry's own data name the one it is.
   const PronounTable* found = nullptr;
   for (const PronounTable& table : PronounTables) {
-    if (table.lemma == entry.lemma && (found == nullptr || table.heading == entry.entry)) {
+    if (fold_latin(table.lemma) == entry.lemma && (found == nullptr || table.heading == entry.entry)) {
       found = &table;
     }
   }
   return found;
+}
+
+namespace {
+
+// The words of an entry folded, blanks and commas apart: "hic haec hoc".
+std::string folded_words(std::string_view cp437_text) {
+  std::string words;
+  std::string word;
+  for (const char c : std::string(cp437_text) + " ") {
+    if (c == ' ' || c == ',' || c == ';') {
+      words += word.empty() ? "" : (words.empty() ? "" : " ") + fold_latin(word);
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  return words;
+}
+
+}  // namespace
+
+std::optional<LexiconEntry> pronoun_of_entry(std::string_view typed) {
+  const std::string words = folded_words(typed);
+  for (const LexiconEntry& entry : find_lemma(words.substr(0, words.find(' ')))) {
+    const PronounTable* table = pronoun_table_of(entry);
+    if (table != nullptr && (folded_words(entry.entry) == words || folded_words(table->heading) == words)) {
+      return entry;
+    }
+  }
+  return std::nullopt;
 }
 
 std::optional<NounState> entry_noun(const LexiconEntry& entry, const NominalTables& tables) {

@@ -34,6 +34,12 @@ std::optional<Paradigm> entry_paradigm(const LexiconEntry& entry, const NominalT
 struct PronounTable;
 const PronounTable* pronoun_table_of(const LexiconEntry& entry);
 
+// The pronoun or numeral with a table of its own whose whole entry a typed
+// text is (code page 437; blanks and commas part its data), as the lexicon
+// or the table's heading prints it: "quis, qua, quid" beside "quis, quid",
+// "unus, -a, -um" or "unus una unum". nullopt for any other text.
+std::optional<LexiconEntry> pronoun_of_entry(std::string_view typed);
+
 // The noun or adjective, or the verb, of a lexicon entry as the entry
 // screens make it: what a table screen shows. nullopt for an entry of
 // another kind, and for a pronoun with its own table.

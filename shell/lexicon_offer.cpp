@@ -38,7 +38,8 @@ std::vector<LexiconEntry> offered_entries(Program& program, std::string_view typ
     return offered;
   }
   const auto offer = [&](const LexiconEntry& entry) {
-    const bool wanted = words == OfferedWords::declined ? entry_noun(entry, program.nominal_tables).has_value()
+    const bool wanted = words == OfferedWords::declined ? entry_noun(entry, program.nominal_tables).has_value() ||
+                                                              pronoun_table_of(entry) != nullptr
                                                         : entry_verb(entry, program.verbal_tables).has_value();
     if (wanted && offered.size() + 1 < MostOptions) {
       offered.push_back(entry);

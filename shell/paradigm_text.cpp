@@ -201,6 +201,21 @@ std::string verb_summary_line(const WordDescription& word, const VerbalTables& t
          forms;
 }
 
+std::string pronoun_kind_label(PronounKind kind) {
+  switch (kind) {
+    case PronounKind::personal: return "Pronombre personal";
+    case PronounKind::reflexive: return "Pronombre reflexivo";
+    case PronounKind::anaphoric: return "Pronombre anaf\xA2rico";
+    case PronounKind::demonstrative: return "Pronombre demostrativo";
+    case PronounKind::emphatic: return "Pronombre enf\xA0tico";
+    case PronounKind::relative: return "Pronombre relativo";
+    case PronounKind::interrogative: return "Pronombre interrogativo";
+    case PronounKind::indefinite: return "Pronombre indefinido";
+    case PronounKind::cardinal: return "Numeral cardinal";
+  }
+  return "";
+}
+
 std::string voices_label(const WordDescription& word) {
   if (!word.has_present && !word.has_perfect) {
     return "";

@@ -8,6 +8,7 @@
 
 #include "inflection/paradigm.hpp"
 #include "tables/nominal_tables.hpp"
+#include "tables/pronoun_tables.hpp"
 #include "tables/verbal_tables.hpp"
 
 namespace vorsa {
@@ -26,6 +27,8 @@ std::string noun_kind_label(const WordDescription& word, const NominalTables& ta
 std::string conjugation_heading(const WordDescription& word, const VerbalTables& tables);
 // "Tema de presente. Conj. primera  formas activas y pasivas".
 std::string verb_summary_line(const WordDescription& word, const VerbalTables& tables);
+// "Pronombre demostrativo", "Numeral cardinal": the kind a table heads.
+std::string pronoun_kind_label(PronounKind kind);
 // "activa y pasiva", "deponente", "semideponente", "activa", "activa y pasiva
 // impersonal", "impersonal".
 std::string voices_label(const WordDescription& word);

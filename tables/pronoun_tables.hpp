@@ -41,7 +41,7 @@ enum class PronounKind {
   relative,       // qui
   interrogative,  // quis
   indefinite,     // quis (si quis), aliquis, quidam, quisque, quicumque
-  cardinal,       // unus, duo, tres, mille
+  cardinal,       // unus, duo, mille (tres, tria declines as an adjective of the third)
 };
 
 // A cell: its form and, where the grammar gives one, the second form; an
@@ -65,7 +65,7 @@ struct PronounTable {
 };
 
 // clang-format off
-inline constexpr std::array<PronounTable, 22> PronounTables = {{
+inline constexpr std::array<PronounTable, 21> PronounTables = {{
     {"ego", "ego, mei", PronounKind::personal, 1, {{
         {{  // singular
             {{{"ego"}}},            // nom.
@@ -393,17 +393,6 @@ inline constexpr std::array<PronounTable, 22> PronounTables = {{
             {{{"duorum"},         {"duarum"},        {"duorum"}}},
             {{{"duobus"},         {"duabus"},        {"duobus"}}},
             {{{"duobus"},         {"duabus"},        {"duobus"}}},
-        }},
-    }}},
-    {"tres", "tres, tria", PronounKind::cardinal, 3, {{
-        {},
-        {{
-            {{{"tres"},           {"tres"},          {"tria"}}},
-            {{{""},               {""},              {""}}},
-            {{{"tres", "tris"},   {"tres", "tris"},  {"tria"}}},
-            {{{"trium"},          {"trium"},         {"trium"}}},
-            {{{"tribus"},         {"tribus"},        {"tribus"}}},
-            {{{"tribus"},         {"tribus"},        {"tribus"}}},
         }},
     }}},
     // mille does not decline; its plural milia is a neuter noun (milia

@@ -18,6 +18,7 @@
 #include "shell/entry_messages.hpp"
 #include "tables/alternative_exchange.hpp"
 #include "tables/messages.hpp"
+#include "tables/pronoun_tables.hpp"
 #include "terminal/output_stream.hpp"
 #include "terminal/table_output.hpp"
 
@@ -577,35 +578,16 @@ struct KnownWord {
 
 // A lone headword the lexicon knows; several lemmas with it are listed for
 // the student to choose by typing the entry.
-// The words of a typed entry folded, blanks and commas apart: "hic haec hoc".
-std::string folded_words(std::string_view cp437_text) {
-  std::string words;
-  std::string word;
-  for (const char c : std::string(cp437_text) + " ") {
-    if (c == ' ' || c == ',') {
-      words += word.empty() ? "" : (words.empty() ? "" : " ") + fold_latin(word);
-      word.clear();
-    } else {
-      word += c;
-    }
-  }
-  return words;
-}
-
-// A pronoun's or numeral's own table by its whole entry, as the lexicon
-// prints it: "quis, qua, quid" beside "quis, quid".
+// A pronoun's or numeral's own table by its whole entry.
 std::optional<LexiconEntry> pronoun_by_entry(TableCommand command, const std::vector<std::string>& utf8_data) {
+  if (command != TableCommand::declinar) {
+    return std::nullopt;
+  }
   std::string whole;
   for (const std::string& datum : utf8_data) {
     whole += (whole.empty() ? "" : " ") + as_typed(datum);
   }
-  const std::string words = folded_words(whole);
-  for (const LexiconEntry& entry : lexicon_words(command, words.substr(0, words.find(' ')))) {
-    if (pronoun_table_of(entry) != nullptr && folded_words(entry.entry) == words) {
-      return entry;
-    }
-  }
-  return std::nullopt;
+  return pronoun_of_entry(whole);
 }
 
 KnownWord known_word(TableCommand command, const std::vector<std::string>& utf8_data) {
@@ -800,16 +782,18 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
       return *status;
     }
   }
-  // An entry that no analysis reads may still be a pronoun's own.
-  const auto pronoun_or_complain = [&](const std::string& complaint) {
-    const std::optional<LexiconEntry> pronoun = pronoun_by_entry(command, options.data);
-    const std::optional<int> status = pronoun ? print_entry(*pronoun) : std::nullopt;
-    return status ? *status : complain(errors, command, complaint);
-  };
+  // A pronoun's whole entry is its own table, which a noun's analysis of
+  // the same data would misread (ego, mei as a noun of the second declension).
+  if (const std::optional<LexiconEntry> pronoun =
+          answers_given ? std::nullopt : pronoun_by_entry(command, options.data)) {
+    if (const std::optional<int> status = print_entry(*pronoun)) {
+      return *status;
+    }
+  }
 
   const EntryReading reading = read_entry_data(command, options.data);
   if (!reading.complaint.empty()) {
-    return pronoun_or_complain(reading.complaint);
+    return complain(errors, command, reading.complaint);
   }
 
   Paradigm paradigm;
@@ -821,7 +805,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     }
     const NounOutcomeOrComplaint declined = decline(reading.noun, answered, reading.gender_mark, nominal_tables);
     if (!declined.noun) {
-      return pronoun_or_complain(declined.complaint);
+      return complain(errors, command, declined.complaint);
     }
     if (const auto problem = check_gender_mark(reading.gender_mark, *declined.noun)) {
       return complain(errors, command, cp437_to_utf8(entry_message(*problem)));

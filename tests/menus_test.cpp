@@ -45,11 +45,13 @@ TEST(MainMenu, WalkThroughTheMenusAndLeave) {
   const auto run = run_script("3<SHOT nominal><ESC><SHOT main>4<SHOT verbal>1<SHOT back><ESC>");
   EXPECT_EQ(run.status, 0);
   const auto& nominal = run.shots.at("nominal");
-  EXPECT_EQ(nominal.cells(15, 41, 16), "Flexión  nominal");
-  EXPECT_EQ(nominal.cells(17, 37, 15), "Menú  principal");
-  EXPECT_EQ(nominal.cells(19, 37, 24), "Introducir  una  palabra");
-  EXPECT_EQ(nominal.cells(20, 37, 10), "          ");  // no fourth option before a word
-  EXPECT_EQ(nominal.colour(18, 37), "0f");
+  EXPECT_EQ(nominal.cells(14, 41, 16), "Flexión  nominal");
+  EXPECT_EQ(nominal.cells(16, 37, 15), "Menú  principal");
+  EXPECT_EQ(nominal.cells(18, 37, 24), "Introducir  una  palabra");
+  // Before a word no option to see it: the pronouns come next, and last.
+  EXPECT_EQ(nominal.cells(19, 37, 24), "Pronombres  y  numerales");
+  EXPECT_EQ(nominal.cells(20, 37, 10), "          ");
+  EXPECT_EQ(nominal.colour(17, 37), "0f");
   EXPECT_EQ(run.shots.at("main").text, fixture("main_menu.txt"));
   const auto& verbal = run.shots.at("verbal");
   EXPECT_EQ(verbal.cells(16, 38, 15), "Menú  principal");

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "inflection/noun_analysis.hpp"
@@ -409,6 +410,24 @@ int row_y(int row) { return 120 + 20 * (row - 1) + (row > 6 ? 20 : 0); }
 std::vector<DrawnText> table_of(std::string_view typed) {
   const auto run = run_script("33" + std::string(typed) + "<SHOT table>");
   return drawn_texts(run.shots.at("table"));
+}
+
+// A pronoun's whole entry typed on the entry screen, or the headword taken
+// from the lexicon's offer, is its own table, not a noun of the same letters
+// (ego, mei is no noun of the second declension).
+TEST(Declension, TypedPronounsShowTheirOwnTable) {
+  // The dative is the fourth row: a pronoun has no vocative.
+  constexpr int DativeY = 180;
+  for (const auto& [typed, kind, dative_x, dative] :
+       {std::tuple{"ego<ENTER>mei<ENTER>", "Pronombre personal", 224, "mihi / mi"},
+        {"ego<ENTER><ENTER>", "Pronombre personal", 224, "mihi / mi"},
+        {"hic, haec, hoc<ENTER>", "Pronombre demostrativo", 192, "huic"},
+        {"unus<ENTER>una<ENTER>unum<ENTER>", "Numeral cardinal", 192, "uni"}}) {
+    SCOPED_TRACE(typed);
+    const auto texts = table_of(typed);
+    EXPECT_TRUE(drawn(texts, kind));
+    EXPECT_EQ(text_at(texts, dative_x, DativeY), dative);
+  }
 }
 
 TEST(Declension, OneColumnNounWithTheLocativeBelow) {

@@ -17,6 +17,8 @@
 #include "nominal/declension_table.hpp"
 #include "nominal/examples.hpp"
 #include "nominal/noun_entry.hpp"
+#include "nominal/pronoun_table.hpp"
+#include "tables/pronoun_tables.hpp"
 #include "tests/table_command_support.hpp"
 #include "tests/verb_screen_support.hpp"
 #include "verbal/principal_parts.hpp"
@@ -387,6 +389,26 @@ TEST(TableCommandAgainstScreens, TypedNounsAndAdjectives) {
     const FormMap drawn =
         drawn_declension([](Program& program) { enter_noun(program); }, typed_keys(c.data) + c.screen_keys);
     expect_same_forms(printed_forms(run_json("declinar", c.data, c.options)), drawn);
+  }
+}
+
+// Every pronoun's and numeral's table, drawn and printed from its own entry.
+TEST(TableCommandAgainstScreens, EveryPronounTable) {
+  for (const PronounTable& table : PronounTables) {
+    SCOPED_TRACE(table.heading);
+    const testing::Run run = testing::run_on_program(
+        "<SHOT table><ENTER>", [&table](Program& program) { show_pronoun_table(program, table, ""); });
+    ASSERT_EQ(run.status, 0);
+    FormMap drawn;
+    read_declension(run.shots.at("table"), "", drawn);
+    // The forms a grammar gives beside a case's first follow it: "mihi / mi".
+    if (table.lemma == "ego") {
+      EXPECT_EQ(drawn["dat.sg"], "mihi / mi");
+    }
+    for (auto& [key, form] : drawn) {
+      form = form.substr(0, form.find(" / "));
+    }
+    expect_same_forms(printed_forms(run_json("declinar", std::string(table.heading), "")), drawn);
   }
 }
 

@@ -283,8 +283,8 @@ std::optional<int> adjective_declension(std::vector<std::string> words) {
     return std::nullopt;
   }
   if (words.size() == 2 && (ends_with(words[1], "e") || ends_with(words[1], "is") || ends_with(words[1], "ius") ||
-                            (ends_with(words[0], "or") && ends_with(words[1], "us")))) {
-    return 3;  // fortis -e, felix -icis, melior -ius, minor -us
+                            (ends_with(words[0], "or") && ends_with(words[1], "us")) || ends_with(words[1], "ia"))) {
+    return 3;  // fortis -e, felix -icis, melior -ius, minor -us, the plural tres tria
   }
   return std::nullopt;
 }
@@ -397,9 +397,9 @@ std::optional<Failure> read_line(std::string_view text, Line& line) {
     case PartOfSpeech::verb: inflection = verb_conjugation(line, words); break;
     case PartOfSpeech::pronoun:
     case PartOfSpeech::numeral:
-      // The possessives, ordinals and distributives decline as adjectives;
-      // the rest have tables of their own.
-      if (words.size() >= 3 && !line.indeclinable && !has_own_table(line.lemma)) {
+      // The possessives, ordinals and distributives decline as adjectives,
+      // and so does tres, tria; the rest have tables of their own.
+      if (words.size() >= 2 && !line.indeclinable && !has_own_table(line.lemma)) {
         inflection = adjective_declension(words);
         if (!inflection) inflection = 0;
       }

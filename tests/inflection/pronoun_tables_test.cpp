@@ -85,7 +85,6 @@ const Paradigm Grammar[] = {
     {"duo, duae, duo",
      "pl nom duo duae duo; pl ac duos/duo duas duo; pl gen duorum duarum duorum; pl dat duobus duabus duobus; "
      "pl abl duobus duabus duobus"},
-    {"tres, tria", "pl nom tres tres tria; pl ac tres/tris tres/tris tria; pl gen trium; pl dat tribus; pl abl tribus"},
     {"mille; milia, -ium",
      "sg nom mille; sg ac mille; sg gen mille; sg dat mille; sg abl mille; "
      "pl nom - - milia; pl ac - - milia; pl gen - - milium; pl dat - - milibus; pl abl - - milibus"},

@@ -117,7 +117,7 @@ wait_for_cell_colour 1 3 "$title_colour" || fail "the title bar is not in colour
 wait_for_cell_colour 18 33 "$highlight_colour" || fail "the main menu does not highlight option 4"
 
 xdotool key --window "$window" 3
-wait_for_cell_colour 18 30 "$highlight_colour" || fail "3 did not open the nominal menu"
+wait_for_cell_colour 17 30 "$highlight_colour" || fail "3 did not open the nominal menu"
 xdotool key --window "$window" Escape
 wait_for_cell_colour 18 33 "$highlight_colour" || fail "ESC did not return to the main menu"
 
