@@ -77,9 +77,9 @@ TEST(DegreesScreen, StatusLineNamesTheKeyOnlyForAnAdjectiveWithDegrees) {
     bool offered;
   };
   const Case cases[] = {
-      {"altus alta altum", true}, {"fortis forte", true}, {"rosa rosae 2", false},  // a noun
-      {"melior melius", false},                                                     // a comparative
-      {"unus una unum", false},                                                     // a pronominal adjective
+      {"altus alta altum", true},  {"fortis forte", true}, {"rosa rosae 2", false},  // a noun
+      {"melior melius", false},                                                      // a comparative
+      {"totus tota totum", false},                                                   // a pronominal adjective
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys);
