@@ -17,8 +17,18 @@ namespace {
 // perfect with the present (amatus sum), pluperfect with the imperfect ...
 Tense sum_tense_of(PerfectTense tense) { return static_cast<Tense>(static_cast<int>(tense)); }
 
+// The texts one after the other, in one allocation at most: a table of
+// compound forms joins hundreds of them.
+std::string joined(std::string_view first, std::string_view second, std::string_view third = {},
+                   std::string_view fourth = {}) {
+  std::string text;
+  text.reserve(first.size() + second.size() + third.size() + fourth.size());
+  text.append(first).append(second).append(third).append(fourth);
+  return text;
+}
+
 Form on_participle(std::string_view stem, const std::string& participle_ending, const std::string& auxiliary) {
-  return {std::string(stem), participle_ending + auxiliary};
+  return {std::string(stem), joined(participle_ending, auxiliary)};
 }
 
 constexpr int Neuter = 3;
@@ -56,8 +66,8 @@ Form present_form_of(std::string_view stem, int conjugation, const IrregularPara
 
 // Whether a form on the participle exists in this gender and person: not
 // for a verb without a passive; for eo only in the impersonal itum est.
-bool has_passive(const VerbState& verb, int gender, int person) {
-  switch (passive_forms(verb)) {
+bool has_passive(PassiveForms passive, int gender, int person) {
+  switch (passive) {
     case PassiveForms::full: return true;
     case PassiveForms::impersonal: return gender == Neuter && person == ThirdSingular;
     case PassiveForms::none: break;
@@ -177,7 +187,12 @@ const std::string& participle_ending(const VerbalTables& tables, int gender, int
 
 Form perfect_passive_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int gender,
                           int person) {
-  if (!has_passive(verb, gender, person)) {
+  return perfect_passive_form(verb, passive_forms(verb), tables, tense, gender, person);
+}
+
+Form perfect_passive_form(const VerbState& verb, PassiveForms passive, const VerbalTables& tables, PerfectTense tense,
+                          int gender, int person) {
+  if (!has_passive(passive, gender, person)) {
     return missing_form();
   }
   return on_participle(verb.supine_stem, participle_ending(tables, gender, person),
@@ -204,47 +219,44 @@ Form periphrastic_participle(const VerbState& verb, const VerbalTables& tables, 
 
 namespace {
 
-// The participle of a periphrastic, or "-" where the verb has no such form
-// in this gender and person.
-Form periphrastic_participle_for(const Form& participle, const VerbState& verb, Periphrastic kind, int gender,
-                                 int person) {
-  if (kind == Periphrastic::passive && !has_passive(verb, gender, person)) {
-    return missing_form();
-  }
-  return participle;
+// Whether a periphrastic exists in this gender and person: not where its
+// participle is missing, nor a passive one where the verb has no such passive.
+bool has_periphrastic(const Form& participle, PassiveForms passive, Periphrastic kind, int gender, int person) {
+  const bool missing = participle.ending.empty() && participle.stem == "-";
+  return !missing && (kind == Periphrastic::active || has_passive(passive, gender, person));
 }
 
 }  // namespace
 
 Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, Tense tense, int gender,
                        int person) {
-  return periphrastic_form(periphrastic_participle(verb, tables, kind), verb, tables, kind, tense, gender, person);
+  return periphrastic_form(periphrastic_participle(verb, tables, kind), passive_forms(verb), tables, kind, tense,
+                           gender, person);
 }
 
-Form periphrastic_form(const Form& participle, const VerbState& verb, const VerbalTables& tables, Periphrastic kind,
+Form periphrastic_form(const Form& participle, PassiveForms passive, const VerbalTables& tables, Periphrastic kind,
                        Tense tense, int gender, int person) {
-  const Form own = periphrastic_participle_for(participle, verb, kind, gender, person);
-  if (own == missing_form()) {
-    return own;
+  if (!has_periphrastic(participle, passive, kind, gender, person)) {
+    return missing_form();
   }
-  return {own.stem, own.ending + participle_ending(tables, gender, person) +
-                        row_of(tables.sum_forms, sum_form_row(tense, person))};
+  return {participle.stem, joined(participle.ending, participle_ending(tables, gender, person),
+                                  row_of(tables.sum_forms, sum_form_row(tense, person)))};
 }
 
 Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
                                int gender, int person) {
-  return periphrastic_perfect_form(periphrastic_participle(verb, tables, kind), verb, tables, kind, tense, gender,
-                                   person);
+  return periphrastic_perfect_form(periphrastic_participle(verb, tables, kind), passive_forms(verb), tables, kind,
+                                   tense, gender, person);
 }
 
-Form periphrastic_perfect_form(const Form& participle, const VerbState& verb, const VerbalTables& tables,
+Form periphrastic_perfect_form(const Form& participle, PassiveForms passive, const VerbalTables& tables,
                                Periphrastic kind, PerfectTense tense, int gender, int person) {
-  const Form own = periphrastic_participle_for(participle, verb, kind, gender, person);
-  if (own == missing_form()) {
-    return own;
+  if (!has_periphrastic(participle, passive, kind, gender, person)) {
+    return missing_form();
   }
-  return {own.stem, own.ending + participle_ending(tables, gender, person) + "fu" +
-                        row_of(tables.perfect_endings, perfect_ending_row(tense, person))};
+  // The perfect system of sum on "fu": fui, fueram, fuero ...
+  return {participle.stem, joined(participle.ending, participle_ending(tables, gender, person), "fu",
+                                  row_of(tables.perfect_endings, perfect_ending_row(tense, person)))};
 }
 
 NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inflection/records.hpp"
+#include "tables/irregular_verbs.hpp"
 #include "tables/verbal_tables.hpp"
 
 namespace vorsa {
@@ -53,6 +54,9 @@ const std::string& participle_ending(const VerbalTables& tables, int gender, int
 // "-" for a verb without a passive, and for eo only itum est.
 Form perfect_passive_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int gender,
                           int person);
+// The same with the verb's passive_forms looked up once, for a table of them all.
+Form perfect_passive_form(const VerbState& verb, PassiveForms passive, const VerbalTables& tables, PerfectTense tense,
+                          int gender, int person);
 
 enum class Periphrastic { active, passive };
 
@@ -66,11 +70,11 @@ Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periph
                        int person);
 Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
                                int gender, int person);
-// The same on the participle periphrastic_participle gave, for a table of
-// them all, which looks it up once.
-Form periphrastic_form(const Form& participle, const VerbState& verb, const VerbalTables& tables, Periphrastic kind,
+// The same on the participle periphrastic_participle gave and the verb's
+// passive_forms, for a table of them all, which looks them up once.
+Form periphrastic_form(const Form& participle, PassiveForms passive, const VerbalTables& tables, Periphrastic kind,
                        Tense tense, int gender, int person);
-Form periphrastic_perfect_form(const Form& participle, const VerbState& verb, const VerbalTables& tables,
+Form periphrastic_perfect_form(const Form& participle, PassiveForms passive, const VerbalTables& tables,
                                Periphrastic kind, PerfectTense tense, int gender, int person);
 
 // The nominal forms as the nominal-forms screen lists them.
