@@ -294,15 +294,11 @@ class Builder {
     if (form.ending.empty() && (form.stem.empty() || form.stem == "-")) {
       return std::nullopt;
     }
-    ParadigmCell& made = paradigm_.cells.emplace_back();
-    made.id = id;
-    made.form = std::move(form);
+    ParadigmCell& made = paradigm_.cells.emplace_back(id, std::move(form), std::move(alternatives), std::move(tail));
     trim(made.form);
-    made.alternatives = std::move(alternatives);
     for (Form& alternative : made.alternatives) {
       trim(alternative);
     }
-    made.tail = std::move(tail);
     return paradigm_.cells.size() - 1;
   }
   std::optional<std::size_t> cell(const FormId& id, const Form& form, const std::vector<Form>& alternatives = {},
@@ -453,6 +449,7 @@ void add_present_system(Builder& builder, const VerbState& verb, const VerbalTab
           ? std::vector<std::pair<Voice, FormVoice>>{{Voice::active, FormVoice::active},
                                                      {Voice::passive, FormVoice::passive}}
           : std::vector<std::pair<Voice, FormVoice>>{{Voice::passive, FormVoice::deponent}};
+  const bool alternatives = has_alternative_forms(verb);
   for (const MoodGroup& mood : PresentSystemMoods) {
     for (const auto& [voice, form_voice] : voices) {
       ParadigmBlock& block = builder.block(BlockKind::present_system, mood.mood, form_voice);
@@ -465,9 +462,10 @@ void add_present_system(Builder& builder, const VerbState& verb, const VerbalTab
         row.cells.reserve(static_cast<std::size_t>(mood.count));
         for (int k = 0; k < mood.count; ++k) {
           const auto tense = static_cast<Tense>(mood.first + k);
-          row.cells.push_back(builder.cell(finite_id(FormKind::finite, ids_of(tense), form_voice, person),
-                                           present_system_form(verb, tables, tense, voice, person),
-                                           present_system_alternatives(verb, tense, voice, person)));
+          row.cells.push_back(builder.cell(
+              finite_id(FormKind::finite, ids_of(tense), form_voice, person),
+              present_system_form(verb, tables, tense, voice, person),
+              alternatives ? present_system_alternatives(verb, tense, voice, person) : std::vector<Form>{}));
         }
         block.rows.push_back(std::move(row));
       }

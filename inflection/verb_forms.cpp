@@ -1,6 +1,8 @@
 // Verb forms from the stems of the current verb and the working tables.
 #include "inflection/verb_forms.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <string>
 
@@ -17,14 +19,21 @@ namespace {
 // perfect with the present (amatus sum), pluperfect with the imperfect ...
 Tense sum_tense_of(PerfectTense tense) { return static_cast<Tense>(static_cast<int>(tense)); }
 
-// The texts one after the other, in one allocation at most: a table of
-// compound forms joins hundreds of them.
+// The texts one after the other, made in one step: a table of compound
+// forms joins hundreds of them, almost all short enough for no allocation.
 std::string joined(std::string_view first, std::string_view second, std::string_view third = {},
                    std::string_view fourth = {}) {
-  std::string text;
-  text.reserve(first.size() + second.size() + third.size() + fourth.size());
-  text.append(first).append(second).append(third).append(fourth);
-  return text;
+  constexpr std::size_t Room = 64;
+  const std::size_t size = first.size() + second.size() + third.size() + fourth.size();
+  if (size > Room) {
+    return std::string(first).append(second).append(third).append(fourth);
+  }
+  std::array<char, Room> text;
+  char* end = std::copy(first.begin(), first.end(), text.data());
+  end = std::copy(second.begin(), second.end(), end);
+  end = std::copy(third.begin(), third.end(), end);
+  end = std::copy(fourth.begin(), fourth.end(), end);
+  return std::string(text.data(), end);
 }
 
 Form on_participle(std::string_view stem, const std::string& participle_ending, const std::string& auxiliary) {
@@ -89,8 +98,9 @@ bool has_supine_form(const VerbState& verb, int supine_row) {
 std::vector<Form> alternatives_of(const VerbState& verb, int ending_row, int supine_row) {
   std::vector<Form> forms;
   for (const AlternativeForm& alternative : AlternativeForms) {
-    if (alternative.present == verb.present_form && alternative.ending_row == ending_row &&
-        alternative.supine_row == supine_row &&
+    // The cell first: it rules out almost every row without a text compared.
+    if (alternative.ending_row == ending_row && alternative.supine_row == supine_row &&
+        alternative.present == verb.present_form &&
         (alternative.not_perfect.empty() || alternative.not_perfect != verb.perfect_form)) {
       forms.push_back({std::string(alternative.form), ""});
     }
@@ -156,6 +166,11 @@ std::array<Form, PersonCount> present_system_persons(std::string_view stem, int 
         present_form_of(stem, conjugation, paradigm, tables, tense, voice, person);
   }
   return forms;
+}
+
+bool has_alternative_forms(const VerbState& verb) {
+  return std::any_of(AlternativeForms.begin(), AlternativeForms.end(),
+                     [&verb](const AlternativeForm& alternative) { return alternative.present == verb.present_form; });
 }
 
 std::vector<Form> present_system_alternatives(const VerbState& verb, Tense tense, Voice voice, int person) {

@@ -38,6 +38,9 @@ Form present_nominal_form(const VerbState& verb, const VerbalTables& tables, int
 // The forms a grammar gives beside a present-system form (edo: es beside
 // edis); empty for almost every cell.
 std::vector<Form> present_system_alternatives(const VerbState& verb, Tense tense, Voice voice, int person);
+// Whether any cell of the verb has such forms (edo, sum): a table of a verb
+// without them need not ask cell by cell.
+bool has_alternative_forms(const VerbState& verb);
 
 // The future imperative of a perfect with present meaning, person 2 or 5
 // (memento, mementote); "-" for every other person and verb.
