@@ -156,11 +156,18 @@ StemIndex make_stem_index() {
         }
       }
     } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables, verbal_tables)) {
+      // Most cells share a few stems: each is folded once.
+      std::vector<std::string_view> own;
       for (const ParadigmCell& cell : paradigm->cells) {
-        stems.insert(fold_latin(cell.form.stem));
+        own.push_back(cell.form.stem);
         for (const Form& alternative : cell.alternatives) {
-          stems.insert(fold_latin(alternative.stem));
+          own.push_back(alternative.stem);
         }
+      }
+      std::sort(own.begin(), own.end());
+      own.erase(std::unique(own.begin(), own.end()), own.end());
+      for (const std::string_view stem : own) {
+        stems.insert(fold_latin(stem));
       }
     }
     // Every word is read as itself too: an adverb, a preposition, and a
