@@ -273,6 +273,17 @@ void trim(Form& form) {
 constexpr std::size_t VerbCellsReserved = 768;
 constexpr std::size_t VerbBlocksReserved = 24;
 
+// A cell's parts, made into the cell where the vector stores it, with no
+// cell moved after it is made.
+struct InPlace {
+  const FormId& id;
+  Form&& form;
+  std::vector<Form>&& alternatives;
+  std::string&& tail;
+
+  operator ParadigmCell() && { return {id, std::move(form), std::move(alternatives), std::move(tail)}; }
+};
+
 // Builds a paradigm block by block; a cell is made only for a form Latin has.
 class Builder {
  public:
@@ -294,7 +305,8 @@ class Builder {
     if (form.ending.empty() && (form.stem.empty() || form.stem == "-")) {
       return std::nullopt;
     }
-    ParadigmCell& made = paradigm_.cells.emplace_back(id, std::move(form), std::move(alternatives), std::move(tail));
+    ParadigmCell& made =
+        paradigm_.cells.emplace_back(InPlace{id, std::move(form), std::move(alternatives), std::move(tail)});
     trim(made.form);
     for (Form& alternative : made.alternatives) {
       trim(alternative);
