@@ -462,6 +462,7 @@ void add_present_system(Builder& builder, const VerbState& verb, const VerbalTab
                                                      {Voice::passive, FormVoice::passive}}
           : std::vector<std::pair<Voice, FormVoice>>{{Voice::passive, FormVoice::deponent}};
   const bool alternatives = has_alternative_forms(verb);
+  const PresentFacts facts = present_facts(verb);
   for (const MoodGroup& mood : PresentSystemMoods) {
     for (const auto& [voice, form_voice] : voices) {
       ParadigmBlock& block = builder.block(BlockKind::present_system, mood.mood, form_voice);
@@ -476,7 +477,7 @@ void add_present_system(Builder& builder, const VerbState& verb, const VerbalTab
           const auto tense = static_cast<Tense>(mood.first + k);
           row.cells.push_back(builder.cell(
               finite_id(FormKind::finite, ids_of(tense), form_voice, person),
-              present_system_form(verb, tables, tense, voice, person),
+              present_system_form(verb, facts, tables, tense, voice, person),
               alternatives ? present_system_alternatives(verb, tense, voice, person) : std::vector<Form>{}));
         }
         block.rows.push_back(std::move(row));

@@ -145,16 +145,24 @@ Form present_system_form(std::string_view stem, int conjugation, const VerbalTab
   return present_form_of(stem, conjugation, paradigm_of_stem(stem, conjugation), tables, tense, voice, person);
 }
 
+PresentFacts present_facts(const VerbState& verb) {
+  return {paradigm_of(verb), is_semi_deponent(verb), passive_forms(verb)};
+}
+
 Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person) {
-  if (voice == Voice::passive && is_semi_deponent(verb)) {
+  return present_system_form(verb, present_facts(verb), tables, tense, voice, person);
+}
+
+Form present_system_form(const VerbState& verb, const PresentFacts& facts, const VerbalTables& tables, Tense tense,
+                         Voice voice, int person) {
+  if (voice == Voice::passive && facts.semi_deponent) {
     return missing_form();  // gaudeo has no gaudeor
   }
   const bool imperative = tense == Tense::present_imperative || tense == Tense::future_imperative;
-  if (voice == Voice::passive && (person != ThirdSingular || imperative) &&
-      passive_forms(verb) == PassiveForms::impersonal) {
+  if (voice == Voice::passive && (person != ThirdSingular || imperative) && facts.passive == PassiveForms::impersonal) {
     return missing_form();  // venio: only venitur, veniebatur ...
   }
-  return present_form_of(verb.present_stem, verb.conjugation, paradigm_of(verb), tables, tense, voice, person);
+  return present_form_of(verb.present_stem, verb.conjugation, facts.paradigm, tables, tense, voice, person);
 }
 
 std::array<Form, PersonCount> present_system_persons(std::string_view stem, int conjugation, const VerbalTables& tables,

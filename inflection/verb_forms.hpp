@@ -26,6 +26,18 @@ Form present_system_form(std::string_view stem, int conjugation, const VerbalTab
 // dic), "-" where Latin has none.
 Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person);
 
+// What every present-system form of a verb looks up: its own paradigm
+// (nullptr for none), whether it is semi-deponent, its passive.
+struct PresentFacts {
+  const IrregularParadigm* paradigm = nullptr;
+  bool semi_deponent = false;
+  PassiveForms passive = PassiveForms::full;
+};
+PresentFacts present_facts(const VerbState& verb);
+// The same with those looked up once, for a table of them all.
+Form present_system_form(const VerbState& verb, const PresentFacts& facts, const VerbalTables& tables, Tense tense,
+                         Voice voice, int person);
+
 // The six persons of a present-system tense on a stem of a conjugation,
 // singular first, with the paradigm looked up once for all six.
 std::array<Form, PersonCount> present_system_persons(std::string_view stem, int conjugation, const VerbalTables& tables,
