@@ -270,7 +270,13 @@ void trim(Form& form) {
   }
 }
 
-constexpr std::size_t VerbCellsReserved = 768;
+// Room for the cells of the groups asked for (amo has 71 in its present
+// system, 120 in its perfect, 360 periphrastics, 13 non-finite forms and
+// 139 in their declensions), so that filing them moves none.
+constexpr std::size_t verb_cells_reserved(const VerbParts& parts) {
+  return (parts.present_system ? 84 : 0) + (parts.perfect ? 128 : 0) + (parts.periphrastic ? 360 : 0) +
+         (parts.nominal_forms ? 24 : 0) + (parts.declensions ? 160 : 0);
+}
 constexpr std::size_t VerbBlocksReserved = 24;
 
 // A cell's parts, made into the cell where the vector stores it, with no
@@ -983,8 +989,7 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
     word.dictionary_line = dictionary_line(verb, verbal_tables);
   }
 
-  // Room for every cell a verb has (703 for amo), so that filing them moves none.
-  paradigm.cells.reserve(VerbCellsReserved);
+  paradigm.cells.reserve(verb_cells_reserved(parts));
   paradigm.blocks.reserve(VerbBlocksReserved);
   Builder builder(paradigm);
   if (word.has_present && parts.present_system) {
