@@ -61,11 +61,11 @@ char plain_lower(char c) {
 }  // namespace
 
 std::string fold_latin(std::string_view cp437_text) {
-  std::string key;
-  key.reserve(cp437_text.size());
-  for (const char c : cp437_text) {
+  // Letter for letter: a reading folds every form of a paradigm.
+  std::string key(cp437_text);
+  for (char& c : key) {
     const char plain = plain_lower(c);
-    key += plain == 'j' ? 'i' : plain == 'v' ? 'u' : plain;
+    c = plain == 'j' ? 'i' : plain == 'v' ? 'u' : plain;
   }
   return key;
 }
