@@ -287,7 +287,13 @@ struct InPlace {
   std::vector<Form>&& alternatives;
   std::string&& tail;
 
-  operator ParadigmCell() && { return {id, std::move(form), std::move(alternatives), std::move(tail)}; }
+  operator ParadigmCell() && {
+    ParadigmCell cell{id, std::move(form), std::move(alternatives), {}};
+    if (!tail.empty()) {  // almost every cell has none
+      cell.tail = std::move(tail);
+    }
+    return cell;
+  }
 };
 
 // Builds a paradigm block by block; a cell is made only for a form Latin has.
