@@ -1,6 +1,7 @@
 // Building a word's whole paradigm, beside a floor that copies the same
 // strings (each cell's stem and ending) into a fresh vector: what any
-// paradigm value must at least do; and reading forms against the lexicon.
+// paradigm value must at least do; reading forms against the lexicon, and
+// the first reading of a process.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "inflection/paradigm.hpp"
 #include "inflection/verb_analysis.hpp"
 #include "reading/form_reading.hpp"
+#include "reading/stem_index.hpp"
 
 namespace vorsa {
 namespace {
@@ -110,11 +112,53 @@ void ReadFormFloor(benchmark::State& state) {
   }
 }
 
+// The first form a process reads: its reader made (the working tables) and
+// the form read through the index of stems the build wrote; beside a floor
+// of filling a hash map with as many keys as that index has, which any
+// index made at start-up would at least do. And making that index as the
+// build does, once a build now.
+const StemIndex& stem_index() {
+  static const StemIndex index = make_stem_index();
+  return index;
+}
+
+void FirstReading(benchmark::State& state) {
+  for (auto _ : state) {
+    FormReader reader;
+    benchmark::DoNotOptimize(reader.read("rosa").size());
+  }
+}
+
+void FirstReadingFloor(benchmark::State& state) {
+  std::vector<std::string> stems;
+  for (const auto& [stem, entries] : stem_index()) {
+    stems.push_back(stem);
+  }
+  for (auto _ : state) {
+    std::unordered_map<std::string, std::size_t> index;
+    for (std::size_t i = 0; i < stems.size(); ++i) {
+      index.emplace(stems[i], i);
+    }
+    benchmark::DoNotOptimize(index.size());
+  }
+  state.counters["keys"] = static_cast<double>(stems.size());
+}
+
+void MakeStemIndex(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(make_stem_index().size());
+  }
+}
+
 // Goals: a verb's whole paradigm within 50 us, an adjective's within 10 us;
 // a form read against the whole lexicon within 200 us.
 BENCHMARK(ReadForm)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ReadFormFirstTime)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(ReadFormFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+// The first reading within 5 ms.
+BENCHMARK(FirstReading)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FirstReadingFloor)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(MakeStemIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(VerbParadigm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(VerbParadigmFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NounParadigm)->Unit(benchmark::kMicrosecond);

@@ -263,15 +263,38 @@ FormId gender_id(Gender gender) {
 
 // A form without the blanks that pad a column: they are not part of the
 // word (a participle ending "us " before nothing).
-Form trimmed(Form form) {
+void trim(Form& form) {
   form.ending.erase(form.ending.find_last_not_of(' ') + 1);
   if (form.ending.empty()) {
     form.stem.erase(form.stem.find_last_not_of(' ') + 1);
   }
-  return form;
 }
 
-constexpr std::size_t VerbCellsReserved = 768;
+// Room for the cells of the groups asked for (amo has 71 in its present
+// system, 120 in its perfect, 360 periphrastics, 13 non-finite forms and
+// 139 in their declensions), so that filing them moves none.
+constexpr std::size_t verb_cells_reserved(const VerbParts& parts) {
+  return (parts.present_system ? 84 : 0) + (parts.perfect ? 128 : 0) + (parts.periphrastic ? 360 : 0) +
+         (parts.nominal_forms ? 24 : 0) + (parts.declensions ? 160 : 0);
+}
+constexpr std::size_t VerbBlocksReserved = 24;
+
+// A cell's parts, made into the cell where the vector stores it, with no
+// cell moved after it is made.
+struct InPlace {
+  const FormId& id;
+  Form&& form;
+  std::vector<Form>&& alternatives;
+  std::string&& tail;
+
+  operator ParadigmCell() && {
+    ParadigmCell cell{id, std::move(form), std::move(alternatives), {}};
+    if (!tail.empty()) {  // almost every cell has none
+      cell.tail = std::move(tail);
+    }
+    return cell;
+  }
+};
 
 // Builds a paradigm block by block; a cell is made only for a form Latin has.
 class Builder {
@@ -279,24 +302,32 @@ class Builder {
   explicit Builder(Paradigm& paradigm) : paradigm_(paradigm) {}
 
   ParadigmBlock& block(BlockKind kind, Mood mood = Mood::none, FormVoice voice = FormVoice::none) {
-    paradigm_.blocks.push_back({kind, mood, voice, {}, {}, {}, {}, Degree::none, {}});
-    return paradigm_.blocks.back();
+    ParadigmBlock& made = paradigm_.blocks.emplace_back();
+    made.kind = kind;
+    made.mood = mood;
+    made.voice = voice;
+    return made;
   }
 
-  std::optional<std::size_t> cell(const FormId& id, Form form, std::vector<Form> alternatives = {},
-                                  std::string tail = {}) {
-    const bool missing = form.ending.empty() && (form.stem.empty() || form.stem == "-");
-    if (missing) {
+  // The form is filed where it is made, without copies: a verb files
+  // hundreds of them.
+  std::optional<std::size_t> cell(const FormId& id, Form&& form, std::vector<Form>&& alternatives = {},
+                                  std::string&& tail = {}) {
+    // A form Latin lacks is "-" or nothing.
+    if (form.ending.empty() && (form.stem.empty() || form.stem == "-")) {
       return std::nullopt;
     }
-    if (form == missing_form()) {
-      return std::nullopt;
+    ParadigmCell& made =
+        paradigm_.cells.emplace_back(InPlace{id, std::move(form), std::move(alternatives), std::move(tail)});
+    trim(made.form);
+    for (Form& alternative : made.alternatives) {
+      trim(alternative);
     }
-    for (Form& alternative : alternatives) {
-      alternative = trimmed(std::move(alternative));
-    }
-    paradigm_.cells.push_back({id, trimmed(std::move(form)), std::move(alternatives), std::move(tail)});
     return paradigm_.cells.size() - 1;
+  }
+  std::optional<std::size_t> cell(const FormId& id, const Form& form, const std::vector<Form>& alternatives = {},
+                                  std::string tail = {}) {
+    return cell(id, Form(form), std::vector<Form>(alternatives), std::move(tail));
   }
 
   static void blank_row(ParadigmBlock& block) {
@@ -350,6 +381,7 @@ void add_declension(Builder& builder, ParadigmBlock& block, const NounState& nou
   }
   for (int row = shape.first_case; row <= shape.last_case; ++row) {
     ParadigmRow table_row{case_id(row), {}, false};
+    table_row.cells.reserve(genders.size());
     bool any = false;
     for (std::size_t column = 0; column < genders.size(); ++column) {
       const Form& form = noun.forms[column + 1][static_cast<std::size_t>(row)];
@@ -441,19 +473,24 @@ void add_present_system(Builder& builder, const VerbState& verb, const VerbalTab
           ? std::vector<std::pair<Voice, FormVoice>>{{Voice::active, FormVoice::active},
                                                      {Voice::passive, FormVoice::passive}}
           : std::vector<std::pair<Voice, FormVoice>>{{Voice::passive, FormVoice::deponent}};
+  const bool alternatives = has_alternative_forms(verb);
+  const PresentFacts facts = present_facts(verb);
   for (const MoodGroup& mood : PresentSystemMoods) {
     for (const auto& [voice, form_voice] : voices) {
       ParadigmBlock& block = builder.block(BlockKind::present_system, mood.mood, form_voice);
+      block.rows.reserve(PersonCount);
       for (int k = 0; k < mood.count; ++k) {
         block.columns.push_back(tense_column(ids_of(static_cast<Tense>(mood.first + k))));
       }
       for (int person = 1; person <= PersonCount; ++person) {
         ParadigmRow row{person_id(person), {}, false};
+        row.cells.reserve(static_cast<std::size_t>(mood.count));
         for (int k = 0; k < mood.count; ++k) {
           const auto tense = static_cast<Tense>(mood.first + k);
-          row.cells.push_back(builder.cell(finite_id(FormKind::finite, ids_of(tense), form_voice, person),
-                                           present_system_form(verb, tables, tense, voice, person),
-                                           present_system_alternatives(verb, tense, voice, person)));
+          row.cells.push_back(builder.cell(
+              finite_id(FormKind::finite, ids_of(tense), form_voice, person),
+              present_system_form(verb, facts, tables, tense, voice, person),
+              alternatives ? present_system_alternatives(verb, tense, voice, person) : std::vector<Form>{}));
         }
         block.rows.push_back(std::move(row));
       }
@@ -469,6 +506,7 @@ void add_perfect_active(Builder& builder, const VerbState& verb, const VerbalTab
     }
     for (int person = 1; person <= PersonCount; ++person) {
       ParadigmRow row{person_id(person), {}, false};
+      row.cells.reserve(static_cast<std::size_t>(mood.count));
       for (int k = 0; k < mood.count; ++k) {
         const auto tense = static_cast<PerfectTense>(mood.first + k);
         row.cells.push_back(builder.cell(finite_id(FormKind::finite, ids_of(tense), FormVoice::active, person),
@@ -507,6 +545,7 @@ void add_gender_rows(Builder& builder, ParadigmBlock& block, FormKind kind, cons
   Builder::blank_row(block);
   for (int person = 1; person <= PersonCount; ++person) {
     ParadigmRow row{finite_id(FormKind::finite, tense, FormVoice::none, person), {}, false};
+    row.cells.reserve(ParticipleGenders.size());
     for (int gender = 1; gender <= 3; ++gender) {
       row.cells.push_back(builder.cell(
           finite_id(kind, tense, voice, person, ParticipleGenders.at(static_cast<std::size_t>(gender - 1))),
@@ -524,13 +563,15 @@ void add_gender_columns(ParadigmBlock& block) {
 
 void add_perfect_on_participle(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
   const FormVoice voice = participle_voice(verb);
+  const PassiveForms passive = passive_forms(verb);
   for (const MoodGroup& mood : PerfectSystemMoods) {
     ParadigmBlock& block = builder.block(BlockKind::perfect_on_participle, mood.mood, voice);
     add_gender_columns(block);
+    block.rows.reserve(static_cast<std::size_t>(mood.count * (PersonCount + 1)));
     for (int k = 0; k < mood.count; ++k) {
       const auto tense = static_cast<PerfectTense>(mood.first + k);
       add_gender_rows(builder, block, FormKind::finite, ids_of(tense), voice, [&](int gender, int person) {
-        return perfect_passive_form(verb, tables, tense, gender, person);
+        return perfect_passive_form(verb, passive, tables, tense, gender, person);
       });
     }
   }
@@ -540,19 +581,21 @@ void add_periphrastic(Builder& builder, const VerbState& verb, const VerbalTable
   const bool active = kind == Periphrastic::active;
   const FormVoice voice = active ? FormVoice::active : FormVoice::passive;
   const Form participle = periphrastic_participle(verb, tables, kind);
+  const PassiveForms passive = passive_forms(verb);
   ParadigmBlock& block =
       builder.block(active ? BlockKind::periphrastic_active : BlockKind::periphrastic_passive, Mood::none, voice);
   add_gender_columns(block);
+  block.rows.reserve(2 * SumTenses * (PersonCount + 1));
   for (int t = 1; t <= SumTenses; ++t) {
     const auto tense = static_cast<Tense>(t);
     add_gender_rows(builder, block, FormKind::periphrastic, ids_of(tense), voice, [&](int gender, int person) {
-      return periphrastic_form(participle, verb, tables, kind, tense, gender, person);
+      return periphrastic_form(participle, passive, tables, kind, tense, gender, person);
     });
   }
   for (int t = 1; t <= SumTenses; ++t) {
     const auto tense = static_cast<PerfectTense>(t);
     add_gender_rows(builder, block, FormKind::periphrastic, ids_of(tense), voice, [&](int gender, int person) {
-      return periphrastic_perfect_form(participle, verb, tables, kind, tense, gender, person);
+      return periphrastic_perfect_form(participle, passive, tables, kind, tense, gender, person);
     });
   }
 }
@@ -1027,8 +1070,8 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
     word.dictionary_line = dictionary_line(verb, verbal_tables);
   }
 
-  // Room for every cell a verb has (703 for amo), so that filing them moves none.
-  paradigm.cells.reserve(VerbCellsReserved);
+  paradigm.cells.reserve(verb_cells_reserved(parts));
+  paradigm.blocks.reserve(VerbBlocksReserved);
   Builder builder(paradigm);
   if (word.has_present && parts.present_system) {
     add_present_system(builder, verb, verbal_tables);

@@ -1,6 +1,8 @@
 // Verb forms from the stems of the current verb and the working tables.
 #include "inflection/verb_forms.hpp"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 #include <string>
 
@@ -17,8 +19,25 @@ namespace {
 // perfect with the present (amatus sum), pluperfect with the imperfect ...
 Tense sum_tense_of(PerfectTense tense) { return static_cast<Tense>(static_cast<int>(tense)); }
 
+// The texts one after the other, made in one step: a table of compound
+// forms joins hundreds of them, almost all short enough for no allocation.
+std::string joined(std::string_view first, std::string_view second, std::string_view third = {},
+                   std::string_view fourth = {}) {
+  constexpr std::size_t Room = 64;
+  const std::size_t size = first.size() + second.size() + third.size() + fourth.size();
+  if (size > Room) {
+    return std::string(first).append(second).append(third).append(fourth);
+  }
+  std::array<char, Room> text;
+  char* end = std::copy(first.begin(), first.end(), text.data());
+  end = std::copy(second.begin(), second.end(), end);
+  end = std::copy(third.begin(), third.end(), end);
+  end = std::copy(fourth.begin(), fourth.end(), end);
+  return std::string(text.data(), end);
+}
+
 Form on_participle(std::string_view stem, const std::string& participle_ending, const std::string& auxiliary) {
-  return {std::string(stem), participle_ending + auxiliary};
+  return {std::string(stem), joined(participle_ending, auxiliary)};
 }
 
 constexpr int Neuter = 3;
@@ -56,8 +75,8 @@ Form present_form_of(std::string_view stem, int conjugation, const IrregularPara
 
 // Whether a form on the participle exists in this gender and person: not
 // for a verb without a passive; for eo only in the impersonal itum est.
-bool has_passive(const VerbState& verb, int gender, int person) {
-  switch (passive_forms(verb)) {
+bool has_passive(PassiveForms passive, int gender, int person) {
+  switch (passive) {
     case PassiveForms::full: return true;
     case PassiveForms::impersonal: return gender == Neuter && person == ThirdSingular;
     case PassiveForms::none: break;
@@ -79,8 +98,9 @@ bool has_supine_form(const VerbState& verb, int supine_row) {
 std::vector<Form> alternatives_of(const VerbState& verb, int ending_row, int supine_row) {
   std::vector<Form> forms;
   for (const AlternativeForm& alternative : AlternativeForms) {
-    if (alternative.present == verb.present_form && alternative.ending_row == ending_row &&
-        alternative.supine_row == supine_row &&
+    // The cell first: it rules out almost every row without a text compared.
+    if (alternative.ending_row == ending_row && alternative.supine_row == supine_row &&
+        alternative.present == verb.present_form &&
         (alternative.not_perfect.empty() || alternative.not_perfect != verb.perfect_form)) {
       forms.push_back({std::string(alternative.form), ""});
     }
@@ -125,16 +145,24 @@ Form present_system_form(std::string_view stem, int conjugation, const VerbalTab
   return present_form_of(stem, conjugation, paradigm_of_stem(stem, conjugation), tables, tense, voice, person);
 }
 
+PresentFacts present_facts(const VerbState& verb) {
+  return {paradigm_of(verb), is_semi_deponent(verb), passive_forms(verb)};
+}
+
 Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person) {
-  if (voice == Voice::passive && is_semi_deponent(verb)) {
+  return present_system_form(verb, present_facts(verb), tables, tense, voice, person);
+}
+
+Form present_system_form(const VerbState& verb, const PresentFacts& facts, const VerbalTables& tables, Tense tense,
+                         Voice voice, int person) {
+  if (voice == Voice::passive && facts.semi_deponent) {
     return missing_form();  // gaudeo has no gaudeor
   }
   const bool imperative = tense == Tense::present_imperative || tense == Tense::future_imperative;
-  if (voice == Voice::passive && (person != ThirdSingular || imperative) &&
-      passive_forms(verb) == PassiveForms::impersonal) {
+  if (voice == Voice::passive && (person != ThirdSingular || imperative) && facts.passive == PassiveForms::impersonal) {
     return missing_form();  // venio: only venitur, veniebatur ...
   }
-  return present_form_of(verb.present_stem, verb.conjugation, paradigm_of(verb), tables, tense, voice, person);
+  return present_form_of(verb.present_stem, verb.conjugation, facts.paradigm, tables, tense, voice, person);
 }
 
 std::array<Form, PersonCount> present_system_persons(std::string_view stem, int conjugation, const VerbalTables& tables,
@@ -146,6 +174,11 @@ std::array<Form, PersonCount> present_system_persons(std::string_view stem, int 
         present_form_of(stem, conjugation, paradigm, tables, tense, voice, person);
   }
   return forms;
+}
+
+bool has_alternative_forms(const VerbState& verb) {
+  return std::any_of(AlternativeForms.begin(), AlternativeForms.end(),
+                     [&verb](const AlternativeForm& alternative) { return alternative.present == verb.present_form; });
 }
 
 std::vector<Form> present_system_alternatives(const VerbState& verb, Tense tense, Voice voice, int person) {
@@ -177,7 +210,12 @@ const std::string& participle_ending(const VerbalTables& tables, int gender, int
 
 Form perfect_passive_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int gender,
                           int person) {
-  if (!has_passive(verb, gender, person)) {
+  return perfect_passive_form(verb, passive_forms(verb), tables, tense, gender, person);
+}
+
+Form perfect_passive_form(const VerbState& verb, PassiveForms passive, const VerbalTables& tables, PerfectTense tense,
+                          int gender, int person) {
+  if (!has_passive(passive, gender, person)) {
     return missing_form();
   }
   return on_participle(verb.supine_stem, participle_ending(tables, gender, person),
@@ -204,47 +242,44 @@ Form periphrastic_participle(const VerbState& verb, const VerbalTables& tables, 
 
 namespace {
 
-// The participle of a periphrastic, or "-" where the verb has no such form
-// in this gender and person.
-Form periphrastic_participle_for(const Form& participle, const VerbState& verb, Periphrastic kind, int gender,
-                                 int person) {
-  if (kind == Periphrastic::passive && !has_passive(verb, gender, person)) {
-    return missing_form();
-  }
-  return participle;
+// Whether a periphrastic exists in this gender and person: not where its
+// participle is missing, nor a passive one where the verb has no such passive.
+bool has_periphrastic(const Form& participle, PassiveForms passive, Periphrastic kind, int gender, int person) {
+  const bool missing = participle.ending.empty() && participle.stem == "-";
+  return !missing && (kind == Periphrastic::active || has_passive(passive, gender, person));
 }
 
 }  // namespace
 
 Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, Tense tense, int gender,
                        int person) {
-  return periphrastic_form(periphrastic_participle(verb, tables, kind), verb, tables, kind, tense, gender, person);
+  return periphrastic_form(periphrastic_participle(verb, tables, kind), passive_forms(verb), tables, kind, tense,
+                           gender, person);
 }
 
-Form periphrastic_form(const Form& participle, const VerbState& verb, const VerbalTables& tables, Periphrastic kind,
+Form periphrastic_form(const Form& participle, PassiveForms passive, const VerbalTables& tables, Periphrastic kind,
                        Tense tense, int gender, int person) {
-  const Form own = periphrastic_participle_for(participle, verb, kind, gender, person);
-  if (own == missing_form()) {
-    return own;
+  if (!has_periphrastic(participle, passive, kind, gender, person)) {
+    return missing_form();
   }
-  return {own.stem, own.ending + participle_ending(tables, gender, person) +
-                        row_of(tables.sum_forms, sum_form_row(tense, person))};
+  return {participle.stem, joined(participle.ending, participle_ending(tables, gender, person),
+                                  row_of(tables.sum_forms, sum_form_row(tense, person)))};
 }
 
 Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
                                int gender, int person) {
-  return periphrastic_perfect_form(periphrastic_participle(verb, tables, kind), verb, tables, kind, tense, gender,
-                                   person);
+  return periphrastic_perfect_form(periphrastic_participle(verb, tables, kind), passive_forms(verb), tables, kind,
+                                   tense, gender, person);
 }
 
-Form periphrastic_perfect_form(const Form& participle, const VerbState& verb, const VerbalTables& tables,
+Form periphrastic_perfect_form(const Form& participle, PassiveForms passive, const VerbalTables& tables,
                                Periphrastic kind, PerfectTense tense, int gender, int person) {
-  const Form own = periphrastic_participle_for(participle, verb, kind, gender, person);
-  if (own == missing_form()) {
-    return own;
+  if (!has_periphrastic(participle, passive, kind, gender, person)) {
+    return missing_form();
   }
-  return {own.stem, own.ending + participle_ending(tables, gender, person) + "fu" +
-                        row_of(tables.perfect_endings, perfect_ending_row(tense, person))};
+  // The perfect system of sum on "fu": fui, fueram, fuero ...
+  return {participle.stem, joined(participle.ending, participle_ending(tables, gender, person), "fu",
+                                  row_of(tables.perfect_endings, perfect_ending_row(tense, person)))};
 }
 
 NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "inflection/records.hpp"
+#include "tables/irregular_verbs.hpp"
 #include "tables/verbal_tables.hpp"
 
 namespace vorsa {
@@ -25,6 +26,18 @@ Form present_system_form(std::string_view stem, int conjugation, const VerbalTab
 // dic), "-" where Latin has none.
 Form present_system_form(const VerbState& verb, const VerbalTables& tables, Tense tense, Voice voice, int person);
 
+// What every present-system form of a verb looks up: its own paradigm
+// (nullptr for none), whether it is semi-deponent, its passive.
+struct PresentFacts {
+  const IrregularParadigm* paradigm = nullptr;
+  bool semi_deponent = false;
+  PassiveForms passive = PassiveForms::full;
+};
+PresentFacts present_facts(const VerbState& verb);
+// The same with those looked up once, for a table of them all.
+Form present_system_form(const VerbState& verb, const PresentFacts& facts, const VerbalTables& tables, Tense tense,
+                         Voice voice, int person);
+
 // The six persons of a present-system tense on a stem of a conjugation,
 // singular first, with the paradigm looked up once for all six.
 std::array<Form, PersonCount> present_system_persons(std::string_view stem, int conjugation, const VerbalTables& tables,
@@ -37,6 +50,9 @@ Form present_nominal_form(const VerbState& verb, const VerbalTables& tables, int
 // The forms a grammar gives beside a present-system form (edo: es beside
 // edis); empty for almost every cell.
 std::vector<Form> present_system_alternatives(const VerbState& verb, Tense tense, Voice voice, int person);
+// Whether any cell of the verb has such forms (edo, sum): a table of a verb
+// without them need not ask cell by cell.
+bool has_alternative_forms(const VerbState& verb);
 
 // The future imperative of a perfect with present meaning, person 2 or 5
 // (memento, mementote); "-" for every other person and verb.
@@ -53,6 +69,9 @@ const std::string& participle_ending(const VerbalTables& tables, int gender, int
 // "-" for a verb without a passive, and for eo only itum est.
 Form perfect_passive_form(const VerbState& verb, const VerbalTables& tables, PerfectTense tense, int gender,
                           int person);
+// The same with the verb's passive_forms looked up once, for a table of them all.
+Form perfect_passive_form(const VerbState& verb, PassiveForms passive, const VerbalTables& tables, PerfectTense tense,
+                          int gender, int person);
 
 enum class Periphrastic { active, passive };
 
@@ -66,11 +85,11 @@ Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periph
                        int person);
 Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
                                int gender, int person);
-// The same on the participle periphrastic_participle gave, for a table of
-// them all, which looks it up once.
-Form periphrastic_form(const Form& participle, const VerbState& verb, const VerbalTables& tables, Periphrastic kind,
+// The same on the participle periphrastic_participle gave and the verb's
+// passive_forms, for a table of them all, which looks them up once.
+Form periphrastic_form(const Form& participle, PassiveForms passive, const VerbalTables& tables, Periphrastic kind,
                        Tense tense, int gender, int person);
-Form periphrastic_perfect_form(const Form& participle, const VerbState& verb, const VerbalTables& tables,
+Form periphrastic_perfect_form(const Form& participle, PassiveForms passive, const VerbalTables& tables,
                                Periphrastic kind, PerfectTense tense, int gender, int person);
 
 // The nominal forms as the nominal-forms screen lists them.

@@ -12,9 +12,35 @@ namespace {
 
 constexpr int FirstNominalRow = nominal_row::present_infinitive_active;
 
+// Both spellings of a prefix have as many letters and begin and end with
+// the same ones (adf, aff), so two parts that are one word do too.
+constexpr bool spellings_alike_at_both_ends() {
+  for (const PrefixSpelling& spelling : PrefixSpellings) {
+    if (spelling.plain.empty() || spelling.plain.size() != spelling.assimilated.size() ||
+        spelling.plain.front() != spelling.assimilated.front() ||
+        spelling.plain.back() != spelling.assimilated.back()) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(spellings_alike_at_both_ends(), "a prefix's two spellings are as long and alike at both ends");
+
 }  // namespace
 
 bool same_part(std::string_view typed, std::string_view listed) {
+  // The lengths and the letters at both ends first: they rule out almost
+  // every pair at once, and reading the whole lexicon compares every
+  // present with every listed one.
+  if (typed.size() != listed.size()) {
+    return false;
+  }
+  if (typed.empty()) {
+    return true;
+  }
+  if (typed.front() != listed.front() || typed.back() != listed.back()) {
+    return false;
+  }
   if (typed == listed) {
     return true;
   }

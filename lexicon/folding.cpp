@@ -26,6 +26,15 @@ constexpr std::array<MarkedLetter, 21> MarkedLetters = {{
     {0x90, 'e'},                                                      // É
 }};
 // clang-format on
+constexpr bool marked_letters_in_upper_half() {
+  for (const MarkedLetter& letter : MarkedLetters) {
+    if (letter.cp437 < 0x80) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(marked_letters_in_upper_half(), "plain ASCII letters fold without a look at the marked ones");
 constexpr unsigned char SmallEnye = 0xA4;
 constexpr unsigned char CapitalEnye = 0xA5;
 constexpr unsigned char CapitalUDiaeresis = 0x9A;
@@ -35,6 +44,9 @@ char plain_lower(char c) {
     return static_cast<char>(c - 'A' + 'a');
   }
   const auto byte = static_cast<unsigned char>(c);
+  if (byte < 0x80) {
+    return c;  // no marked letter is in the lower half
+  }
   if (byte == CapitalUDiaeresis) {
     return 'u';
   }
@@ -49,10 +61,11 @@ char plain_lower(char c) {
 }  // namespace
 
 std::string fold_latin(std::string_view cp437_text) {
-  std::string key;
-  for (const char c : cp437_text) {
+  // Letter for letter: a reading folds every form of a paradigm.
+  std::string key(cp437_text);
+  for (char& c : key) {
     const char plain = plain_lower(c);
-    key += plain == 'j' ? 'i' : plain == 'v' ? 'u' : plain;
+    c = plain == 'j' ? 'i' : plain == 'v' ? 'u' : plain;
   }
   return key;
 }

@@ -1,5 +1,5 @@
-// The lexicon's paradigms searched by stem: a form's prefixes name the
-// lemmas that may hold it, and only their paradigms are looked through.
+// The lexicon's entries read as the entry screens read them, and the stems
+// their paradigms have, from which the build writes the index of stems.
 #include "reading/form_reading.hpp"
 
 #include <algorithm>
@@ -10,16 +10,12 @@
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
 #include "inflection/verb_paradigms.hpp"
-#include "tables/alternative_exchange.hpp"
+#include "reading/stem_index.hpp"
 #include "tables/pronoun_tables.hpp"
 
 namespace vorsa {
 
 namespace {
-
-// The paradigms kept for the next readings: enough for the lemmas of a
-// sentence or two.
-constexpr std::size_t KeptParadigms = 64;
 
 std::optional<NounState> noun_of_entry(const LexiconEntry& entry, const NominalTables& tables) {
   const NounReading reading = read_noun_entry(entry.entry);
@@ -114,58 +110,6 @@ std::optional<Paradigm> verb_entry_paradigm(const LexiconEntry& entry, const Nom
 }
 
 bool has_pronoun_table(const LexiconEntry& entry) { return pronoun_table_of(entry) != nullptr; }
-
-void fold_into(std::vector<std::string>& folded, std::vector<std::size_t>& cell_of, std::size_t cell,
-               const Form& form) {
-  folded.push_back(fold_latin(form.whole()));
-  cell_of.push_back(cell);
-}
-
-// Every folded stem of the lexicon's paradigms, and every headword, to the
-// entries that have it: made once, on the first reading, from the constant
-// lexicon and the tables as they are at start-up, and never changed after.
-using StemIndex = std::unordered_map<std::string, std::vector<std::size_t>>;
-
-StemIndex make_stem_index() {
-  const NominalTables nominal_tables = make_nominal_tables();
-  const VerbalTables verbal_tables = make_verbal_tables();
-  StemIndex by_stem;
-  for (std::size_t index = 0; index < lexicon_size(); ++index) {
-    const LexiconEntry entry = lexicon_entry(index);
-    std::set<std::string> stems;
-    // A regular verb's every form starts with one of its three stems (amat
-    // of amatus sum and amaturus, am of amandi): they are enough to find it,
-    // without building its whole paradigm here. A verb with forms of its own
-    // (sum, fero, the compounds of facio) is looked through whole.
-    const std::optional<VerbState> verb = entry_verb(entry, verbal_tables);
-    if (verb && paradigm_of(*verb) == nullptr) {
-      for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
-        if (!stem->empty()) {
-          stems.insert(fold_latin(*stem));
-        }
-      }
-    } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables, verbal_tables)) {
-      for (const ParadigmCell& cell : paradigm->cells) {
-        stems.insert(fold_latin(cell.form.stem));
-        for (const Form& alternative : cell.alternatives) {
-          stems.insert(fold_latin(alternative.stem));
-        }
-      }
-    }
-    // Every word is read as itself too: an adverb, a preposition, and a
-    // lemma whose line the analysis could not read.
-    stems.insert(std::string(entry.lemma));
-    for (const std::string& stem : stems) {
-      by_stem[stem].push_back(index);
-    }
-  }
-  return by_stem;
-}
-
-const StemIndex& stem_index() {
-  static const StemIndex index = make_stem_index();
-  return index;
-}
 
 }  // namespace
 
@@ -291,110 +235,47 @@ void learn_from_lexicon(VerbState& verb, const VerbalTables& tables) {
   verb.passive = intransitive ? PassivePersons::impersonal : PassivePersons::all;
 }
 
-FormReader::FormReader()
-    : nominal_tables_(make_nominal_tables()),
-      verbal_tables_(make_verbal_tables()),
-      alternative_nominal_tables_(make_nominal_tables()),
-      alternative_verbal_tables_(make_verbal_tables()) {
-  AlternativeEndings waiting = make_alternative_endings();
-  for (int option = FirstAlternativeOption; option <= LastAlternativeOption; ++option) {
-    exchange_alternative_ending(option, alternative_nominal_tables_, alternative_verbal_tables_, waiting);
-  }
-}
-
-const FormReader::Kept& FormReader::kept(std::size_t entry) {
-  if (const auto found = kept_.find(entry); found != kept_.end()) {
-    recent_.remove(entry);
-    recent_.push_front(entry);
-    return found->second;
-  }
-  if (kept_.size() >= KeptParadigms) {
-    kept_.erase(recent_.back());
-    recent_.pop_back();
-  }
-  Kept made;
-  made.paradigm = entry_paradigm(lexicon_entry(entry), nominal_tables_, verbal_tables_);
-  if (made.paradigm) {
-    for (std::size_t cell = 0; cell < made.paradigm->cells.size(); ++cell) {
-      const ParadigmCell& paradigm_cell = made.paradigm->cells[cell];
-      fold_into(made.folded, made.cell_of, cell, paradigm_cell.form);
-      for (const Form& alternative : paradigm_cell.alternatives) {
-        fold_into(made.folded, made.cell_of, cell, alternative);
-      }
-    }
-    // The forms with the alternative endings, under the identities of the
-    // forms they stand for: the paradigm is the same table cell for cell.
-    const std::optional<Paradigm> alternative =
-        entry_paradigm(lexicon_entry(entry), alternative_nominal_tables_, alternative_verbal_tables_);
-    if (alternative && alternative->cells.size() == made.paradigm->cells.size()) {
-      for (std::size_t cell = 0; cell < alternative->cells.size(); ++cell) {
-        const std::string folded = fold_latin(alternative->cells[cell].form.whole());
-        const bool same_cell = alternative->cells[cell].id == made.paradigm->cells[cell].id;
-        if (same_cell && folded != fold_latin(made.paradigm->cells[cell].form.whole())) {
-          made.folded.push_back(folded);
-          made.cell_of.push_back(cell);
+StemIndex make_stem_index() {
+  const NominalTables nominal_tables = make_nominal_tables();
+  const VerbalTables verbal_tables = make_verbal_tables();
+  StemIndex by_stem;
+  for (std::size_t index = 0; index < lexicon_size(); ++index) {
+    const LexiconEntry entry = lexicon_entry(index);
+    std::set<std::string> stems;
+    // A regular verb's every form starts with one of its three stems (amat
+    // of amatus sum and amaturus, am of amandi): they are enough to find it,
+    // without building its whole paradigm here. A verb with forms of its own
+    // (sum, fero, the compounds of facio) is looked through whole.
+    const std::optional<VerbState> verb = entry_verb(entry, verbal_tables);
+    if (verb && paradigm_of(*verb) == nullptr) {
+      for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
+        if (!stem->empty()) {
+          stems.insert(fold_latin(*stem));
         }
       }
-    }
-  }
-  recent_.push_front(entry);
-  return kept_.emplace(entry, std::move(made)).first->second;
-}
-
-void FormReader::forget_paradigms() {
-  kept_.clear();
-  recent_.clear();
-}
-
-const Paradigm* FormReader::paradigm(std::size_t entry) {
-  const Kept& found = kept(entry);
-  return found.paradigm ? &*found.paradigm : nullptr;
-}
-
-void FormReader::read_whole(const std::string& folded, std::string_view enclitic, std::vector<FormReading>& readings) {
-  std::set<std::size_t> candidates;
-  for (std::size_t length = 0; length <= folded.size(); ++length) {
-    if (const auto found = stem_index().find(folded.substr(0, length)); found != stem_index().end()) {
-      candidates.insert(found->second.begin(), found->second.end());
-    }
-  }
-  for (const std::size_t entry : candidates) {
-    const Kept& found = kept(entry);
-    // In the paradigm's order, whichever of a cell's forms matched.
-    std::set<std::size_t> cells;
-    for (std::size_t i = 0; i < found.folded.size(); ++i) {
-      if (found.folded[i] == folded) {
-        cells.insert(found.cell_of[i]);
+    } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables, verbal_tables)) {
+      // Most cells share a few stems: each is folded once.
+      std::vector<std::string_view> own;
+      for (const ParadigmCell& cell : paradigm->cells) {
+        own.push_back(cell.form.stem);
+        for (const Form& alternative : cell.alternatives) {
+          own.push_back(alternative.stem);
+        }
+      }
+      std::sort(own.begin(), own.end());
+      own.erase(std::unique(own.begin(), own.end()), own.end());
+      for (const std::string_view stem : own) {
+        stems.insert(fold_latin(stem));
       }
     }
-    for (const std::size_t cell : cells) {
-      FormReading reading{entry, found.paradigm->cells[cell].id, std::string(enclitic)};
-      if (std::find(readings.begin(), readings.end(), reading) == readings.end()) {
-        readings.push_back(std::move(reading));
-      }
-    }
-    if (cells.empty() && !found.paradigm && lexicon_entry(entry).lemma == folded) {
-      readings.push_back({entry, std::nullopt, std::string(enclitic)});
+    // Every word is read as itself too: an adverb, a preposition, and a
+    // lemma whose line the analysis could not read.
+    stems.insert(std::string(entry.lemma));
+    for (const std::string& stem : stems) {
+      by_stem[stem].push_back(index);
     }
   }
-}
-
-std::vector<FormReading> FormReader::read(std::string_view typed) {
-  std::string folded = fold_latin(typed);
-  folded.erase(0, folded.find_first_not_of(' '));
-  folded.erase(folded.find_last_not_of(' ') + 1);
-  std::vector<FormReading> readings;
-  if (folded.empty()) {
-    return readings;
-  }
-  read_whole(folded, "", readings);
-  for (const std::string_view enclitic : {std::string_view("que"), std::string_view("ne"), std::string_view("ue")}) {
-    if (folded.size() > enclitic.size() + 1 && folded.ends_with(enclitic)) {
-      // The enclitic -ve folds as "ue", as every v does.
-      read_whole(folded.substr(0, folded.size() - enclitic.size()), enclitic == "ue" ? "ve" : enclitic, readings);
-    }
-  }
-  return readings;
+  return by_stem;
 }
 
 }  // namespace vorsa

@@ -66,8 +66,8 @@ struct FormReading {
   bool operator==(const FormReading&) const = default;
 };
 
-// Reads forms against the whole lexicon. The index of stems is built on the
-// first reading; the paradigms of the lemmas read last are kept for the next.
+// Reads forms against the whole lexicon through the index of stems the
+// build wrote; the paradigms of the lemmas read last are kept for the next.
 class FormReader {
  public:
   FormReader();

@@ -18,7 +18,6 @@
 #include <string_view>
 
 #include "app/startup.hpp"
-#include "reading/form_reading.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/keys.hpp"
 #include "screen/screen.hpp"
@@ -74,13 +73,6 @@ void check_shot(const vorsa::Screen& screen) {
 }
 
 }  // namespace
-
-// The lexicon's form index is made once a process, at the first form read
-// (a lone word on an entry screen reads one): made here, it is no key's wait.
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  vorsa::FormReader().read("rosa");
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);

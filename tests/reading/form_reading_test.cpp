@@ -12,6 +12,7 @@
 
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "reading/stem_index.hpp"
 #include "tests/noun_answers.hpp"
 
 namespace vorsa {
@@ -163,6 +164,26 @@ TEST(FormReading, EveryFormOfALemmaReadsBackToIt) {
       EXPECT_TRUE(found) << lemma << ": " << cell.form.whole() << " " << key_text(cell.id);
     }
   }
+}
+
+// The index the build wrote finds, under every stem the lexicon's entries
+// have as the program reads them, each of those entries; and few others, as
+// only a key two stems share adds one.
+TEST(FormReading, TheWrittenIndexHoldsEveryStemOfTheLexicon) {
+  const StemIndex index = make_stem_index();
+  ASSERT_GT(index.size(), lexicon_size());
+  std::size_t written = 0;
+  std::size_t wanted = 0;
+  for (const auto& [stem, entries] : index) {
+    const std::span<const std::uint16_t> found = stem_entries(stem);
+    written += found.size();
+    wanted += entries.size();
+    for (const std::size_t entry : entries) {
+      EXPECT_NE(std::find(found.begin(), found.end(), entry), found.end()) << stem << " " << lexicon_entry(entry).entry;
+    }
+  }
+  EXPECT_LE(written, wanted + wanted / 100);
+  EXPECT_TRUE(stem_entries("xyzzy").empty());
 }
 
 // Every lemma's paradigm holds its own headword: the lexicon's lines and the
