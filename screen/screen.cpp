@@ -499,6 +499,49 @@ void Screen::plot_shape(PixelPoint origin, const PixelShape& shape, int colour) 
   rows_changed(top, bottom);
 }
 
+void Screen::plot_shapes_on_background(std::span<const PlacedShape> shapes, int colour) {
+  const std::uint64_t ink = every_byte(static_cast<std::uint8_t>(colour));
+  int top = ScreenHeight;
+  int bottom = -1;
+  int right = -1;
+  for (const PlacedShape& placed : shapes) {
+    const PixelShape& shape = *placed.shape;
+    if (shape.rows == 0) {
+      continue;
+    }
+    const int left = placed.origin.x_px + shape.left_dx;
+    const int first_row = placed.origin.y_px + shape.top_dy;
+    assert(left >= 0 && first_row >= 0 && left + shape.words_per_row * 8 <= ScreenWidth &&
+           first_row + shape.rows <= ScreenHeight && "only shapes wholly on the screen are drawn on background");
+    assert(std::all_of(&row_extent_[static_cast<std::size_t>(first_row)],
+                       &row_extent_[static_cast<std::size_t>(first_row + shape.rows - 1)] + 1,
+                       [left](int extent) { return extent < left; }) &&
+           "blank the band before drawing shapes on it, left to right");
+    const ShapeRows rows{&pixels_[static_cast<std::size_t>(first_row * ScreenWidth + left)],
+                         &row_extent_[static_cast<std::size_t>(first_row)],
+                         shape,
+                         placed.origin.x_px,
+                         left,
+                         ink};
+    switch (shape.words_per_row) {
+      case 1: plot_rows<1, true>(rows); break;
+      case 2: plot_rows<2, true>(rows); break;
+      default: plot_rows<0, true>(rows); break;
+    }
+    top = std::min(top, first_row);
+    bottom = std::max(bottom, first_row + shape.rows - 1);
+    right = std::max(right, placed.origin.x_px + shape.rightmost_dx);
+  }
+  if (bottom < 0) {
+    return;
+  }
+  for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
+    int& band_extent = band_extent_[static_cast<std::size_t>(band)];
+    band_extent = std::max(band_extent, right);
+  }
+  rows_changed(top, bottom);
+}
+
 PixelShape make_pixel_shape(std::vector<PixelRun> runs) {
   PixelShape shape;
   if (runs.empty()) {
