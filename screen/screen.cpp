@@ -597,11 +597,18 @@ void Screen::draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour) {
     if (x1_px >= 0 && x1_px < ScreenWidth) {
       const int top = std::max(std::min(y1_px, y2_px), 0);
       const int bottom = std::min(std::max(y1_px, y2_px), ScreenHeight - 1);
-      for (int y = top; y <= bottom; ++y) {
-        pixels_[static_cast<std::size_t>(y * ScreenWidth + x1_px)] = static_cast<std::uint8_t>(colour);
-        widen_extent(y, x1_px);
+      std::uint8_t* pixel = &pixels_[static_cast<std::size_t>(top * ScreenWidth + x1_px)];
+      int* extent = &row_extent_[static_cast<std::size_t>(top)];
+      for (int y = top; y <= bottom; ++y, pixel += ScreenWidth, ++extent) {
+        *pixel = static_cast<std::uint8_t>(colour);
+        *extent = std::max(*extent, x1_px);
       }
       if (top <= bottom) {
+        // Each band once, rather than once for each of its rows.
+        for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
+          int& band_extent = band_extent_[static_cast<std::size_t>(band)];
+          band_extent = std::max(band_extent, x1_px);
+        }
         rows_changed(top, bottom);
       }
     }
