@@ -103,6 +103,34 @@ void plot_rows(const ShapeRows& at) {
   }
 }
 
+// Writes the rows of a shape `Words` words wide (0: as wide as it says) on
+// background, without reading it; the screen's extents are left to the caller.
+template <int Words>
+void write_rows(std::uint8_t* line, const PixelShape& shape, std::uint64_t ink) {
+  // Read into locals first: the pixel stores may alias anything.
+  const int rows = shape.rows;
+  const std::uint64_t paper = every_byte(colour::background);
+  const std::uint64_t* mask = shape.masks.data();
+  if constexpr (Words == 0) {
+    const int words = shape.words_per_row;
+    for (int row = 0; row < rows; ++row, mask += words, line += ScreenWidth) {
+      for (int word = 0; word < words; ++word) {
+        const std::uint64_t eight = (ink & mask[word]) | (paper & ~mask[word]);
+        std::memcpy(line + word * 8, &eight, sizeof eight);
+      }
+    }
+  } else {
+    // A row's words are all made before any is stored, so that they go as one.
+    for (int row = 0; row < rows; ++row, mask += Words, line += ScreenWidth) {
+      std::array<std::uint64_t, Words> eights{};
+      for (std::size_t word = 0; word < eights.size(); ++word) {
+        eights[word] = (ink & mask[word]) | (paper & ~mask[word]);
+      }
+      std::memcpy(line, eights.data(), sizeof eights);
+    }
+  }
+}
+
 }  // namespace
 
 Screen::Screen(Platform& platform) : platform_(platform), keeps_vector_texts_(platform.keeps_vector_texts()) {}
@@ -517,16 +545,11 @@ void Screen::plot_shapes_on_background(std::span<const PlacedShape> shapes, int 
                        &row_extent_[static_cast<std::size_t>(first_row + shape.rows - 1)] + 1,
                        [left](int extent) { return extent < left; }) &&
            "blank the band before drawing shapes on it, left to right");
-    const ShapeRows rows{&pixels_[static_cast<std::size_t>(first_row * ScreenWidth + left)],
-                         &row_extent_[static_cast<std::size_t>(first_row)],
-                         shape,
-                         placed.origin.x_px,
-                         left,
-                         ink};
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>(first_row * ScreenWidth + left)];
     switch (shape.words_per_row) {
-      case 1: plot_rows<1, true>(rows); break;
-      case 2: plot_rows<2, true>(rows); break;
-      default: plot_rows<0, true>(rows); break;
+      case 1: write_rows<1>(line, shape, ink); break;
+      case 2: write_rows<2>(line, shape, ink); break;
+      default: write_rows<0>(line, shape, ink); break;
     }
     top = std::min(top, first_row);
     bottom = std::max(bottom, first_row + shape.rows - 1);
@@ -534,6 +557,12 @@ void Screen::plot_shapes_on_background(std::span<const PlacedShape> shapes, int 
   }
   if (bottom < 0) {
     return;
+  }
+  // The shapes' rightmost pixel is right of all they drew on each row: one
+  // extent for every row they cover, rather than each shape's own.
+  for (int y = top; y <= bottom; ++y) {
+    int& extent = row_extent_[static_cast<std::size_t>(y)];
+    extent = std::max(extent, right);
   }
   for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
     int& band_extent = band_extent_[static_cast<std::size_t>(band)];
