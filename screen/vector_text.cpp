@@ -331,29 +331,34 @@ const std::array<TextStep, 256>& VectorWriter::text_steps(int style) {
     // As draw_character draws each kind of character.
     const char ch = glyph_letter(static_cast<char>(code));
     TextStep& step = steps[code];
+    int entry = -1;
+    bool bold = false;
     if (ch == ' ') {
       step.advance_px = ColumnWidth + 3;
     } else if (ch == '.' || ch == ',' || ch == '-') {
-      step.entry = ch == '-' ? HyphenEntry : StopEntry;
+      entry = ch == '-' ? HyphenEntry : StopEntry;
     } else if (ch >= 'a' && ch <= 'z') {
-      step.entry = LettersPerStyle * style + (ch - 'a' + 1);
-      step.bold = true;
+      entry = LettersPerStyle * style + (ch - 'a' + 1);
+      bold = true;
     }
-    step.keeps_left = step.entry < 0;
-    if (step.entry < 0) {
+    step.keeps_left = entry < 0;
+    if (entry < 0) {
       continue;
     }
     step.draws_glyph = true;
-    const TracedGlyph& glyph = traced(step.entry);
+    const TracedGlyph& glyph = traced(entry);
     if (!glyph.translatable) {
       continue;  // drawn by its program, character by character
     }
-    const PixelShape& shape = step.bold ? glyph.bold_runs : glyph.runs;
-    const PixelOffset start = step.bold ? glyph.bold_offset : PixelOffset{};
+    const PixelShape& shape = bold ? glyph.bold_runs : glyph.runs;
+    const PixelOffset start = bold ? glyph.bold_offset : PixelOffset{};
     step.advance_px = start.dx + glyph.end.dx + 3;
     step.end_dy = start.dy + glyph.end.dy;
-    step.keeps_left = shape.rows == 0 || (shape.left_dx >= 0 && shape.rightmost_dx < step.advance_px &&
-                                          shape.top_dy >= 0 && shape.top_dy + shape.rows - 1 <= RowHeight);
+    step.keeps_left = shape.rows > 0 && shape.left_dx >= 0 && shape.rightmost_dx < step.advance_px &&
+                      shape.top_dy >= 0 && shape.top_dy + shape.rows - 1 <= RowHeight;
+    step.shape = &shape;
+    step.reach_px = shape.left_dx + 8 * shape.words_per_row;
+    step.depth_px = shape.top_dy + shape.rows;
   }
   return steps;
 }
@@ -366,6 +371,12 @@ bool VectorWriter::draw_in_one_sweep(std::string_view text) {
   const std::array<TextStep, 256>& steps = text_steps(pen_.style);
   const int y = pen_.y_px;
   int x = pen_.x_px;
+  // Every shape lies right of and below the pen, which only moves right: a
+  // shape ends on the screen, and so near enough for its traced pixels,
+  // when its right and bottom ends do.
+  if (x < 0 || y < 0) {
+    return false;
+  }
   int end_dy = 0;
   bool draws_glyph = false;
   swept_letters_.clear();
@@ -374,19 +385,13 @@ bool VectorWriter::draw_in_one_sweep(std::string_view text) {
     if (!step.keeps_left) {
       return false;
     }
-    if (step.entry >= 0) {
-      const TracedGlyph& glyph = traced_glyphs_[static_cast<std::size_t>(step.entry)];
-      const PixelShape& shape = step.bold ? glyph.bold_runs : glyph.runs;
-      const int left = x + shape.left_dx;
-      const int top = y + shape.top_dy;
-      const bool on_screen =
-          left >= 0 && left + 8 * shape.words_per_row <= ScreenWidth && top >= 0 && top + shape.rows <= ScreenHeight;
-      if (!on_screen || !can_trace(glyph, {x, y})) {
+    if (step.shape != nullptr) {
+      if (x + step.reach_px > ScreenWidth || y + step.depth_px > ScreenHeight) {
         return false;
       }
-      swept_letters_.push_back({{x, y}, &shape});
-      draws_glyph = true;
+      swept_letters_.push_back({{x, y}, step.shape});
     }
+    draws_glyph = draws_glyph || step.draws_glyph;
     end_dy = step.end_dy;
     x += step.advance_px;
   }

@@ -46,14 +46,15 @@ inline constexpr int TracedProgramCount = 81;
 // whole text in one sweep: the traced glyph it draws, if any, and how far
 // it moves the pen.
 struct TextStep {
-  int entry = -1;            // the traced glyph drawn; -1: no pixels
-  bool bold = false;         // drawn from the glyph's bold pixels
-  bool draws_glyph = false;  // takes the pen's colour, as drawing a glyph does
+  const PixelShape* shape = nullptr;  // into the writer's traced glyphs; none for no pixels
+  bool draws_glyph = false;           // takes the pen's colour, as drawing a glyph does
   // Its pixels lie inside the band and left of where the next character
   // starts, so blanking the band for that character would change nothing.
   bool keeps_left = false;
   int advance_px = 3;
-  int end_dy = 0;  // where the glyph leaves the screen's pen, below the band's top
+  int end_dy = 0;    // where the glyph leaves the screen's pen, below the band's top
+  int reach_px = 0;  // how far right of the pen its words reach
+  int depth_px = 0;  // how far below the band's top its rows reach
 };
 
 class VectorWriter {
