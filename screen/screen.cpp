@@ -186,20 +186,29 @@ void Screen::locate(int row, int column) {
   cursor_column_ = std::clamp(column, 1, GridColumns);
 }
 
-void Screen::draw_cell(int row, int column) {
-  const TextCell& text_cell = cells_[cell_index(row, column)];
-  const auto& glyph = BitmapFont[text_cell.character];
-  const int left = (column - 1) * CellWidth;
+void Screen::draw_cells(int row, int first_column, int last_column) {
+  const TextCell* first_cell = &cells_[cell_index(row, first_column)];
+  const int count = last_column - first_column + 1;
+  const int left = (first_column - 1) * CellWidth;
   const int top = (row - 1) * CellHeight;
-  const std::uint64_t ink = every_byte(text_cell.colour);
   const std::uint64_t paper = every_byte(colour::background);
-  const int right = left + CellWidth - 1;
+  const int right = left + count * CellWidth - 1;
   std::uint8_t* line = &pixels_[static_cast<std::size_t>(top * ScreenWidth + left)];
   int* extent = &row_extent_[static_cast<std::size_t>(top)];
+  // Each cell's colour and glyph taken once, not again at each pixel row.
+  std::array<std::uint64_t, GridColumns> inks{};
+  std::array<const std::uint8_t*, GridColumns> glyphs{};
+  for (int cell = 0; cell < count; ++cell) {
+    inks[static_cast<std::size_t>(cell)] = every_byte(first_cell[cell].colour);
+    glyphs[static_cast<std::size_t>(cell)] = BitmapFont[first_cell[cell].character].data();
+  }
   for (int y = 0; y < CellHeight; ++y, line += ScreenWidth, ++extent) {
-    const std::uint64_t mask = GlyphRowMasks[glyph[static_cast<std::size_t>(y)]];
-    const std::uint64_t eight = (ink & mask) | (paper & ~mask);
-    std::memcpy(line, &eight, sizeof eight);
+    for (int cell = 0; cell < count; ++cell) {
+      const std::uint64_t ink = inks[static_cast<std::size_t>(cell)];
+      const std::uint64_t mask = GlyphRowMasks[glyphs[static_cast<std::size_t>(cell)][y]];
+      const std::uint64_t eight = (ink & mask) | (paper & ~mask);
+      std::memcpy(line + cell * CellWidth, &eight, sizeof eight);
+    }
     *extent = std::max(*extent, right);
   }
   static_assert(CellHeight % BandHeight == 0, "a cell covers whole bands");
@@ -232,7 +241,7 @@ void Screen::put_character(unsigned char character) {
   }
   TextCell& text_cell = cells_[cell_index(cursor_row_, cursor_column_)];
   text_cell = {character, static_cast<std::uint8_t>(foreground_), true};
-  draw_cell(cursor_row_, cursor_column_);
+  draw_cells(cursor_row_, cursor_column_, cursor_column_);
   if (++cursor_column_ > GridColumns) {
     cursor_column_ = 1;
     ++cursor_row_;
@@ -258,8 +267,26 @@ void Screen::write(std::string_view cp437_text, After after) {
     cursor_row_ = 1;
     cursor_column_ = 1;
   }
-  for (const char character : cp437_text) {
-    put_character(static_cast<unsigned char>(character));
+  // The characters that fall on one row go in one pass over its pixel rows.
+  while (!cp437_text.empty()) {
+    if (cursor_row_ >= PendingRow) {
+      put_character(static_cast<unsigned char>(cp437_text.front()));
+      cp437_text.remove_prefix(1);
+      continue;
+    }
+    const auto count = std::min(cp437_text.size(), static_cast<std::size_t>(GridColumns - cursor_column_ + 1));
+    TextCell* cell = &cells_[cell_index(cursor_row_, cursor_column_)];
+    for (std::size_t i = 0; i < count; ++i) {
+      cell[i] = {static_cast<unsigned char>(cp437_text[i]), static_cast<std::uint8_t>(foreground_), true};
+    }
+    const int last_column = cursor_column_ + static_cast<int>(count) - 1;
+    draw_cells(cursor_row_, cursor_column_, last_column);
+    cp437_text.remove_prefix(count);
+    cursor_column_ = last_column + 1;
+    if (cursor_column_ > GridColumns) {
+      cursor_column_ = 1;
+      ++cursor_row_;
+    }
   }
   if (after == After::line_break) {
     line_break();

@@ -194,7 +194,8 @@ class Screen {
 
  private:
   void put_character(unsigned char character);
-  void draw_cell(int row, int column);
+  // Draws cells first to last of one row as the grid holds them.
+  void draw_cells(int row, int first_column, int last_column);
   void scroll_up();
   void draw_line_entry_caret(int index, int start_row, int start_column, bool visible);
   TypedLine edit_line(CharacterFilter filter, bool leave_on_escape, bool within_row);

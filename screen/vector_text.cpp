@@ -42,6 +42,10 @@ std::string_view program_of(int entry) {
 // has two characters, so a fraction has at most one digit and tenths hold
 // every number exactly.
 int leading_tenths(std::string_view value) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (value.size() == 2 && is_digit(value[0]) && is_digit(value[1])) {
+    return (value[0] - '0') * 100 + (value[1] - '0') * 10;  // as the screens write them
+  }
   std::size_t at = 0;
   while (at < value.size() && value[at] == ' ') {
     ++at;
