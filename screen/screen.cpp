@@ -103,6 +103,34 @@ void plot_rows(const ShapeRows& at) {
   }
 }
 
+// Writes the rows of a shape `Words` words wide (0: as wide as it says) on
+// background, without reading it; the screen's extents are left to the caller.
+template <int Words>
+void write_rows(std::uint8_t* line, const PixelShape& shape, std::uint64_t ink) {
+  // Read into locals first: the pixel stores may alias anything.
+  const int rows = shape.rows;
+  const std::uint64_t paper = every_byte(colour::background);
+  const std::uint64_t* mask = shape.masks.data();
+  if constexpr (Words == 0) {
+    const int words = shape.words_per_row;
+    for (int row = 0; row < rows; ++row, mask += words, line += ScreenWidth) {
+      for (int word = 0; word < words; ++word) {
+        const std::uint64_t eight = (ink & mask[word]) | (paper & ~mask[word]);
+        std::memcpy(line + word * 8, &eight, sizeof eight);
+      }
+    }
+  } else {
+    // A row's words are all made before any is stored, so that they go as one.
+    for (int row = 0; row < rows; ++row, mask += Words, line += ScreenWidth) {
+      std::array<std::uint64_t, Words> eights{};
+      for (std::size_t word = 0; word < eights.size(); ++word) {
+        eights[word] = (ink & mask[word]) | (paper & ~mask[word]);
+      }
+      std::memcpy(line, eights.data(), sizeof eights);
+    }
+  }
+}
+
 }  // namespace
 
 Screen::Screen(Platform& platform) : platform_(platform), keeps_vector_texts_(platform.keeps_vector_texts()) {}
@@ -158,20 +186,29 @@ void Screen::locate(int row, int column) {
   cursor_column_ = std::clamp(column, 1, GridColumns);
 }
 
-void Screen::draw_cell(int row, int column) {
-  const TextCell& text_cell = cells_[cell_index(row, column)];
-  const auto& glyph = BitmapFont[text_cell.character];
-  const int left = (column - 1) * CellWidth;
+void Screen::draw_cells(int row, int first_column, int last_column) {
+  const TextCell* first_cell = &cells_[cell_index(row, first_column)];
+  const int count = last_column - first_column + 1;
+  const int left = (first_column - 1) * CellWidth;
   const int top = (row - 1) * CellHeight;
-  const std::uint64_t ink = every_byte(text_cell.colour);
   const std::uint64_t paper = every_byte(colour::background);
-  const int right = left + CellWidth - 1;
+  const int right = left + count * CellWidth - 1;
   std::uint8_t* line = &pixels_[static_cast<std::size_t>(top * ScreenWidth + left)];
   int* extent = &row_extent_[static_cast<std::size_t>(top)];
+  // Each cell's colour and glyph taken once, not again at each pixel row.
+  std::array<std::uint64_t, GridColumns> inks{};
+  std::array<const std::uint8_t*, GridColumns> glyphs{};
+  for (int cell = 0; cell < count; ++cell) {
+    inks[static_cast<std::size_t>(cell)] = every_byte(first_cell[cell].colour);
+    glyphs[static_cast<std::size_t>(cell)] = BitmapFont[first_cell[cell].character].data();
+  }
   for (int y = 0; y < CellHeight; ++y, line += ScreenWidth, ++extent) {
-    const std::uint64_t mask = GlyphRowMasks[glyph[static_cast<std::size_t>(y)]];
-    const std::uint64_t eight = (ink & mask) | (paper & ~mask);
-    std::memcpy(line, &eight, sizeof eight);
+    for (int cell = 0; cell < count; ++cell) {
+      const std::uint64_t ink = inks[static_cast<std::size_t>(cell)];
+      const std::uint64_t mask = GlyphRowMasks[glyphs[static_cast<std::size_t>(cell)][y]];
+      const std::uint64_t eight = (ink & mask) | (paper & ~mask);
+      std::memcpy(line + cell * CellWidth, &eight, sizeof eight);
+    }
     *extent = std::max(*extent, right);
   }
   static_assert(CellHeight % BandHeight == 0, "a cell covers whole bands");
@@ -204,7 +241,7 @@ void Screen::put_character(unsigned char character) {
   }
   TextCell& text_cell = cells_[cell_index(cursor_row_, cursor_column_)];
   text_cell = {character, static_cast<std::uint8_t>(foreground_), true};
-  draw_cell(cursor_row_, cursor_column_);
+  draw_cells(cursor_row_, cursor_column_, cursor_column_);
   if (++cursor_column_ > GridColumns) {
     cursor_column_ = 1;
     ++cursor_row_;
@@ -230,8 +267,26 @@ void Screen::write(std::string_view cp437_text, After after) {
     cursor_row_ = 1;
     cursor_column_ = 1;
   }
-  for (const char character : cp437_text) {
-    put_character(static_cast<unsigned char>(character));
+  // The characters that fall on one row go in one pass over its pixel rows.
+  while (!cp437_text.empty()) {
+    if (cursor_row_ >= PendingRow) {
+      put_character(static_cast<unsigned char>(cp437_text.front()));
+      cp437_text.remove_prefix(1);
+      continue;
+    }
+    const auto count = std::min(cp437_text.size(), static_cast<std::size_t>(GridColumns - cursor_column_ + 1));
+    TextCell* cell = &cells_[cell_index(cursor_row_, cursor_column_)];
+    for (std::size_t i = 0; i < count; ++i) {
+      cell[i] = {static_cast<unsigned char>(cp437_text[i]), static_cast<std::uint8_t>(foreground_), true};
+    }
+    const int last_column = cursor_column_ + static_cast<int>(count) - 1;
+    draw_cells(cursor_row_, cursor_column_, last_column);
+    cp437_text.remove_prefix(count);
+    cursor_column_ = last_column + 1;
+    if (cursor_column_ > GridColumns) {
+      cursor_column_ = 1;
+      ++cursor_row_;
+    }
   }
   if (after == After::line_break) {
     line_break();
@@ -499,6 +554,50 @@ void Screen::plot_shape(PixelPoint origin, const PixelShape& shape, int colour) 
   rows_changed(top, bottom);
 }
 
+void Screen::plot_shapes_on_background(std::span<const PlacedShape> shapes, int colour) {
+  const std::uint64_t ink = every_byte(static_cast<std::uint8_t>(colour));
+  int top = ScreenHeight;
+  int bottom = -1;
+  int right = -1;
+  for (const PlacedShape& placed : shapes) {
+    const PixelShape& shape = *placed.shape;
+    if (shape.rows == 0) {
+      continue;
+    }
+    const int left = placed.origin.x_px + shape.left_dx;
+    const int first_row = placed.origin.y_px + shape.top_dy;
+    assert(left >= 0 && first_row >= 0 && left + shape.words_per_row * 8 <= ScreenWidth &&
+           first_row + shape.rows <= ScreenHeight && "only shapes wholly on the screen are drawn on background");
+    assert(std::all_of(&row_extent_[static_cast<std::size_t>(first_row)],
+                       &row_extent_[static_cast<std::size_t>(first_row + shape.rows - 1)] + 1,
+                       [left](int extent) { return extent < left; }) &&
+           "blank the band before drawing shapes on it, left to right");
+    std::uint8_t* line = &pixels_[static_cast<std::size_t>(first_row * ScreenWidth + left)];
+    switch (shape.words_per_row) {
+      case 1: write_rows<1>(line, shape, ink); break;
+      case 2: write_rows<2>(line, shape, ink); break;
+      default: write_rows<0>(line, shape, ink); break;
+    }
+    top = std::min(top, first_row);
+    bottom = std::max(bottom, first_row + shape.rows - 1);
+    right = std::max(right, placed.origin.x_px + shape.rightmost_dx);
+  }
+  if (bottom < 0) {
+    return;
+  }
+  // The shapes' rightmost pixel is right of all they drew on each row: one
+  // extent for every row they cover, rather than each shape's own.
+  for (int y = top; y <= bottom; ++y) {
+    int& extent = row_extent_[static_cast<std::size_t>(y)];
+    extent = std::max(extent, right);
+  }
+  for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
+    int& band_extent = band_extent_[static_cast<std::size_t>(band)];
+    band_extent = std::max(band_extent, right);
+  }
+  rows_changed(top, bottom);
+}
+
 PixelShape make_pixel_shape(std::vector<PixelRun> runs) {
   PixelShape shape;
   if (runs.empty()) {
@@ -554,11 +653,18 @@ void Screen::draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour) {
     if (x1_px >= 0 && x1_px < ScreenWidth) {
       const int top = std::max(std::min(y1_px, y2_px), 0);
       const int bottom = std::min(std::max(y1_px, y2_px), ScreenHeight - 1);
-      for (int y = top; y <= bottom; ++y) {
-        pixels_[static_cast<std::size_t>(y * ScreenWidth + x1_px)] = static_cast<std::uint8_t>(colour);
-        widen_extent(y, x1_px);
+      std::uint8_t* pixel = &pixels_[static_cast<std::size_t>(top * ScreenWidth + x1_px)];
+      int* extent = &row_extent_[static_cast<std::size_t>(top)];
+      for (int y = top; y <= bottom; ++y, pixel += ScreenWidth, ++extent) {
+        *pixel = static_cast<std::uint8_t>(colour);
+        *extent = std::max(*extent, x1_px);
       }
       if (top <= bottom) {
+        // Each band once, rather than once for each of its rows.
+        for (int band = top / BandHeight; band <= bottom / BandHeight; ++band) {
+          int& band_extent = band_extent_[static_cast<std::size_t>(band)];
+          band_extent = std::max(band_extent, x1_px);
+        }
         rows_changed(top, bottom);
       }
     }

@@ -74,6 +74,12 @@ struct PixelShape {
 // Lays out runs given top row first.
 PixelShape make_pixel_shape(std::vector<PixelRun> runs);
 
+// A shape and the origin it is drawn from.
+struct PlacedShape {
+  PixelPoint origin;
+  const PixelShape* shape = nullptr;
+};
+
 // What follows a written text: nothing, a line break, or the next print zone.
 enum class After { nothing, line_break, next_zone };
 
@@ -142,6 +148,11 @@ class Screen {
   void plot(int x_px, int y_px, int colour);
   // A shape of pixels of one colour around an origin; the pen does not move.
   void plot_shape(PixelPoint origin, const PixelShape& shape, int colour);
+  // Shapes of one colour on background, as plot_shape draws them one by one,
+  // for a writer that has just blanked where they go: each shape lies on
+  // the screen, and every pixel from its left edge on is background when
+  // its turn comes (the shapes before it lie left of it).
+  void plot_shapes_on_background(std::span<const PlacedShape> shapes, int colour);
   void draw_line(int x1_px, int y1_px, int x2_px, int y2_px, int colour);
   void draw_box(int x1_px, int y1_px, int x2_px, int y2_px, int colour, bool filled);
   // The background from column x to the right edge over rows top to bottom,
@@ -183,7 +194,8 @@ class Screen {
 
  private:
   void put_character(unsigned char character);
-  void draw_cell(int row, int column);
+  // Draws cells first to last of one row as the grid holds them.
+  void draw_cells(int row, int first_column, int last_column);
   void scroll_up();
   void draw_line_entry_caret(int index, int start_row, int start_column, bool visible);
   TypedLine edit_line(CharacterFilter filter, bool leave_on_escape, bool within_row);

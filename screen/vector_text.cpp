@@ -42,6 +42,10 @@ std::string_view program_of(int entry) {
 // has two characters, so a fraction has at most one digit and tenths hold
 // every number exactly.
 int leading_tenths(std::string_view value) {
+  const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (value.size() == 2 && is_digit(value[0]) && is_digit(value[1])) {
+    return (value[0] - '0') * 100 + (value[1] - '0') * 10;  // as the screens write them
+  }
   std::size_t at = 0;
   while (at < value.size() && value[at] == ' ') {
     ++at;
@@ -320,6 +324,94 @@ void VectorWriter::run_in_colour(std::string_view program) {
   run_turtle(screen_, commands);
 }
 
+const std::array<TextStep, 256>& VectorWriter::text_steps(int style) {
+  const auto index = static_cast<std::size_t>(style);
+  std::array<TextStep, 256>& steps = text_steps_[index];
+  if (text_steps_known_[index]) {
+    return steps;
+  }
+  text_steps_known_[index] = true;
+  for (std::size_t code = 0; code < steps.size(); ++code) {
+    // As draw_character draws each kind of character.
+    const char ch = glyph_letter(static_cast<char>(code));
+    TextStep& step = steps[code];
+    int entry = -1;
+    bool bold = false;
+    if (ch == ' ') {
+      step.advance_px = ColumnWidth + 3;
+    } else if (ch == '.' || ch == ',' || ch == '-') {
+      entry = ch == '-' ? HyphenEntry : StopEntry;
+    } else if (ch >= 'a' && ch <= 'z') {
+      entry = LettersPerStyle * style + (ch - 'a' + 1);
+      bold = true;
+    }
+    step.keeps_left = entry < 0;
+    if (entry < 0) {
+      continue;
+    }
+    step.draws_glyph = true;
+    const TracedGlyph& glyph = traced(entry);
+    if (!glyph.translatable) {
+      continue;  // drawn by its program, character by character
+    }
+    const PixelShape& shape = bold ? glyph.bold_runs : glyph.runs;
+    const PixelOffset start = bold ? glyph.bold_offset : PixelOffset{};
+    step.advance_px = start.dx + glyph.end.dx + 3;
+    step.end_dy = start.dy + glyph.end.dy;
+    step.keeps_left = shape.rows > 0 && shape.left_dx >= 0 && shape.rightmost_dx < step.advance_px &&
+                      shape.top_dy >= 0 && shape.top_dy + shape.rows - 1 <= RowHeight;
+    step.shape = &shape;
+    step.reach_px = shape.left_dx + 8 * shape.words_per_row;
+    step.depth_px = shape.top_dy + shape.rows;
+  }
+  return steps;
+}
+
+bool VectorWriter::draw_in_one_sweep(std::string_view text) {
+  if (pen_.style < 0 || pen_.style >= static_cast<int>(text_steps_.size()) ||
+      !(plain_colour_ || pen_.colour_command.empty())) {
+    return false;
+  }
+  const std::array<TextStep, 256>& steps = text_steps(pen_.style);
+  const int y = pen_.y_px;
+  int x = pen_.x_px;
+  // Every shape lies right of and below the pen, which only moves right: a
+  // shape ends on the screen, and so near enough for its traced pixels,
+  // when its right and bottom ends do.
+  if (x < 0 || y < 0) {
+    return false;
+  }
+  int end_dy = 0;
+  bool draws_glyph = false;
+  swept_letters_.clear();
+  for (const char ch : text) {
+    const TextStep& step = steps[static_cast<unsigned char>(ch)];
+    if (!step.keeps_left) {
+      return false;
+    }
+    if (step.shape != nullptr) {
+      if (x + step.reach_px > ScreenWidth || y + step.depth_px > ScreenHeight) {
+        return false;
+      }
+      swept_letters_.push_back({{x, y}, step.shape});
+    }
+    draws_glyph = draws_glyph || step.draws_glyph;
+    end_dy = step.end_dy;
+    x += step.advance_px;
+  }
+  // Each character's blanking would find background from its start on:
+  // the text's first blanking does for all of them.
+  if (plain_colour_ && draws_glyph) {
+    screen_.set_text_colour(*plain_colour_);
+  }
+  screen_.blank_to_right_edge(pen_.x_px, y, y + RowHeight);
+  screen_.plot_shapes_on_background(swept_letters_, screen_.text_colour());
+  screen_.set_turtle_scale(1.0F);
+  screen_.set_pen({x - 3, y + end_dy});
+  pen_.x_px = x;
+  return true;
+}
+
 void VectorWriter::draw_character(char ch) {
   const int x = pen_.x_px;
   const int y = pen_.y_px;
@@ -352,6 +444,9 @@ void VectorWriter::write_vector_text(std::string_view layout, std::string_view t
   }
   if (screen_.keeps_vector_texts()) {
     screen_.record_vector_text({pen_.x_px, pen_.y_px, pen_.colour, pen_.style, std::string(text)});
+  }
+  if (draw_in_one_sweep(text)) {
+    return;
   }
   for (const char ch : text) {
     draw_character(glyph_letter(ch));

@@ -42,6 +42,21 @@ struct TracedGlyph {
 // The glyph programs of the three letter styles, then the full stop and the hyphen.
 inline constexpr int TracedProgramCount = 81;
 
+// What one character of a letter style does to the band, for drawing a
+// whole text in one sweep: the traced glyph it draws, if any, and how far
+// it moves the pen.
+struct TextStep {
+  const PixelShape* shape = nullptr;  // into the writer's traced glyphs; none for no pixels
+  bool draws_glyph = false;           // takes the pen's colour, as drawing a glyph does
+  // Its pixels lie inside the band and left of where the next character
+  // starts, so blanking the band for that character would change nothing.
+  bool keeps_left = false;
+  int advance_px = 3;
+  int end_dy = 0;    // where the glyph leaves the screen's pen, below the band's top
+  int reach_px = 0;  // how far right of the pen its words reach
+  int depth_px = 0;  // how far below the band's top its rows reach
+};
+
 class VectorWriter {
  public:
   explicit VectorWriter(Screen& screen);
@@ -59,6 +74,11 @@ class VectorWriter {
 
  private:
   void apply_layout(std::string_view layout);
+  // Draws the whole text after one blanking of its band, when every
+  // character keeps left of the next and lies on the screen; false, with
+  // nothing drawn, otherwise.
+  bool draw_in_one_sweep(std::string_view text);
+  const std::array<TextStep, 256>& text_steps(int style);
   void draw_character(char ch);
   // Runs a turtle string after the colour command.
   void run_in_colour(std::string_view program);
@@ -85,6 +105,11 @@ class VectorWriter {
   // The width of every character in each letter style, measured on first use.
   std::array<std::array<int, 256>, 3> character_widths_{};
   std::array<bool, 3> character_widths_measured_{};
+  // What each character does in each letter style, worked out on first use.
+  std::array<std::array<TextStep, 256>, 3> text_steps_{};
+  std::array<bool, 3> text_steps_known_{};
+  // The letters of the text being swept, kept to save an allocation a text.
+  std::vector<PlacedShape> swept_letters_;
   // A private screen on which the glyph programs are traced, made on first use.
   std::unique_ptr<Platform> tracing_platform_;
   std::unique_ptr<Screen> tracing_screen_;

@@ -120,8 +120,9 @@ TEST_F(ScreenFixture, CursorOutsideTheGridIsClampedAndTextPastRow37Scrolls) {
   EXPECT_EQ(screen.current_row(), 37);
 }
 
-TEST(ScreenModel, TextThatScrollsTheWholeGridAwayEndsAsIfWrittenCharacterByCharacter) {
-  for (const int length : {3600, 3701, 3800, 4000, 12345}) {
+// Within a row, over row ends, scrolling, and scrolling the whole grid away.
+TEST(ScreenModel, TextWrittenAtOnceEndsAsIfWrittenCharacterByCharacter) {
+  for (const int length : {44, 250, 3600, 3701, 3800, 4000, 12345}) {
     for (const int start_row : {1, 20, 37}) {
       SCOPED_TRACE(::testing::Message() << length << " characters from row " << start_row);
       std::string text;
