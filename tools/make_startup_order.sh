@@ -40,6 +40,9 @@ nm --defined-only "$program" | awk '$2 ~ /^[tTwW]$/ {print $3}' | sort -u >"$wor
 {
   echo "# Written by tools/make_startup_order.sh: the functions the table commands"
   echo "# run, in the order the link places them at the front of the program."
+  # Where the program starts and the C runtime's own calls before main and
+  # after it, which the profile does not name.
+  printf '%s\n' _start frame_dummy __do_global_dtors_aux
   awk 'NR == FNR {defined[$0] = 1; next} ($0 in defined) && !seen[$0]++' "$work/defined" "$work/named"
 } >"$list"
 echo "$list: $(grep -vc '^#' "$list") functions"
