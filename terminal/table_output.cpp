@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::size_t ColumnGap = 2;
 
-std::string form_text(const Form& form) { return form.whole(); }
-
 // A cell as a table shows it: the form and the forms beside it, "-" for a
 // form Latin lacks; a head form of the non-finite forms with its tail.
 std::string cell_text(const Paradigm& paradigm, const std::optional<std::size_t>& index) {
@@ -27,9 +25,13 @@ std::string cell_text(const Paradigm& paradigm, const std::optional<std::size_t>
     return "-";
   }
   const ParadigmCell& cell = paradigm.cell(*index);
-  std::string text = form_text(cell.form) + cell.tail;
+  std::string text = cell.form.stem;
+  text += cell.form.ending;
+  text += cell.tail;
   for (const Form& alternative : cell.alternatives) {
-    text += " / " + form_text(alternative);
+    text += " / ";
+    text += alternative.stem;
+    text += alternative.ending;
   }
   return text;
 }
@@ -73,8 +75,11 @@ void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, cons
     widths[c + 1] = labels[c].size();
   }
   std::vector<std::vector<std::string>> lines;
+  lines.reserve(block.rows.size());
   for (const ParadigmRow& row : block.rows) {
-    std::vector<std::string> texts{row_label(block, row, paradigm, tables.nominal, tables.verbal)};
+    std::vector<std::string> texts;
+    texts.reserve(row.cells.size() + 1);
+    texts.push_back(row_label(block, row, paradigm, tables.nominal, tables.verbal));
     for (const auto& index : row.cells) {
       texts.push_back(row.blank ? "" : cell_text(paradigm, index));
     }
