@@ -642,6 +642,8 @@ VerbParts parts_wanted(const FormFilter& wanted) {
   return parts;
 }
 
+constexpr const char* NoFormWanted = ": ninguna forma con ese modo, tiempo y voz";
+
 // Prints the table; 0, or 1 with its line when the output cannot be written.
 int print_or_complain(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
                       std::ostream& out, std::ostream& errors) {
@@ -778,6 +780,9 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     if (std::optional<Paradigm> paradigm = entry_paradigm(*known.entry, nominal_tables, verbal_tables)) {
       if (command == TableCommand::conjugar) {
         *paradigm = narrowed(*paradigm, options.wanted);
+        if (paradigm->blocks.empty()) {
+          return complain(errors, command, cp437_shown(paradigm->word.entry_line) + NoFormWanted);
+        }
       }
       return print_or_complain(*paradigm, options.format, {nominal_tables, verbal_tables}, known.entry->meaning, out,
                                errors);
@@ -823,7 +828,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     paradigm =
         narrowed(verb_paradigm(verb, verbal_tables, nominal_tables, parts_wanted(options.wanted)), options.wanted);
     if (paradigm.blocks.empty()) {
-      return complain(errors, command, cp437_shown(verb.parts_line) + ": ninguna forma con ese modo, tiempo y voz");
+      return complain(errors, command, cp437_shown(verb.parts_line) + NoFormWanted);
     }
   }
   const std::vector<std::string> meanings = lexicon_meanings(command, paradigm, reading.gender_mark);
