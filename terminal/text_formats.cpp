@@ -1,19 +1,26 @@
 // JSON strings and CSV fields in UTF-8.
 #include "terminal/text_formats.hpp"
 
+#include <array>
+#include <cstddef>
+
 #include "screen/cp437.hpp"
 
 namespace vorsa {
 
 namespace {
 
-// A character that is the same in code page 437 and UTF-8 and that neither
-// format quotes: most of any text, copied in runs.
-constexpr bool plain(char character) {
-  const auto byte = static_cast<unsigned char>(character);
-  return byte >= 0x20 && byte < 0x7F && character != '"' && character != '\\' && character != ',' &&
-         character != '\r' && character != '\n';
-}
+// The characters that are the same in code page 437 and UTF-8 and that
+// neither format quotes: most of any text, copied in runs.
+constexpr std::array<bool, 256> PlainCharacters = [] {
+  std::array<bool, 256> plain{};
+  for (std::size_t byte = 0x20; byte < 0x7F; ++byte) {
+    plain[byte] = byte != '"' && byte != '\\' && byte != ',';
+  }
+  return plain;
+}();
+
+constexpr bool plain(char character) { return PlainCharacters[static_cast<unsigned char>(character)]; }
 
 // Calls `special` with each character that is not plain, after the run of
 // plain ones before it has been copied.
