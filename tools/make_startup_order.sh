@@ -7,6 +7,8 @@
 # Needs valgrind (apt-get install valgrind) and a build of the program:
 #   bash tools/make_startup_order.sh build
 set -euo pipefail
+# One order of names for sort and comm, whatever the language.
+export LC_ALL=C
 build=${1:?usage: make_startup_order.sh BUILD_FOLDER}
 program="$build/vorsa"
 list=app/startup_order.txt
@@ -27,22 +29,27 @@ runs=(
   "conjugar amo amavi amatum --conjugacion 1 --formato json"
   "conjugar amo"
 )
-i=0
-for run in "${runs[@]}"; do
-  i=$((i + 1))
-  # shellcheck disable=SC2086 # the words of a run are its arguments
-  valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/run$i" "$program" $run >/dev/null 2>&1
-  # A function is named once, at its first mention, as "fn=(N) NAME".
-  sed -n 's/^c\{0,1\}fn=([0-9]*) //p' "$work/run$i" >>"$work/named"
-done
-# Only the program's own functions, each once, in the order first met.
+# Only the program's own functions, each once: those of each run not met in
+# an earlier one, in the order of their names, so that the list changes only
+# where what the commands run does.
 nm --defined-only "$program" | awk '$2 ~ /^[tTwW]$/ {print $3}' | sort -u >"$work/defined"
+# Where the program starts and the C runtime's own calls before main and
+# after it, which the profile does not name.
+printf '%s\n' __do_global_dtors_aux _start frame_dummy >"$work/met"
 {
   echo "# Written by tools/make_startup_order.sh: the functions the table commands"
   echo "# run, in the order the link places them at the front of the program."
-  # Where the program starts and the C runtime's own calls before main and
-  # after it, which the profile does not name.
-  printf '%s\n' _start frame_dummy __do_global_dtors_aux
-  awk 'NR == FNR {defined[$0] = 1; next} ($0 in defined) && !seen[$0]++' "$work/defined" "$work/named"
+  cat "$work/met"
+  i=0
+  for run in "${runs[@]}"; do
+    i=$((i + 1))
+    # shellcheck disable=SC2086 # the words of a run are its arguments
+    valgrind --tool=callgrind --demangle=no --callgrind-out-file="$work/run$i" "$program" $run >/dev/null 2>&1
+    # A function is named once, at its first mention, as "fn=(N) NAME".
+    sed -n 's/^c\{0,1\}fn=([0-9]*) //p' "$work/run$i" | sort -u | comm -12 - "$work/defined" |
+      comm -23 - "$work/met" >"$work/new"
+    cat "$work/new"
+    sort -u "$work/met" "$work/new" -o "$work/met"
+  done
 } >"$list"
 echo "$list: $(grep -vc '^#' "$list") functions"
