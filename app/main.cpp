@@ -146,6 +146,9 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
   if (!arguments.empty() && vorsa::is_reading_command(arguments[0])) {
     return vorsa::run_reading_command(arguments, out, std::cerr);
   }
+  // The system's reasons for a failure in the user's language, where it has
+  // them; the commands above, which can only fail to write, ask for it then.
+  std::setlocale(LC_MESSAGES, "");
   if (!arguments.empty() && vorsa::is_practice_command(arguments[0])) {
     return vorsa::run_practice_command(arguments, std::cin, out, std::cerr);
   }
@@ -184,8 +187,6 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
 
 int main(int argc, char** argv) {
   keep_standard_streams_apart();
-  // The system's reasons for a failure in the user's language, where it has them.
-  std::setlocale(LC_MESSAGES, "");
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   vorsa::DescriptorOutput output(STDOUT_FILENO);
   std::ostream out(&output);

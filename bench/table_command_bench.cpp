@@ -1,7 +1,8 @@
 // Whole runs of `vorsa declinar` and `vorsa conjugar`, each a process started,
 // printing its table to /dev/null and ending, timed beside a floor that
 // writes the same bytes: a program of the C library alone that reads them
-// ready-made and prints them with one write. Beside the wall time, the
+// ready-made and prints them with one write, each command and its floor
+// started in turns. Beside the wall time, the
 // processor time the process itself took (user and system, from the kernel's
 // account of it), which a machine busy with other work disturbs far less.
 #include <benchmark/benchmark.h>
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -56,20 +58,46 @@ bool run_once(const std::vector<std::string>& command, const char* out = "/dev/n
   return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void register_run(const std::string& name, std::vector<std::string> command) {
-  benchmark::RegisterBenchmark(name.c_str(),
-                               [command](benchmark::State& state) {
-                                 double cpu_us = 0;
-                                 for (auto _ : state) {
-                                   if (!run_once(command, "/dev/null", &cpu_us)) {
-                                     state.SkipWithError("the program did not run to a clean end");
-                                     break;
-                                   }
-                                 }
-                                 state.counters["process_cpu_us"] =
-                                     benchmark::Counter(cpu_us, benchmark::Counter::kAvgIterations);
-                               })
-      ->UseRealTime()
+double now_us() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+// A command and its floor run in turns, one of each an iteration, the floor
+// first in every other one: on a machine shared with other work both then
+// meet the same load, which drifts too much between benchmarks run apart.
+// The command's time is the benchmark's; the floor's is a counter beside it.
+void register_pair(const std::string& name, std::vector<std::string> floor, std::vector<std::string> command) {
+  benchmark::RegisterBenchmark(
+      name.c_str(),
+      [floor, command](benchmark::State& state) {
+        double cpu_us = 0;
+        double floor_us = 0;
+        double floor_cpu_us = 0;
+        bool floor_first = true;
+        for (auto _ : state) {
+          double command_us = 0;
+          bool ended = true;
+          for (int turn = 0; turn < 2; ++turn) {
+            const bool floor_turn = (turn == 0) == floor_first;
+            const double start = now_us();
+            ended = run_once(floor_turn ? floor : command, "/dev/null", floor_turn ? &floor_cpu_us : &cpu_us) && ended;
+            (floor_turn ? floor_us : command_us) += now_us() - start;
+          }
+          floor_first = !floor_first;
+          if (!ended) {
+            state.SkipWithError("the program or its floor did not run to a clean end");
+            break;
+          }
+          state.SetIterationTime(command_us / 1e6);
+        }
+        const auto average = [](double value) { return benchmark::Counter(value, benchmark::Counter::kAvgIterations); };
+        state.counters["process_cpu_us"] = average(cpu_us);
+        state.counters["floor_us"] = average(floor_us);
+        state.counters["floor_cpu_us"] = average(floor_cpu_us);
+      })
+      ->UseManualTime()
       ->Unit(benchmark::kMicrosecond)
       ->MinTime(0.2)
       ->Repetitions(Repetitions)
@@ -115,8 +143,6 @@ const std::vector<Command>& commands() {
   return all;
 }
 
-std::string floor_name(const Command& command) { return "floor: same bytes, " + command.name; }
-
 // Prints every result as it comes, then each run as a ratio to its floor.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
@@ -124,38 +150,49 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
-        times_us_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        if (const auto cpu = run.counters.find("process_cpu_us"); cpu != run.counters.end()) {
-          cpu_us_[run.run_name.function_name] = cpu->second.value;
-        }
+        Figures& figures = figures_[run.run_name.function_name];
+        figures.time_us = run.GetAdjustedRealTime();
+        const auto counter = [&run](const char* name) {
+          const auto found = run.counters.find(name);
+          return found != run.counters.end() ? found->second.value : 0.0;
+        };
+        figures.cpu_us = counter("process_cpu_us");
+        figures.floor_us = counter("floor_us");
+        figures.floor_cpu_us = counter("floor_cpu_us");
       }
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::printf(
-        "\nEach table command, exec to exit, beside a program writing the same bytes once\n"
+        "\nEach table command, exec to exit, beside a program writing the same bytes once, run in turns\n"
         "(medians of %d runs, %ld processors online):\n",
         Repetitions, sysconf(_SC_NPROCESSORS_ONLN));
     for (const Command& command : commands()) {
-      const std::string floor = floor_name(command);
-      if (times_us_.count(command.name) == 0 || times_us_.count(floor) == 0) {
+      const auto found = figures_.find(command.name);
+      if (found == figures_.end() || found->second.floor_us <= 0) {
         std::printf("  %-44s not measured\n", command.name.c_str());
         continue;
       }
-      const double ratio = times_us_[command.name] / times_us_[floor];
+      const Figures& figures = found->second;
+      const double ratio = figures.time_us / figures.floor_us;
       std::printf(
           "  %-44s %6.2f ms  floor %6.2f ms  ratio %.2f (goal: at most %.1f, %s);"
           " processor time %.2f ms, floor %.2f ms, ratio %.2f\n",
-          command.name.c_str(), times_us_[command.name] / 1000.0, times_us_[floor] / 1000.0, ratio, Goal,
-          ratio <= Goal ? "met" : "NOT met", cpu_us_[command.name] / 1000.0, cpu_us_[floor] / 1000.0,
-          cpu_us_[floor] > 0 ? cpu_us_[command.name] / cpu_us_[floor] : 0.0);
+          command.name.c_str(), figures.time_us / 1000.0, figures.floor_us / 1000.0, ratio, Goal,
+          ratio <= Goal ? "met" : "NOT met", figures.cpu_us / 1000.0, figures.floor_cpu_us / 1000.0,
+          figures.floor_cpu_us > 0 ? figures.cpu_us / figures.floor_cpu_us : 0.0);
     }
   }
 
  private:
-  std::map<std::string, double> times_us_;
-  std::map<std::string, double> cpu_us_;
+  struct Figures {
+    double time_us = 0;
+    double cpu_us = 0;
+    double floor_us = 0;
+    double floor_cpu_us = 0;
+  };
+  std::map<std::string, Figures> figures_;
 };
 
 }  // namespace
@@ -174,8 +211,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "vorsa_table_bench: %s failed\n", command.name.c_str());
       return 1;
     }
-    register_run(floor_name(command), {WRITE_FLOOR_EXECUTABLE, bytes});
-    register_run(command.name, run);
+    register_pair(command.name, {WRITE_FLOOR_EXECUTABLE, bytes}, run);
   }
   register_in_process("in this process: conjugar amo, whole (text)",
                       {"conjugar", "amo", "amavi", "amatum", "--conjugacion", "1"});

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 
 #include "tables/messages.hpp"
@@ -48,6 +49,9 @@ std::optional<std::string> output_failure(std::ostream& out) {
   }
   if (const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
       descriptor != nullptr && descriptor->error() != 0) {
+    // The table commands leave the locale alone until a reason is to be told,
+    // in the user's language where the system has it.
+    std::setlocale(LC_MESSAGES, "");
     return std::string(std::strerror(descriptor->error()));
   }
   return std::string(message::UnknownWriteFailure);

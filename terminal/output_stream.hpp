@@ -34,7 +34,7 @@ class DescriptorOutput : public std::streambuf {
  private:
   int descriptor_;
   int error_ = 0;
-  std::array<char, 1 << 14> buffer_{};
+  std::array<char, 1 << 14> buffer_;  // not cleared: only what is written is read
 
   // Writes out what the buffer holds; false once a write has failed.
   bool drain();

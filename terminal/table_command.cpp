@@ -635,6 +635,25 @@ std::vector<std::string> lexicon_meanings(TableCommand command, const Paradigm& 
   return meanings;
 }
 
+// The groups of a verb's forms that can hold a form the options ask for: a
+// table narrowed down is made without the groups it would drop whole.
+VerbParts parts_wanted(const FormFilter& wanted) {
+  const bool on_perfect_stem = wanted.tense == FormTense::perfect || wanted.tense == FormTense::pluperfect ||
+                               wanted.tense == FormTense::future_perfect;
+  const bool on_present_stem = wanted.tense == FormTense::present || wanted.tense == FormTense::imperfect;
+  VerbParts parts;
+  parts.present_system = !wanted.nominal && !on_perfect_stem;
+  // The perfect has an imperative of its own in the future (memento).
+  parts.perfect = !wanted.nominal && !on_present_stem;
+  parts.periphrastic = !wanted.nominal;
+  // The non-finite forms have no mood, and their cases neither tense nor voice.
+  parts.nominal_forms = wanted.mood == Mood::none;
+  parts.declensions = wanted.mood == Mood::none && wanted.tense == FormTense::none && wanted.voice == FormVoice::none;
+  return parts;
+}
+
+constexpr const char* NoFormWanted = ": ninguna forma con ese modo, tiempo y voz";
+
 // Prints the table; 0, or 1 with its line when the output cannot be written.
 int print_or_complain(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
                       std::ostream& out, std::ostream& errors) {
@@ -774,6 +793,9 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     }
     if (command == TableCommand::conjugar) {
       *paradigm = narrowed(*paradigm, options.wanted);
+      if (paradigm->blocks.empty()) {
+        return complain(errors, command, cp437_shown(paradigm->word.entry_line) + NoFormWanted);
+      }
     }
     return print_or_complain(*paradigm, options.format, {nominal_tables, verbal_tables}, entry.meaning, out, errors);
   };
@@ -827,9 +849,10 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     // The typed parts of a verb the lexicon knows as intransitive have only the impersonal passive.
     VerbState verb = *conjugated.verb;
     learn_from_lexicon(verb, verbal_tables);
-    paradigm = narrowed(verb_paradigm(verb, verbal_tables, nominal_tables), options.wanted);
+    paradigm =
+        narrowed(verb_paradigm(verb, verbal_tables, nominal_tables, parts_wanted(options.wanted)), options.wanted);
     if (paradigm.blocks.empty()) {
-      return complain(errors, command, cp437_shown(verb.parts_line) + ": ninguna forma con ese modo, tiempo y voz");
+      return complain(errors, command, cp437_shown(verb.parts_line) + NoFormWanted);
     }
   }
   const std::vector<std::string> meanings = lexicon_meanings(command, paradigm, reading.gender_mark);

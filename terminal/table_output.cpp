@@ -18,8 +18,6 @@ namespace {
 
 constexpr std::size_t ColumnGap = 2;
 
-std::string form_text(const Form& form) { return form.whole(); }
-
 // A cell as a table shows it: the form and the forms beside it, "-" for a
 // form Latin lacks; a head form of the non-finite forms with its tail.
 std::string cell_text(const Paradigm& paradigm, const std::optional<std::size_t>& index) {
@@ -27,25 +25,37 @@ std::string cell_text(const Paradigm& paradigm, const std::optional<std::size_t>
     return "-";
   }
   const ParadigmCell& cell = paradigm.cell(*index);
-  std::string text = form_text(cell.form) + cell.tail;
+  std::string text = cell.form.stem;
+  text += cell.form.ending;
+  text += cell.tail;
   for (const Form& alternative : cell.alternatives) {
-    text += " / " + form_text(alternative);
+    text += " / ";
+    text += alternative.stem;
+    text += alternative.ending;
   }
   return text;
 }
 
 // Pads every text but the last to its column's width, drops the blanks at
-// the end and writes the line in UTF-8.
-void write_columns(std::ostream& out, const std::vector<std::string>& texts, const std::vector<std::size_t>& widths) {
-  std::string line;
+// the end and writes the line in UTF-8; `line` is the buffer each line is
+// made in.
+void write_columns(std::ostream& out, const std::vector<std::string>& texts, const std::vector<std::size_t>& widths,
+                   std::string& line) {
+  line.clear();
+  std::size_t kept = 0;  // the length of the line without its blanks at the end
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    line += texts[i];
+    append_utf8(line, texts[i]);
+    // Its blanks at the end are one byte each in UTF-8 too.
+    if (const std::size_t last = texts[i].find_last_not_of(' '); last != std::string::npos) {
+      kept = line.size() - (texts[i].size() - 1 - last);
+    }
     if (i + 1 < texts.size()) {
       line.append(widths[i] + ColumnGap - std::min(widths[i], texts[i].size()), ' ');
     }
   }
-  line.erase(line.find_last_not_of(' ') + 1);
-  out << cp437_to_utf8(line) << '\n';
+  line.resize(kept);
+  line += '\n';
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, const PrintTables& tables,
@@ -65,8 +75,11 @@ void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, cons
     widths[c + 1] = labels[c].size();
   }
   std::vector<std::vector<std::string>> lines;
+  lines.reserve(block.rows.size());
   for (const ParadigmRow& row : block.rows) {
-    std::vector<std::string> texts{row_label(block, row, paradigm, tables.nominal, tables.verbal)};
+    std::vector<std::string> texts;
+    texts.reserve(row.cells.size() + 1);
+    texts.push_back(row_label(block, row, paradigm, tables.nominal, tables.verbal));
     for (const auto& index : row.cells) {
       texts.push_back(row.blank ? "" : cell_text(paradigm, index));
     }
@@ -75,13 +88,14 @@ void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, cons
     }
     lines.push_back(std::move(texts));
   }
+  std::string line;
   if (!labels.empty()) {
     std::vector<std::string> texts{""};
     texts.insert(texts.end(), labels.begin(), labels.end());
-    write_columns(out, texts, widths);
+    write_columns(out, texts, widths, line);
   }
   for (const std::vector<std::string>& texts : lines) {
-    write_columns(out, texts, widths);
+    write_columns(out, texts, widths, line);
   }
 }
 
@@ -131,9 +145,16 @@ void for_each_cell(const Paradigm& paradigm, const Visit& visit) {
   }
 }
 
-std::string json_form(const Form& form) {
-  return "{\"form\": " + json_string(form.whole()) + ", \"stem\": " + json_string(form.stem) +
-         ", \"ending\": " + json_string(form.ending) + "}";
+// A form as JSON: {"form": ..., "stem": ..., "ending": ...}.
+void append_json_form(std::string& out, const Form& form) {
+  out += "{\"form\": \"";
+  append_json_text(out, form.stem);
+  append_json_text(out, form.ending);
+  out += "\", \"stem\": \"";
+  append_json_text(out, form.stem);
+  out += "\", \"ending\": \"";
+  append_json_text(out, form.ending);
+  out += "\"}";
 }
 
 // The description of the word under the names the JSON has always used.
@@ -185,19 +206,25 @@ void print_json(const Paradigm& paradigm, const PrintTables& tables, std::string
   }
   out << "\n  },\n  \"forms\": {";
   bool first = true;
+  std::string text;  // the line of a form, each made in the same buffer
   for_each_cell(paradigm, [&](const ParadigmCell& cell) {
-    out << (first ? "\n" : ",\n") << "    " << json_string(key_text(cell.id)) << ": ";
+    text = first ? "\n    \"" : ",\n    \"";
     first = false;
-    std::string text = json_form(cell.form);
+    append_json_text(text, key_text(cell.id));
+    text += "\": ";
+    append_json_form(text, cell.form);
     if (!cell.alternatives.empty()) {
       text.pop_back();
       text += ", \"alternatives\": [";
       for (std::size_t i = 0; i < cell.alternatives.size(); ++i) {
-        text += (i == 0 ? "" : ", ") + json_form(cell.alternatives[i]);
+        if (i != 0) {
+          text += ", ";
+        }
+        append_json_form(text, cell.alternatives[i]);
       }
       text += "]}";
     }
-    out << text;
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
   });
   out << (first ? "}\n}\n" : "\n  }\n}\n");
 }
@@ -206,9 +233,18 @@ void print_json(const Paradigm& paradigm, const PrintTables& tables, std::string
 // same key, after its own.
 void print_csv(const Paradigm& paradigm, std::ostream& out) {
   out << "clave,forma,tema,terminación\n";
-  const auto row = [&out](const std::string& key, const Form& form) {
-    out << csv_field(key) << ',' << csv_field(form.whole()) << ',' << csv_field(form.stem) << ','
-        << csv_field(form.ending) << '\n';
+  std::string line;  // each row made in the same buffer
+  const auto row = [&out, &line](const std::string& key, const Form& form) {
+    line.clear();
+    append_csv_field(line, key);
+    line += ',';
+    append_csv_field(line, form.whole());
+    line += ',';
+    append_csv_field(line, form.stem);
+    line += ',';
+    append_csv_field(line, form.ending);
+    line += '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
   };
   for_each_cell(paradigm, [&](const ParadigmCell& cell) {
     const std::string key = key_text(cell.id);

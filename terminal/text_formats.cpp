@@ -1,42 +1,98 @@
 // JSON strings and CSV fields in UTF-8.
 #include "terminal/text_formats.hpp"
 
+#include <array>
+#include <cstddef>
+
 #include "screen/cp437.hpp"
 
 namespace vorsa {
 
+namespace {
+
+// The characters that are the same in code page 437 and UTF-8 and that
+// neither format quotes: most of any text, copied in runs.
+constexpr std::array<bool, 256> PlainCharacters = [] {
+  std::array<bool, 256> plain{};
+  for (std::size_t byte = 0x20; byte < 0x7F; ++byte) {
+    plain[byte] = byte != '"' && byte != '\\' && byte != ',';
+  }
+  return plain;
+}();
+
+constexpr bool plain(char character) { return PlainCharacters[static_cast<unsigned char>(character)]; }
+
+// Calls `special` with each character that is not plain, after the run of
+// plain ones before it has been copied.
+template <typename Special>
+void append_runs(std::string& out, std::string_view text, const Special& special) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = at;
+    while (end < text.size() && plain(text[end])) {
+      ++end;
+    }
+    out.append(text.substr(at, end - at));
+    if (end < text.size()) {
+      special(text[end]);
+      ++end;
+    }
+    at = end;
+  }
+}
+
+}  // namespace
+
+void append_utf8(std::string& out, std::string_view cp437_text) {
+  append_runs(out, cp437_text, [&out](char character) { out += cp437_to_utf8(std::string_view(&character, 1)); });
+}
+
+void append_json_text(std::string& out, std::string_view cp437_text) {
+  append_runs(out, cp437_text, [&out](char character) {
+    for (const char byte_of_utf8 : cp437_to_utf8(std::string_view(&character, 1))) {
+      const auto byte = static_cast<unsigned char>(byte_of_utf8);
+      if (byte_of_utf8 == '"' || byte_of_utf8 == '\\') {
+        out += '\\';
+        out += byte_of_utf8;
+      } else if (byte < 0x20) {
+        static constexpr std::string_view Hex = "0123456789abcdef";
+        out += "\\u00";
+        out += Hex[byte >> 4];
+        out += Hex[byte & 0xF];
+      } else {
+        out += byte_of_utf8;
+      }
+    }
+  });
+}
+
 std::string json_string(std::string_view cp437_text) {
   std::string quoted = "\"";
-  for (const char character : cp437_to_utf8(cp437_text)) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (character == '"' || character == '\\') {
-      quoted += '\\';
-      quoted += character;
-    } else if (byte < 0x20) {
-      static constexpr std::string_view Hex = "0123456789abcdef";
-      quoted += "\\u00";
-      quoted += Hex[byte >> 4];
-      quoted += Hex[byte & 0xF];
-    } else {
-      quoted += character;
+  append_json_text(quoted, cp437_text);
+  quoted += '"';
+  return quoted;
+}
+
+void append_csv_field(std::string& out, std::string_view cp437_text) {
+  const std::string text = cp437_to_utf8(cp437_text);
+  if (text.find_first_of(",\"\r\n") == std::string::npos) {
+    out += text;
+    return;
+  }
+  out += '"';
+  for (const char character : text) {
+    out += character;
+    if (character == '"') {
+      out += '"';
     }
   }
-  return quoted + "\"";
+  out += '"';
 }
 
 std::string csv_field(std::string_view cp437_text) {
-  const std::string text = cp437_to_utf8(cp437_text);
-  if (text.find_first_of(",\"\r\n") == std::string::npos) {
-    return text;
-  }
-  std::string quoted = "\"";
-  for (const char character : text) {
-    quoted += character;
-    if (character == '"') {
-      quoted += '"';
-    }
-  }
-  return quoted + "\"";
+  std::string field;
+  append_csv_field(field, cp437_text);
+  return field;
 }
 
 }  // namespace vorsa

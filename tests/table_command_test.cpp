@@ -178,6 +178,47 @@ TEST(TableCommand, NarrowsByMoodTenseAndVoice) {
   EXPECT_FALSE(deponent.contains("ptc.fut"));
 }
 
+// Typed principal parts are narrowed from a table made of only the groups
+// that can hold the forms asked for; a headword the lexicon knows is
+// narrowed from its whole table. Both print the same forms, also where a
+// group holds a form of another group's tense (the perfect's memento).
+TEST(TableCommand, NarrowingTypedPartsKeepsEveryFormOfTheWholeTable) {
+  const std::vector<std::pair<std::string, std::string>> verbs = {
+      {"amo", "amo, -as, -are, -avi, -atum --conjugacion 1"},
+      {"memini", "memini, meminisse"},
+      {"coepi", "coepi, coepisse, coeptum"},
+      {"sequor", "sequor, -eris, -i, secutus sum --conjugacion 3"},
+      {"audeo", "audeo, -es, -ere, ausus sum --conjugacion 2"},
+      {"venio", "venio, -is, -ire, veni, ventum --conjugacion 4"},
+      {"fero", "fero, fers, ferre, tuli, latum"},
+  };
+  const std::vector<std::string> filters = {
+      "--modo imperativo",
+      "--modo imperativo --tiempo futuro",
+      "--modo subjuntivo --tiempo imperfecto",
+      "--tiempo perfecto",
+      "--tiempo futuro-perfecto",
+      "--modo nominal",
+      "--voz pasiva",
+      "--voz deponente",
+      "--modo nominal --tiempo perfecto",
+  };
+  for (const auto& [headword, typed] : verbs) {
+    for (const std::string& filter : filters) {
+      SCOPED_TRACE(typed + " " + filter);
+      const CommandRun whole = run_json("conjugar " + headword + " " + filter);
+      const CommandRun narrowed = run_json("conjugar " + typed + " " + filter);
+      ASSERT_EQ(narrowed.status, whole.status) << narrowed.errors;
+      if (whole.status == 0) {
+        EXPECT_EQ(printed_forms(narrowed), printed_forms(whole));
+      }
+    }
+  }
+  EXPECT_EQ(
+      printed_forms(run_json("conjugar memini, meminisse --modo imperativo --tiempo futuro")).count("fut.imp.act.2sg"),
+      1U);
+}
+
 TEST(TableCommand, AppliesTheAlternativeEndingsOfTheConfiguration) {
   expect_forms({
       {"declinar civis civis --genero m --alternativas 1,2,3", "acc.sg", "civim"},

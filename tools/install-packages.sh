@@ -5,7 +5,7 @@
 # Runs apt-get as root, or through sudo.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config lld
   libsdl2-dev libpng-dev
 )
 if [ "${1:-}" != run ]; then
