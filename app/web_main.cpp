@@ -8,6 +8,7 @@
 
 #include "app/startup.hpp"
 #include "practice/practice_session.hpp"
+#include "screen/platform.hpp"
 #include "screen/web_platform.hpp"
 
 int main() {
@@ -18,10 +19,17 @@ int main() {
   if (const auto seed = platform.asked_seed()) {
     practice.seed = *seed;
   }
-  const int status = vorsa::run_program_with_stored_settings(
-      platform, platform.stored_settings(),
-      [&platform](const std::string& settings_text) { return platform.store_settings(settings_text); }, std::cerr,
-      practice);
+  // The page's program catches exceptions here alone (see the build): the
+  // run's end, thrown from wherever it is chosen, comes back here.
+  int status = 0;
+  try {
+    status = vorsa::run_program_with_stored_settings(
+        platform, platform.stored_settings(),
+        [&platform](const std::string& settings_text) { return platform.store_settings(settings_text); }, std::cerr,
+        practice);
+  } catch (const vorsa::ProgramExit& exit) {
+    status = exit.status;
+  }
   platform.program_ended(status);
   return status;
 }

@@ -1,6 +1,8 @@
 // The compiled lexicon: the rows and the two sorted indexes that the
 // generator writes from lexicon.txt, read in place. Nothing is built at
-// start-up; a lookup is a binary search over constant data.
+// start-up; a lookup is a binary search over constant data. The texts are
+// one array, each kept once, and the rows name them by four-byte spans, so
+// that the lexicon takes little more room than its text.
 #include "lexicon/lexicon.hpp"
 
 #include <algorithm>
@@ -16,44 +18,58 @@ namespace vorsa {
 
 namespace lexicon_data {
 
-// A text of the lexicon: where it starts in Text and how long it is.
+// A text of the lexicon: where it starts in Text and how long it is, in
+// four bytes.
 struct Span {
-  std::uint32_t at = 0;
-  std::uint16_t size = 0;
+  std::uint32_t at : 24 = 0;
+  std::uint32_t size : 8 = 0;
 };
 
+// A row in sixteen bytes: its three texts, then its marks' place in Marks
+// and its kinds of word packed in one word, each wide enough for the
+// largest value of its kind (checked below).
 struct Row {
   Span lemma;
   Span entry;
-  Span marks;
   Span meaning;
-  Span comparative;
-  Span superlative;
-  PartOfSpeech part = PartOfSpeech::noun;
-  VerbKind kind = VerbKind::none;
-  LexiconGender gender = LexiconGender::none;
-  GovernedCase governs = GovernedCase::none;
-  StatedGenitivePlural genitive_plural = StatedGenitivePlural::unstated;
-  std::uint8_t inflection_class = 0;
-  std::uint8_t flags = 0;  // the Flag bits below
-  std::uint8_t level = 1;
+  std::uint32_t marks : 8 = 0;
+  std::uint32_t part : 4 = 0;             // PartOfSpeech
+  std::uint32_t kind : 3 = 0;             // VerbKind
+  std::uint32_t gender : 3 = 0;           // LexiconGender
+  std::uint32_t governs : 2 = 0;          // GovernedCase
+  std::uint32_t genitive_plural : 2 = 0;  // StatedGenitivePlural
+  std::uint32_t inflection_class : 3 = 0;
+  std::uint32_t flags : 3 = 0;  // the Flag bits below
+  std::uint32_t level : 2 = 1;
 };
+
+// A kind of word as the row keeps it.
+template <typename Kind>
+constexpr std::uint8_t u(Kind kind) {
+  return static_cast<std::uint8_t>(kind);
+}
+
+static_assert(u(PartOfSpeech::interjection) < 16 && u(VerbKind::defective) < 8 && u(LexiconGender::common) < 8 &&
+                  u(GovernedCase::accusative_or_ablative) < 4 && u(StatedGenitivePlural::ium) < 4,
+              "a row's fields hold every kind of word");
 
 constexpr std::uint8_t PluralOnly = 1;
 constexpr std::uint8_t Irregular = 2;
 constexpr std::uint8_t Indeclinable = 4;
 
-// A folded word of a meaning and the row whose meaning holds it.
-struct MeaningKey {
-  Span word;
+// The irregular degrees a row's line states; few lines have them.
+struct StatedDegrees {
   std::uint16_t row = 0;
+  Span comparative;
+  Span superlative;
 };
 
 }  // namespace lexicon_data
 
 }  // namespace vorsa
 
-#include "lexicon/lexicon_data.hpp"  // generated: Text, Rows, ByLemma, ByMeaning
+// generated: Text, Marks, Rows, Degrees, ByLemma, ByMeaningWord, ByMeaningRow
+#include "lexicon/lexicon_data.hpp"
 
 namespace vorsa {
 
@@ -63,6 +79,9 @@ using namespace lexicon_data;
 
 static_assert(Rows.size() == ByLemma.size(), "every row has its place in the headword index");
 static_assert(Rows.size() <= 0xFFFF, "row numbers are 16 bits");
+static_assert(ByMeaningWord.size() == ByMeaningRow.size(), "every word of a meaning names its row");
+static_assert(Marks.size() <= 0x100, "a row names its marks in one byte");
+static_assert(sizeof(Row) == 16, "a row takes sixteen bytes");
 
 std::string_view text_of(Span span) { return std::string_view(Text, sizeof(Text) - 1).substr(span.at, span.size); }
 
@@ -72,20 +91,24 @@ LexiconEntry entry_of(std::size_t index) {
   entry.index = index;
   entry.lemma = text_of(row.lemma);
   entry.entry = text_of(row.entry);
-  entry.marks = text_of(row.marks);
+  entry.marks = text_of(Marks[row.marks]);
   entry.meaning = text_of(row.meaning);
-  entry.comparative = text_of(row.comparative);
-  entry.superlative = text_of(row.superlative);
-  entry.part = row.part;
-  entry.kind = row.kind;
-  entry.gender = row.gender;
-  entry.governs = row.governs;
-  entry.genitive_plural = row.genitive_plural;
-  entry.inflection_class = row.inflection_class;
+  const auto degrees = std::lower_bound(Degrees.begin(), Degrees.end(), index,
+                                        [](const StatedDegrees& stated, std::size_t row) { return stated.row < row; });
+  if (degrees != Degrees.end() && degrees->row == index) {
+    entry.comparative = text_of(degrees->comparative);
+    entry.superlative = text_of(degrees->superlative);
+  }
+  entry.part = static_cast<PartOfSpeech>(row.part);
+  entry.kind = static_cast<VerbKind>(row.kind);
+  entry.gender = static_cast<LexiconGender>(row.gender);
+  entry.governs = static_cast<GovernedCase>(row.governs);
+  entry.genitive_plural = static_cast<StatedGenitivePlural>(row.genitive_plural);
+  entry.inflection_class = static_cast<int>(row.inflection_class);
   entry.plural_only = (row.flags & PluralOnly) != 0;
   entry.irregular = (row.flags & Irregular) != 0;
   entry.indeclinable = (row.flags & Indeclinable) != 0;
-  entry.level = row.level;
+  entry.level = static_cast<int>(row.level);
   return entry;
 }
 
@@ -139,17 +162,17 @@ std::vector<LexiconEntry> find_lemma(std::string_view typed) {
 std::vector<LexiconEntry> find_by_meaning(std::string_view typed) {
   const std::string key = fold_spanish(typed);
   const auto [first, last] =
-      std::equal_range(ByMeaning.begin(), ByMeaning.end(), key, [](const auto& a, const auto& b) {
-        constexpr bool a_is_key = std::is_same_v<std::decay_t<decltype(a)>, MeaningKey>;
-        if constexpr (a_is_key) {
-          return text_of(a.word) < std::string_view(b);
+      std::equal_range(ByMeaningWord.begin(), ByMeaningWord.end(), key, [](const auto& a, const auto& b) {
+        constexpr bool a_is_span = std::is_same_v<std::decay_t<decltype(a)>, Span>;
+        if constexpr (a_is_span) {
+          return text_of(a) < std::string_view(b);
         } else {
-          return std::string_view(a) < text_of(b.word);
+          return std::string_view(a) < text_of(b);
         }
       });
   std::vector<LexiconEntry> found;
-  for (auto key_at = first; key_at != last; ++key_at) {
-    found.push_back(entry_of(key_at->row));
+  for (auto word = first; word != last; ++word) {
+    found.push_back(entry_of(ByMeaningRow[static_cast<std::size_t>(word - ByMeaningWord.begin())]));
   }
   return found;
 }

@@ -177,7 +177,7 @@ EM_BOOL on_keydown(int /*event_type*/, const EmscriptenKeyboardEvent* event, voi
 
 WebPlatform::WebPlatform(std::string full_screen_selector)
     : full_screen_selector_(std::move(full_screen_selector)),
-      rgba_(static_cast<std::size_t>(ScreenWidth * ScreenHeight)) {
+      rgba_(new std::uint32_t[static_cast<std::size_t>(ScreenWidth * ScreenHeight)]) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, on_keydown);
   connect_page(this, page_text_.data(), static_cast<int>(page_text_.size()));
 }
@@ -194,13 +194,18 @@ void WebPlatform::present_rows(const Screen& screen, int first_row, int row_coun
     // Bytes red, green, blue, alpha in memory: the canvas's order.
     rgba[i] = 0xFF000000U | (std::uint32_t{colour.blue} << 16) | (std::uint32_t{colour.green} << 8) | colour.red;
   }
-  const std::vector<std::uint8_t>& pixels = screen.pixels();
+  // Through plain pointers: the page's program is built for size, which
+  // leaves the containers' element access uninlined in this loop over
+  // every pixel of the rows.
+  const std::uint32_t* colours = rgba.data();
+  const std::uint8_t* pixels = screen.pixels().data();
+  std::uint32_t* picture = rgba_.get();
   const auto first = static_cast<std::size_t>(first_row * ScreenWidth);
   const auto last = static_cast<std::size_t>((first_row + row_count) * ScreenWidth);
   for (std::size_t i = first; i < last; ++i) {
-    rgba_[i] = rgba[pixels[i]];
+    picture[i] = colours[pixels[i]];
   }
-  put_canvas_rows(rgba_.data(), ScreenWidth, ScreenHeight, first_row, row_count);
+  put_canvas_rows(rgba_.get(), ScreenWidth, ScreenHeight, first_row, row_count);
 }
 
 void WebPlatform::tell_page_state(bool waiting) const {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,7 +75,10 @@ class WebPlatform : public Platform {
   bool give_key(std::string key_text);
 
   std::string full_screen_selector_;
-  std::vector<std::uint32_t> rgba_;
+  // The picture as the canvas takes it, RGBA bytes of every pixel. Left
+  // unset when made: the first frame converts every row before any is put
+  // on the canvas, so the page's start does not pay for clearing it.
+  std::unique_ptr<std::uint32_t[]> rgba_;
   bool presented_ = false;
   std::uint64_t presented_version_ = 0;
   KeyBuffer keys_;

@@ -418,11 +418,20 @@ std::optional<Failure> read_line(std::string_view text, Line& line) {
 
 // ---- Writing ---------------------------------------------------------------
 
+// Where a text is in the lexicon's text: its start and its length.
+struct Placed {
+  std::size_t at = 0;
+  std::size_t size = 0;
+};
+
+// The lexicon's texts, each kept once: a text met before is taken from
+// where it is, and a text found inside a given one (a headword in its own
+// entry, a folded word in its own meaning) is taken from there.
 class TextPool {
  public:
-  std::pair<std::size_t, std::size_t> add(const std::string& text) {
+  Placed add(const std::string& text) {
     if (text.empty()) {
-      return {0, 0};
+      return {};
     }
     const auto known = places_.find(text);
     if (known != places_.end()) {
@@ -433,6 +442,13 @@ class TextPool {
     places_.emplace(text, at);
     return {at, text.size()};
   }
+  Placed add_within(const std::string& text, Placed around) {
+    const std::size_t found = std::string_view(text_).substr(around.at, around.size).find(text);
+    if (text.empty() || found == std::string_view::npos) {
+      return add(text);
+    }
+    return {around.at + found, text.size()};
+  }
   const std::string& text() const { return text_; }
 
  private:
@@ -440,10 +456,11 @@ class TextPool {
   std::map<std::string, std::size_t> places_;
 };
 
-std::string span(TextPool& pool, const std::string& text) {
-  const auto [at, size] = pool.add(text);
-  return "{" + std::to_string(at) + ", " + std::to_string(size) + "}";
-}
+// A span as lexicon.cpp packs it: 24 bits of start, 8 of length.
+constexpr std::size_t MostTextBytes = std::size_t{1} << 24;
+constexpr std::size_t LongestText = 255;
+
+std::string span(Placed placed) { return "{" + std::to_string(placed.at) + ", " + std::to_string(placed.size) + "}"; }
 
 std::string_view name_of(PartOfSpeech part) {
   constexpr std::array<std::string_view, 9> Names = {"noun",   "adjective",   "verb",        "pronoun",     "numeral",
@@ -490,17 +507,62 @@ std::string literal(const std::string& text) {
   return out + "\"";
 }
 
-std::string generated(const std::vector<Line>& lines) {
+// The numbers as the body of an array, sixteen to a line.
+std::string number_rows(const std::vector<std::size_t>& numbers) {
+  std::string out;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    out += (i % 16 == 0 ? "    " : " ") + std::to_string(numbers[i]) + ",";
+    out += i % 16 == 15 || i + 1 == numbers.size() ? "\n" : "";
+  }
+  return out;
+}
+
+// The generated header, or nothing and the reason in failure.
+std::optional<std::string> generated(const std::vector<Line>& lines, std::string& failure) {
   TextPool pool;
+  // The marks of the lines, few and shared: each row names its own by place.
+  std::vector<std::string> marks = {""};
+  std::map<std::string, std::size_t> mark_places = {{"", 0}};
   std::ostringstream rows;
-  for (const Line& line : lines) {
+  std::ostringstream degrees;
+  std::size_t degree_rows = 0;
+  std::vector<Placed> meanings;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = lines[i];
+    for (const std::string* text :
+         {&line.lemma, &line.entry, &line.marks, &line.meaning, &line.comparative, &line.superlative}) {
+      if (text->size() > LongestText) {
+        failure = "line " + std::to_string(line.number) + ": a text of more than 255 bytes: \"" + *text + "\"";
+        return std::nullopt;
+      }
+    }
+    const auto [mark, new_mark] = mark_places.emplace(line.marks, marks.size());
+    if (new_mark) {
+      marks.push_back(line.marks);
+    }
+    const Placed entry = pool.add(line.entry);
+    const Placed lemma = pool.add_within(line.lemma, entry);
+    const Placed meaning = pool.add(line.meaning);
+    meanings.push_back(meaning);
     const int flags = (line.plural_only ? 1 : 0) | (line.irregular ? 2 : 0) | (line.indeclinable ? 4 : 0);
-    rows << "    {" << span(pool, line.lemma) << ", " << span(pool, line.entry) << ", " << span(pool, line.marks)
-         << ", " << span(pool, line.meaning) << ", " << span(pool, line.comparative) << ", "
-         << span(pool, line.superlative) << ", PartOfSpeech::" << name_of(line.part)
-         << ", VerbKind::" << name_of(line.kind) << ", LexiconGender::" << name_of(line.gender)
-         << ", GovernedCase::" << name_of(line.governs) << ", StatedGenitivePlural::" << name_of(line.genitive_plural)
-         << ", " << line.inflection_class << ", " << flags << ", " << line.level << "},  // " << line.number << "\n";
+    rows << "    {" << span(lemma) << ", " << span(entry) << ", " << span(meaning) << ", " << mark->second
+         << ", u(PartOfSpeech::" << name_of(line.part) << "), u(VerbKind::" << name_of(line.kind)
+         << "), u(LexiconGender::" << name_of(line.gender) << "), u(GovernedCase::" << name_of(line.governs)
+         << "), u(StatedGenitivePlural::" << name_of(line.genitive_plural) << "), " << line.inflection_class << ", "
+         << flags << ", " << line.level << "},  // " << line.number << "\n";
+    if (!line.comparative.empty() || !line.superlative.empty()) {
+      degrees << "    {" << i << ", " << span(pool.add(line.comparative)) << ", " << span(pool.add(line.superlative))
+              << "},\n";
+      ++degree_rows;
+    }
+  }
+  std::ostringstream mark_spans;
+  for (const std::string& mark : marks) {
+    mark_spans << "    " << span(pool.add(mark)) << ",\n";
+  }
+  if (marks.size() > 0x100) {
+    failure = std::to_string(marks.size()) + " different marks; a row names its marks in one byte";
+    return std::nullopt;
   }
 
   std::vector<std::size_t> by_lemma(lines.size());
@@ -524,9 +586,15 @@ std::string generated(const std::vector<Line>& lines) {
       }
     }
   }
-  std::ostringstream by_meaning;
+  std::ostringstream meaning_spans;
+  std::vector<std::size_t> meaning_rows;
   for (const auto& [word, row] : meaning_words) {
-    by_meaning << "    {" << span(pool, word) << ", " << row << "},\n";
+    meaning_spans << "    " << span(pool.add_within(word, meanings[row])) << ",\n";
+    meaning_rows.push_back(row);
+  }
+  if (pool.text().size() >= MostTextBytes) {
+    failure = "the texts take " + std::to_string(pool.text().size()) + " bytes; a span reaches 16 MiB";
+    return std::nullopt;
   }
 
   std::ostringstream out;
@@ -536,17 +604,22 @@ std::string generated(const std::vector<Line>& lines) {
          "// clang-format off\n"
          "inline constexpr char Text[] =\n"
       << literal(pool.text()) << ";\n\n"
+      << "inline constexpr std::array<Span, " << marks.size() << "> Marks = {{\n"
+      << mark_spans.str() << "}};\n\n"
       << "inline constexpr std::array<Row, " << lines.size() << "> Rows = {{\n"
       << rows.str() << "}};\n\n"
+      << "// The rows whose line states irregular degrees, in order.\n"
+      << "inline constexpr std::array<StatedDegrees, " << degree_rows << "> Degrees = {{\n"
+      << degrees.str() << "}};\n\n"
       << "// The rows by headword, in the file's order within one headword.\n"
-      << "inline constexpr std::array<std::uint16_t, " << lines.size() << "> ByLemma = {\n";
-  for (std::size_t i = 0; i < by_lemma.size(); ++i) {
-    out << (i % 16 == 0 ? "    " : " ") << by_lemma[i] << "," << (i % 16 == 15 || i + 1 == by_lemma.size() ? "\n" : "");
-  }
-  out << "};\n\n"
-      << "// The words of the meanings, folded, in order, each with a row that has it.\n"
-      << "inline constexpr std::array<MeaningKey, " << meaning_words.size() << "> ByMeaning = {{\n"
-      << by_meaning.str() << "}};\n"
+      << "inline constexpr std::array<std::uint16_t, " << lines.size() << "> ByLemma = {\n"
+      << number_rows(by_lemma) << "};\n\n"
+      << "// The words of the meanings, folded, in order; beside each, in\n"
+      << "// ByMeaningRow, a row whose meaning has it.\n"
+      << "inline constexpr std::array<Span, " << meaning_words.size() << "> ByMeaningWord = {{\n"
+      << meaning_spans.str() << "}};\n\n"
+      << "inline constexpr std::array<std::uint16_t, " << meaning_rows.size() << "> ByMeaningRow = {\n"
+      << number_rows(meaning_rows) << "};\n"
       << "// clang-format on\n\n"
       << "}  // namespace vorsa::lexicon_data\n";
   return out.str();
@@ -597,8 +670,14 @@ int main(int argc, char** argv) {
   }
   const std::string temporary = std::string(argv[3]) + ".tmp";
   {
+    std::string failure;
+    const std::optional<std::string> text = generated(lines, failure);
+    if (!text) {
+      std::fprintf(stderr, "%s: %s\n", argv[2], failure.c_str());
+      return 1;
+    }
     std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-    output << generated(lines);
+    output << *text;
     if (!output.flush()) {
       std::fprintf(stderr, "make_lexicon: cannot write %s\n", temporary.c_str());
       return 1;
