@@ -21,7 +21,7 @@ void draw_frame(Screen& screen, const FormPlace& place, int colour) {
 
 }  // namespace
 
-bool FormMarks::marks(const FormId& id) const { return std::ranges::find(ids_, id) != ids_.end(); }
+bool FormMarks::marks(const FormId& id) const { return std::find(ids_.begin(), ids_.end(), id) != ids_.end(); }
 
 void FormMarks::note(const FormId& id, const FormPlace& place) {
   if (marks(id)) {

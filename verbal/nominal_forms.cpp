@@ -95,8 +95,8 @@ void draw_group(Program& program, const Paradigm& paradigm, const ParadigmBlock&
       form = cell_form(writer, &listed, column_room(column), table_style(program));
     }
     const FormPlace place = write_form(writer, Layout().down(1).column(column), form);
-    if (cell != nullptr &&
-        std::ranges::any_of(marks.ids(), [&](const FormId& marked) { return stands_for(cell->id, marked); })) {
+    if (cell != nullptr && std::any_of(marks.ids().begin(), marks.ids().end(),
+                                       [&](const FormId& marked) { return stands_for(cell->id, marked); })) {
       marks.note(place);
     }
   }
