@@ -642,7 +642,7 @@ describe('the page in a real browser', () => {
         // "Introducir  una  palabra", one below it.
         await tapCell(page, 17, 45);
         await drawnAs(page, '<UP><ENTER>');
-        await tapCell(page, 19, 45);
+        await tapCell(page, 18, 45);
         const entry = '<UP><ENTER><DOWN><ENTER>';
         await drawnAs(page, entry);
         // A tap on the entry screen opens the keyboard.
