@@ -111,7 +111,8 @@ VerbalMenu verbal_menu_for(const VerbState& verb) {
     add("Formas  nominales"_cp, '3');
     add("Una sola persona / número"_cp, '4');
   }
-  if (!verb.present_form.empty() || !verb.supine_form.empty()) {
+  // An impersonal verb (licet) has no periphrastic forms.
+  if ((!verb.present_form.empty() || !verb.supine_form.empty()) && !verb.impersonal) {
     add("Perífrasis"_cp, '5');
   }
   add("Ejemplos"_cp, '6');

@@ -145,6 +145,13 @@ TEST(VerbalMenu, OptionsFollowTheGivenParts) {
   ASSERT_EQ(options.size(), 9U);
   EXPECT_EQ(options[1], "Tema  de  presente");
   EXPECT_EQ(options[4], "Una sola persona / número"_cp.str());
+  // licet, licuit: no periphrastic forms to offer.
+  VerbState licet;
+  licet.present_form = "licet";
+  licet.perfect_form = "licuit";
+  licet.parts_line = "licet   licuit";
+  licet.impersonal = true;
+  EXPECT_EQ(verbal_menu_for(licet).action_digits, "91234678");
 }
 
 }  // namespace
