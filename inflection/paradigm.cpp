@@ -1048,7 +1048,14 @@ bool impersonal_form(const FormId& id) {
 }  // namespace
 
 Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables, const NominalTables& nominal_tables,
-                       const VerbParts& parts) {
+                       const VerbParts& asked) {
+  // An impersonal verb has neither periphrastic forms nor declined verbal
+  // nouns: they are not made to be dropped.
+  VerbParts parts = asked;
+  if (verb.impersonal) {
+    parts.periphrastic = false;
+    parts.declensions = false;
+  }
   Paradigm paradigm;
   WordDescription& word = paradigm.word;
   word.kind = WordKind::verb;

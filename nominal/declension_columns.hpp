@@ -8,6 +8,9 @@
 
 namespace vorsa {
 
+// The pixels of a column of the vector writer.
+inline constexpr int WriterColumnPixels = 8;
+
 // The writer column of form column `column` (0 on) of a table of `columns`.
 constexpr int declension_column(std::size_t column, std::size_t columns) {
   constexpr int OneColumnWidth = 28;
@@ -18,7 +21,6 @@ constexpr int declension_column(std::size_t column, std::size_t columns) {
 // The pixels a form column has: up to the next column, the last up to the
 // screen's edge.
 constexpr int declension_column_room(std::size_t column, std::size_t columns) {
-  constexpr int WriterColumnPixels = 8;
   const int next = column + 1 < columns ? declension_column(column + 1, columns) * WriterColumnPixels : ScreenWidth;
   return next - declension_column(column, columns) * WriterColumnPixels;
 }

@@ -24,8 +24,6 @@ namespace vorsa {
 
 namespace {
 
-constexpr int WriterColumnPixels = 8;
-
 // The case and number of case slot 1 to 12, as the paradigm's rows name them.
 FormId case_row_id(int slot) {
   constexpr std::array<Case, 6> Cases = {Case::nominative, Case::vocative, Case::accusative,

@@ -81,8 +81,9 @@ void show_pronoun_table(Program& program, const PronounTable& table, std::string
   draw_title_bar(program);
   write_meaning(program.screen, meaning);
   constexpr int HeadingColumn = 6;
-  writer.write_vector_text(Layout().colour(3).row(2).column(HeadingColumn).style(font),
-                           fitted_text(writer, heading_of(table) + "    ", ScreenWidth - HeadingColumn * 8, style));
+  writer.write_vector_text(
+      Layout().colour(3).row(2).column(HeadingColumn).style(font),
+      fitted_text(writer, heading_of(table) + "    ", ScreenWidth - HeadingColumn * WriterColumnPixels, style));
   writer.write_vector_text("c01f00", pronoun_kind_label(table.kind));
   // The genders over their columns; a personal pronoun's one column has none.
   for (std::size_t column = 0; columns > 1 && column < columns; ++column) {

@@ -59,8 +59,10 @@ const FormReader::Kept& FormReader::kept(std::size_t entry) {
   Kept made;
   made.paradigm = entry_paradigm(lexicon_entry(entry), nominal_tables_, verbal_tables_);
   if (made.paradigm) {
+    std::vector<std::size_t> first_fold(made.paradigm->cells.size());  // where each cell's form is folded
     for (std::size_t cell = 0; cell < made.paradigm->cells.size(); ++cell) {
       const ParadigmCell& paradigm_cell = made.paradigm->cells[cell];
+      first_fold[cell] = made.folded.size();
       fold_into(made.folded, made.cell_of, cell, paradigm_cell.form);
       for (const Form& alternative : paradigm_cell.alternatives) {
         fold_into(made.folded, made.cell_of, cell, alternative);
@@ -74,7 +76,7 @@ const FormReader::Kept& FormReader::kept(std::size_t entry) {
       for (std::size_t cell = 0; cell < alternative->cells.size(); ++cell) {
         const std::string folded = fold_latin(alternative->cells[cell].form.whole());
         const bool same_cell = alternative->cells[cell].id == made.paradigm->cells[cell].id;
-        if (same_cell && folded != fold_latin(made.paradigm->cells[cell].form.whole())) {
+        if (same_cell && folded != made.folded[first_fold[cell]]) {
           made.folded.push_back(folded);
           made.cell_of.push_back(cell);
         }

@@ -18,7 +18,6 @@
 #include "shell/entry_messages.hpp"
 #include "tables/alternative_exchange.hpp"
 #include "tables/messages.hpp"
-#include "tables/pronoun_tables.hpp"
 #include "terminal/output_stream.hpp"
 #include "terminal/table_output.hpp"
 
@@ -576,8 +575,6 @@ struct KnownWord {
   std::string complaint;  // UTF-8: a headword that several lemmas share
 };
 
-// A lone headword the lexicon knows; several lemmas with it are listed for
-// the student to choose by typing the entry.
 // A pronoun's or numeral's own table by its whole entry.
 std::optional<LexiconEntry> pronoun_by_entry(TableCommand command, const std::vector<std::string>& utf8_data) {
   if (command != TableCommand::declinar) {
@@ -590,6 +587,8 @@ std::optional<LexiconEntry> pronoun_by_entry(TableCommand command, const std::ve
   return pronoun_of_entry(whole);
 }
 
+// A lone headword the lexicon knows; several lemmas with it are listed for
+// the student to choose by typing the entry.
 KnownWord known_word(TableCommand command, const std::vector<std::string>& utf8_data) {
   if (utf8_data.size() != 1) {
     return {};
