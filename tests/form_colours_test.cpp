@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "shell/form_text.hpp"
 #include "shell/program.hpp"
 #include "tests/harness.hpp"
+#include "tests/support.hpp"
 #include "tests/verb_screen_support.hpp"
 #include "verbal/verb_screens.hpp"
 
@@ -23,32 +23,10 @@ namespace {
 using testing::Run;
 using testing::Shot;
 
-struct Record {
-  int x_px = 0;
-  int y_px = 0;
-  int colour = 0;
-  std::string text;
-};
+using Record = testing::VectorText;
 
 // The .vec lines of a snapshot, each write as it was made.
-std::vector<Record> records_of(const Shot& shot) {
-  std::vector<Record> records;
-  std::istringstream lines(shot.vectors);
-  std::string line;
-  while (std::getline(lines, line)) {
-    Record record;
-    int style = 0;
-    std::istringstream fields(line);
-    fields >> record.x_px >> record.y_px >> record.colour >> style;
-    std::size_t start = 0;
-    for (int field = 0; field < 4; ++field) {
-      start = line.find(' ', start) + 1;
-    }
-    record.text = line.substr(start);
-    records.push_back(record);
-  }
-  return records;
-}
+std::vector<Record> records_of(const Shot& shot) { return testing::read_vectors(shot.vectors); }
 
 // How many pixels of a palette entry lie in a box of the picture.
 int pixels_of(const Shot& shot, int entry, int left_px, int right_px, int top_px) {

@@ -3,13 +3,13 @@
 // row above every table's heading.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "screen/palette.hpp"
 #include "shell/widgets.hpp"
 #include "tests/harness.hpp"
+#include "tests/support.hpp"
 #include "tests/verb_screen_support.hpp"
 #include "verbal/verb_screens.hpp"
 
@@ -19,27 +19,12 @@ namespace {
 using testing::run_script;
 using testing::Shot;
 
-struct PlacedText {
-  int x_px = 0;
-  int y_px = 0;
-  std::string text;
-};
-
-std::vector<PlacedText> forms_of(const Shot& shot) {
-  std::vector<PlacedText> forms;
-  std::istringstream in(testing::forms_read_whole(shot.vectors));
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream fields(line);
-    PlacedText form;
-    int entry = 0;
-    int style = 0;
-    fields >> form.x_px >> form.y_px >> entry >> style;
-    std::getline(fields >> std::ws, form.text);
-    if (entry == colour::stem || entry == colour::ending) {
-      forms.push_back(form);
-    }
-  }
+// The forms of a snapshot: its texts in the stem's or the ending's colour.
+std::vector<testing::VectorText> forms_of(const Shot& shot) {
+  std::vector<testing::VectorText> forms = testing::read_vectors(testing::forms_read_whole(shot.vectors));
+  std::erase_if(forms, [](const testing::VectorText& text) {
+    return text.colour != colour::stem && text.colour != colour::ending;
+  });
   return forms;
 }
 
@@ -51,7 +36,7 @@ bool is_frame(const Shot& shot, int x, int y) {
 // first letter, from the top of the form's band down.
 std::vector<std::string> framed_forms(const Shot& shot) {
   std::vector<std::string> framed;
-  for (const PlacedText& form : forms_of(shot)) {
+  for (const testing::VectorText& form : forms_of(shot)) {
     if (is_frame(shot, form.x_px - 3, form.y_px) && is_frame(shot, form.x_px - 3, form.y_px + 9) &&
         is_frame(shot, form.x_px, form.y_px)) {
       framed.push_back(form.text);
