@@ -12,30 +12,12 @@
 
 #include "inflection/text.hpp"
 #include "inflection/verb_paradigms.hpp"
+#include "tables/accented_vowels.hpp"
 #include "tables/irregular_verbs.hpp"
 
 namespace vorsa {
 
 namespace {
-
-// The accented vowels of code page 437, typed as Latin texts mark length,
-// stress or diaeresis (poëta, aër): a vowel with an acute, grave,
-// circumflex or diaeresis is the plain vowel. Those the code page lacks
-// (macron, breve) are folded before a key reaches the entry.
-struct AccentedVowel {
-  unsigned char cp437;
-  char plain;
-};
-// clang-format off
-constexpr std::array<AccentedVowel, 25> AccentedVowels = {{
-    {0xA0, 'a'}, {0x85, 'a'}, {0x83, 'a'}, {0x84, 'a'}, {0x8E, 'A'},  // á à â ä Ä
-    {0x82, 'e'}, {0x8A, 'e'}, {0x88, 'e'}, {0x89, 'e'}, {0x90, 'E'},  // é è ê ë É
-    {0xA1, 'i'}, {0x8D, 'i'}, {0x8C, 'i'}, {0x8B, 'i'},               // í ì î ï
-    {0xA2, 'o'}, {0x95, 'o'}, {0x93, 'o'}, {0x94, 'o'}, {0x99, 'O'},  // ó ò ô ö Ö
-    {0xA3, 'u'}, {0x97, 'u'}, {0x96, 'u'}, {0x81, 'u'}, {0x9A, 'U'},  // ú ù û ü Ü
-    {0x98, 'y'},                                                      // ÿ
-}};
-// clang-format on
 
 EntryProblem problem(EntryProblemCode code, std::vector<std::string> words) { return {code, std::move(words), {}}; }
 

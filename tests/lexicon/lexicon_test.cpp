@@ -81,7 +81,8 @@ TEST(Lexicon, AHeadwordSharedByLemmasGivesEachInTheFilesOrder) {
 }
 
 TEST(Lexicon, TheHeadwordFoldsCapitalsAccentsIAndJUAndV) {
-  for (const std::string_view typed : {"ROSA", "R\xA2sa", "iubeo", "jubeo", "IVBEO", "uideo", "video"}) {
+  // R\x99SA: a capital with a diaeresis folds as the entry screens fold it.
+  for (const std::string_view typed : {"ROSA", "R\xA2sa", "R\x99SA", "iubeo", "jubeo", "IVBEO", "uideo", "video"}) {
     SCOPED_TRACE(cp437_to_utf8(typed));
     EXPECT_EQ(find_lemma(typed).size(), 1U);
   }
