@@ -10,37 +10,23 @@
 #include "inflection/noun_analysis.hpp"
 #include "inflection/paradigm.hpp"
 #include "tests/inflection/lists.hpp"
+#include "tests/inflection/paradigm_support.hpp"
 #include "tests/noun_answers.hpp"
 
 namespace vorsa {
 namespace {
 
+using testing::nominal_tables;
+using testing::shown_all;
 using testing::split;
 using testing::Texts;
 
-const NominalTables& tables() {
-  static const NominalTables nominal = make_nominal_tables();
-  return nominal;
-}
-
 Paradigm with_degrees(const NounEntry& entry, const NounAnswers& answers = {}) {
-  const NounAnalysis analysis = analyse_noun(entry, answers, tables());
+  const NounAnalysis analysis = analyse_noun(entry, answers, nominal_tables());
   EXPECT_EQ(analysis.outcome, NounOutcome::declined) << entry.datum1;
-  Paradigm paradigm = noun_paradigm(analysis.noun, tables());
-  EXPECT_TRUE(add_degrees(paradigm, analysis.noun, tables())) << entry.datum1;
+  Paradigm paradigm = noun_paradigm(analysis.noun, nominal_tables());
+  EXPECT_TRUE(add_degrees(paradigm, analysis.noun, nominal_tables())) << entry.datum1;
   return paradigm;
-}
-
-// The forms of the keys, "-" for a form Latin lacks.
-Texts forms_of(const Paradigm& paradigm, const std::string& keys) {
-  Texts texts;
-  for (const std::string& key : split(keys)) {
-    const std::optional<FormId> id = parse_key(key);
-    EXPECT_TRUE(id.has_value()) << key;
-    const ParadigmCell* cell = id ? paradigm.find(*id) : nullptr;
-    texts.push_back(cell == nullptr ? "-" : cell->form.whole());
-  }
-  return texts;
 }
 
 TEST(Degrees, ComparativeSuperlativeAndAdverbsOfTheGrammar) {
@@ -82,8 +68,8 @@ TEST(Degrees, ComparativeSuperlativeAndAdverbsOfTheGrammar) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.datum1);
-    EXPECT_EQ(forms_of(with_degrees(c.entry, c.answers),
-                       "comp.nom.sg.mf comp.nom.sg.n sup.nom.sg.m adv.pos adv.comp adv.sup"),
+    EXPECT_EQ(shown_all(with_degrees(c.entry, c.answers),
+                        "comp.nom.sg.mf comp.nom.sg.n sup.nom.sg.m adv.pos adv.comp adv.sup"),
               split(c.forms));
   }
 }
@@ -91,17 +77,17 @@ TEST(Degrees, ComparativeSuperlativeAndAdverbsOfTheGrammar) {
 TEST(Degrees, DeclinedInFull) {
   const Paradigm altus = with_degrees({"altus", "alta", "altum"});
   // The comparative: consonant stem, ablative -e, genitive plural -um, neuter plural -a.
-  EXPECT_EQ(forms_of(altus,
-                     "comp.acc.sg.mf comp.gen.sg.mf comp.dat.sg.n comp.abl.sg.mf comp.acc.sg.n comp.nom.pl.mf "
-                     "comp.nom.pl.n comp.gen.pl.n comp.abl.pl.mf"),
+  EXPECT_EQ(shown_all(altus,
+                      "comp.acc.sg.mf comp.gen.sg.mf comp.dat.sg.n comp.abl.sg.mf comp.acc.sg.n comp.nom.pl.mf "
+                      "comp.nom.pl.n comp.gen.pl.n comp.abl.pl.mf"),
             split("altiorem altioris altiori altiore altius altiores altiora altiorum altioribus"));
   // The superlative, of the second and first declensions.
   EXPECT_EQ(
-      forms_of(altus, "sup.voc.sg.m sup.gen.sg.f sup.acc.sg.n sup.gen.pl.m sup.gen.pl.f sup.nom.pl.n sup.dat.pl.f"),
+      shown_all(altus, "sup.voc.sg.m sup.gen.sg.f sup.acc.sg.n sup.gen.pl.m sup.gen.pl.f sup.nom.pl.n sup.dat.pl.f"),
       split("altissime altissimae altissimum altissimorum altissimarum altissima altissimis"));
   // The positive's own declension stays first, with its keys.
   EXPECT_EQ(altus.blocks.front().kind, BlockKind::declension);
-  EXPECT_EQ(forms_of(altus, "gen.sg.m"), split("alti"));
+  EXPECT_EQ(shown_all(altus, "gen.sg.m"), split("alti"));
   ASSERT_EQ(altus.blocks.size(), 4U);
   EXPECT_EQ(altus.blocks[1].kind, BlockKind::degree_declension);
   EXPECT_EQ(altus.blocks[1].degree, Degree::comparative);
@@ -109,11 +95,12 @@ TEST(Degrees, DeclinedInFull) {
   EXPECT_EQ(altus.blocks[3].kind, BlockKind::adverbs);
 
   // plus as the grammars give it: in the singular the neuter noun only.
-  EXPECT_EQ(forms_of(with_degrees({"multus", "multa", "multum"}),
-                     "comp.nom.sg.n comp.gen.sg.n comp.dat.sg.n comp.acc.sg.n comp.abl.sg.n comp.gen.sg.mf "
-                     "comp.nom.pl.mf comp.nom.pl.n comp.gen.pl.mf comp.dat.pl.n"),
+  EXPECT_EQ(shown_all(with_degrees({"multus", "multa", "multum"}),
+                      "comp.nom.sg.n comp.gen.sg.n comp.dat.sg.n comp.acc.sg.n comp.abl.sg.n comp.gen.sg.mf "
+                      "comp.nom.pl.mf comp.nom.pl.n comp.gen.pl.mf comp.dat.pl.n"),
             split("plus pluris - plus plure - plures plura plurium pluribus"));
-  EXPECT_EQ(forms_of(with_degrees({"bonus", "bona", "bonum"}), "comp.abl.sg.mf sup.gen.sg.m"), split("meliore optimi"));
+  EXPECT_EQ(shown_all(with_degrees({"bonus", "bona", "bonum"}), "comp.abl.sg.mf sup.gen.sg.m"),
+            split("meliore optimi"));
 }
 
 TEST(Degrees, WordsWithoutDegreesOfTheirOwn) {
@@ -129,10 +116,10 @@ TEST(Degrees, WordsWithoutDegreesOfTheirOwn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.datum1);
-    const NounAnalysis analysis = analyse_noun(c.entry, c.answers, tables());
-    Paradigm paradigm = noun_paradigm(analysis.noun, tables());
+    const NounAnalysis analysis = analyse_noun(c.entry, c.answers, nominal_tables());
+    Paradigm paradigm = noun_paradigm(analysis.noun, nominal_tables());
     const std::size_t blocks = paradigm.blocks.size();
-    EXPECT_FALSE(add_degrees(paradigm, analysis.noun, tables()));
+    EXPECT_FALSE(add_degrees(paradigm, analysis.noun, nominal_tables()));
     EXPECT_EQ(paradigm.blocks.size(), blocks);
   }
 }

@@ -10,48 +10,18 @@
 #include "inflection/noun_analysis.hpp"
 #include "inflection/paradigm.hpp"
 #include "tests/inflection/lists.hpp"
+#include "tests/inflection/paradigm_support.hpp"
 #include "tests/noun_answers.hpp"
 
 namespace vorsa {
 namespace {
 
+using testing::declined;
+using testing::nominal_tables;
+using testing::shown;
+using testing::shown_all;
 using testing::split;
 using testing::Texts;
-
-const NominalTables& tables() {
-  static const NominalTables nominal = make_nominal_tables();
-  return nominal;
-}
-
-Paradigm declined(const NounEntry& entry, const NounAnswers& answers = {}) {
-  const NounAnalysis analysis = analyse_noun(entry, answers, tables());
-  EXPECT_EQ(analysis.outcome, NounOutcome::declined) << entry.datum1 << " " << entry.datum2;
-  return noun_paradigm(analysis.noun, tables());
-}
-
-// The form of a key with its alternatives after a "/" ("alius/alterius");
-// "-" for a form Latin lacks.
-std::string shown(const Paradigm& paradigm, const std::string& key) {
-  const std::optional<FormId> id = parse_key(key);
-  EXPECT_TRUE(id.has_value()) << key;
-  const ParadigmCell* cell = id ? paradigm.find(*id) : nullptr;
-  if (cell == nullptr) {
-    return "-";
-  }
-  std::string text = cell->form.whole();
-  for (const Form& alternative : cell->alternatives) {
-    text += "/" + alternative.whole();
-  }
-  return text;
-}
-
-Texts shown_all(const Paradigm& paradigm, const std::string& keys) {
-  Texts texts;
-  for (const std::string& key : split(keys)) {
-    texts.push_back(shown(paradigm, key));
-  }
-  return texts;
-}
 
 TEST(ListedWords, PronominalAdjectivesHaveGenitiveInIusAndDativeInI) {
   struct Case {
@@ -132,9 +102,9 @@ TEST(ListedWords, ThirdDeclensionGenitivePluralInUm) {
     EXPECT_EQ(shown(declined(c.entry, c.answers), c.key), c.form);
   }
   // A listed noun of one gender asks nothing; one of either gender asks only that.
-  EXPECT_EQ(analyse_noun({"pater", "patris", ""}, {}, tables()).outcome, NounOutcome::declined);
+  EXPECT_EQ(analyse_noun({"pater", "patris", ""}, {}, nominal_tables()).outcome, NounOutcome::declined);
   EXPECT_EQ(shown(declined({"pater", "patris", ""}), "nom.sg"), "pater");
-  EXPECT_EQ(analyse_noun({"vates", "vatis", ""}, {}, tables()).question, NounQuestion::gender);
+  EXPECT_EQ(analyse_noun({"vates", "vatis", ""}, {}, nominal_tables()).question, NounQuestion::gender);
 }
 
 TEST(ListedWords, TypedComparativesDeclineAsComparatives) {
@@ -152,9 +122,9 @@ TEST(ListedWords, TypedComparativesDeclineAsComparatives) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.datum1);
-    const NounAnalysis analysis = analyse_noun(c.entry, {}, tables());
+    const NounAnalysis analysis = analyse_noun(c.entry, {}, nominal_tables());
     ASSERT_EQ(analysis.outcome, NounOutcome::declined);
-    const Paradigm paradigm = noun_paradigm(analysis.noun, tables());
+    const Paradigm paradigm = noun_paradigm(analysis.noun, nominal_tables());
     EXPECT_EQ(paradigm.word.kind, WordKind::adjective);
     EXPECT_EQ(shown_all(paradigm,
                         "nom.sg.mf acc.sg.mf gen.sg.mf dat.sg.mf abl.sg.mf nom.pl.mf gen.pl.mf dat.pl.mf "
@@ -162,8 +132,9 @@ TEST(ListedWords, TypedComparativesDeclineAsComparatives) {
               split(c.forms));
   }
   // A fourth-declension noun in -us is not a comparative.
-  EXPECT_EQ(analyse_noun({"manus", "manus", ""}, testing::gender(ChoiceGender::feminine), tables()).noun.rule_index,
-            genitive_rule::us);
+  EXPECT_EQ(
+      analyse_noun({"manus", "manus", ""}, testing::gender(ChoiceGender::feminine), nominal_tables()).noun.rule_index,
+      genitive_rule::us);
 }
 
 TEST(ListedWords, IrregularNounsAndFemininesInAbusShowTheirSecondForms) {
