@@ -470,6 +470,20 @@ std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_po
   return forms;
 }
 
+bool may_have_case_alternatives(const NounState& noun, const NominalTables& tables) {
+  if (noun.datum1 == "alius" || irregular_noun(noun.datum1, tables) != nullptr) {
+    return true;
+  }
+  if (!is_noun_gender(noun.gender)) {
+    return false;
+  }
+  if (noun.gender == NounGender::feminine && noun_lists::listed(noun_lists::FeminineInAbus, noun.datum1)) {
+    return true;
+  }
+  const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1);
+  return row != nullptr && row->both && noun.rule_index == genitive_rule::third_in_is;
+}
+
 Form irregular_locative(const NounState& noun, const NominalTables& tables) {
   const IrregularNoun* irregular = irregular_noun(noun.datum1, tables);
   if (irregular == nullptr || irregular->locative.empty() || irregular->locative == missing_form().stem) {

@@ -5,8 +5,11 @@
 // front ends name identities in their own words.
 #pragma once
 
+#include <array>
+#include <cassert>
 #include <compare>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,11 +95,43 @@ enum class BlockKind : std::uint8_t {
   adverbs,                 // the adverb of each degree: one a row
 };
 
+// The cells of a row, kept in the row itself: a row has a column for each
+// gender or each tense of a mood, three at the most, and a verb has hundreds
+// of rows.
+class RowCells {
+ public:
+  using value_type = std::optional<std::size_t>;
+  static constexpr std::size_t Capacity = 3;
+
+  RowCells() = default;
+  RowCells(std::initializer_list<value_type> cells) {
+    for (const value_type& cell : cells) {
+      push_back(cell);
+    }
+  }
+
+  void push_back(const value_type& cell) {
+    assert(size_ < Capacity && "a row has a column for each gender or tense, three at the most");
+    cells_[size_++] = cell;
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const value_type& operator[](std::size_t column) const { return cells_[column]; }
+  const value_type& front() const { return cells_[0]; }
+  const value_type& back() const { return cells_[size_ - 1]; }
+  const value_type* begin() const { return cells_.data(); }
+  const value_type* end() const { return cells_.data() + size_; }
+
+ private:
+  std::array<value_type, Capacity> cells_{};
+  std::size_t size_ = 0;
+};
+
 // A row of a block: its cells' indices into Paradigm::cells, one a column,
 // nullopt for a column the row has no form in; a blank row parts groups.
 struct ParadigmRow {
   FormId label;  // what the cells of the row share: case and number, or tense, person and number
-  std::vector<std::optional<std::size_t>> cells;
+  RowCells cells;
   bool blank = false;
 };
 
@@ -194,7 +229,9 @@ struct FormFilter {
 };
 
 // Only the cells that have every part asked for; rows, columns and blocks
-// left without forms are dropped.
+// left without forms are dropped. A paradigm handed over is narrowed where
+// it is, without a copy of its forms.
 Paradigm narrowed(const Paradigm& paradigm, const FormFilter& wanted);
+Paradigm narrowed(Paradigm&& paradigm, const FormFilter& wanted);
 
 }  // namespace vorsa
