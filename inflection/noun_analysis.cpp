@@ -355,11 +355,18 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
     return stem_class.endings[static_cast<std::size_t>(index)];
   };
 
-  form(forms, case_slot::stem) = Form{noun.stem, ending(stem_ending::stem_vowel)};
+  // Each form is written over the one in its slot: a verb declines six of
+  // its forms for its paradigm, hundreds of strings.
+  const auto put = [](Form& target, const std::string& stem, const std::string& ending) {
+    target.stem = stem;
+    target.ending = ending;
+  };
+  put(form(forms, case_slot::stem), noun.stem, ending(stem_ending::stem_vowel));
   for (int k = stem_ending::first_case_slot; k <= case_slot::abl_pl; ++k) {
-    form(forms, k) = Form{noun.stem, ending(stem_ending::of_case(k))};
+    put(form(forms, k), noun.stem, ending(stem_ending::of_case(k)));
   }
-  const Form nominative = form(forms, case_slot::nom_sg);
+  // The nominative stays as it is from here on.
+  const Form& nominative = form(forms, case_slot::nom_sg);
   form(forms, case_slot::voc_sg) = nominative;
   if (noun.stem_class == stem_class::second) {
     // Second declension: vicus vice, but ager and vir keep the nominative

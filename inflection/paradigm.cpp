@@ -319,7 +319,9 @@ class Builder {
   template <typename MakeForm, typename MakeAlternatives = NoAlternatives>
   std::optional<std::size_t> cell_made(const FormId& id, const MakeForm& make_form,
                                        const MakeAlternatives& make_alternatives = {}) {
-    return kept(paradigm_.cells.emplace_back(InPlace<MakeForm, MakeAlternatives>{id, make_form, make_alternatives}));
+    const std::size_t index =
+        kept(paradigm_.cells.emplace_back(InPlace<MakeForm, MakeAlternatives>{id, make_form, make_alternatives}));
+    return index != Lacking ? std::optional<std::size_t>(index) : std::nullopt;
   }
   std::optional<std::size_t> cell(const FormId& id, const Form& form, const std::vector<Form>& alternatives = {},
                                   std::string tail = {}) {
@@ -340,12 +342,14 @@ class Builder {
  private:
   Paradigm& paradigm_;
 
+  static constexpr std::size_t Lacking = SIZE_MAX;
+
   // The index of the cell just made, without the blanks of its column; a
-  // form Latin lacks ("-" or nothing) is dropped again.
-  std::optional<std::size_t> kept(ParadigmCell& made) {
+  // form Latin lacks ("-" or nothing) is dropped again: Lacking.
+  std::size_t kept(ParadigmCell& made) {
     if (made.form.ending.empty() && (made.form.stem.empty() || made.form.stem == "-")) {
       paradigm_.cells.pop_back();
-      return std::nullopt;
+      return Lacking;
     }
     trim(made.form);
     for (Form& alternative : made.alternatives) {
@@ -359,14 +363,17 @@ class Builder {
 
 // The gender columns: one for a noun, masculine-feminine and neuter for an
 // adjective of one or two terminations, all three for one of three.
-std::vector<Gender> gender_columns(const NounState& noun) {
+std::span<const Gender> gender_columns(const NounState& noun) {
+  static constexpr std::array<Gender, 2> TwoColumns = {Gender::masculine_feminine, Gender::neuter};
+  static constexpr std::array<Gender, 3> ThreeColumns = {Gender::masculine, Gender::feminine, Gender::neuter};
+  static constexpr std::array<Gender, 1> OneColumn = {Gender::none};
   if (noun.gender == NounGender::two_column_adjective) {
-    return {Gender::masculine_feminine, Gender::neuter};
+    return TwoColumns;
   }
   if (noun.gender == NounGender::three_column_adjective) {
-    return {Gender::masculine, Gender::feminine, Gender::neuter};
+    return ThreeColumns;
   }
-  return {Gender::none};
+  return OneColumn;
 }
 
 // The identity of a case form of `kind`: a gerund has only its case, the
@@ -390,7 +397,10 @@ FormId declined_id(FormKind kind, FormTense tense, const FormId& row, Gender gen
 void add_declension(Builder& builder, ParadigmBlock& block, const NounState& noun, const NominalTables& tables,
                     FormKind kind, FormTense tense, Degree degree = Degree::none) {
   const DeclensionShape shape = declension_shape(noun, tables);
-  const std::vector<Gender> genders = gender_columns(noun);
+  const std::span<const Gender> genders = gender_columns(noun);
+  // The cases, a blank row between the numbers, and a locative after one.
+  block.rows.reserve(static_cast<std::size_t>(shape.last_case - shape.first_case + 1) + 3);
+  block.columns.reserve(genders.size());
   for (const Gender gender : genders) {
     block.columns.push_back(gender_id(gender));
   }
@@ -499,6 +509,7 @@ void add_present_system(Builder& builder, const VerbState& verb, const VerbalTab
     for (const auto& [voice, form_voice] : voices) {
       ParadigmBlock& block = builder.block(BlockKind::present_system, mood.mood, form_voice);
       block.rows.reserve(PersonCount);
+      block.columns.reserve(static_cast<std::size_t>(mood.count));
       for (int k = 0; k < mood.count; ++k) {
         block.columns.push_back(tense_column(ids_of(static_cast<Tense>(mood.first + k))));
       }
@@ -522,6 +533,8 @@ void add_present_system(Builder& builder, const VerbState& verb, const VerbalTab
 void add_perfect_active(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
   for (const MoodGroup& mood : PerfectSystemMoods) {
     ParadigmBlock& block = builder.block(BlockKind::perfect_active, mood.mood, FormVoice::active);
+    block.rows.reserve(PersonCount);
+    block.columns.reserve(static_cast<std::size_t>(mood.count));
     for (int k = 0; k < mood.count; ++k) {
       block.columns.push_back(tense_column(ids_of(static_cast<PerfectTense>(mood.first + k))));
     }
@@ -575,6 +588,7 @@ void add_gender_rows(Builder& builder, ParadigmBlock& block, FormKind kind, cons
 }
 
 void add_gender_columns(ParadigmBlock& block) {
+  block.columns.reserve(ParticipleGenders.size());
   for (const Gender gender : ParticipleGenders) {
     block.columns.push_back(gender_id(gender));
   }
@@ -599,7 +613,7 @@ void add_perfect_on_participle(Builder& builder, const VerbState& verb, const Ve
 void add_periphrastic(Builder& builder, const VerbState& verb, const VerbalTables& tables, Periphrastic kind) {
   const bool active = kind == Periphrastic::active;
   const FormVoice voice = active ? FormVoice::active : FormVoice::passive;
-  const Form participle = periphrastic_participle(verb, tables, kind);
+  const AgreeingParticiple participle = agreeing_participle(periphrastic_participle(verb, tables, kind), tables);
   const PassiveForms passive = passive_forms(verb);
   ParadigmBlock& block =
       builder.block(active ? BlockKind::periphrastic_active : BlockKind::periphrastic_passive, Mood::none, voice);
@@ -651,6 +665,11 @@ std::string form_part(std::string_view suffix) {
   return std::string(suffix.substr(0, end));
 }
 
+// The rows of the list of non-finite forms: five of the present stem, the
+// perfect infinitive and seven of the supine's stem, a blank row between
+// the groups.
+constexpr std::size_t NominalFormRows = 5 + 1 + 7 + 2;
+
 // The list of non-finite forms: the infinitives, then the head form of each
 // declinable one (its declension follows in a block of its own). A
 // deponent's infinitive with the passive ending is its active one, and a
@@ -660,6 +679,7 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
   FormVoice first_voice = FormVoice::active;
   FormVoice second_voice = FormVoice::passive;
   ParadigmBlock& block = builder.block(BlockKind::nominal_forms);
+  block.rows.reserve(NominalFormRows);
   const auto add = [&](const FormId& id, const Form& form, const std::vector<Form>& alternatives = {},
                        std::string tail = {}) {
     // A form Latin lacks keeps its row, without a cell: the list names it.
@@ -990,6 +1010,7 @@ bool add_degrees(Paradigm& paradigm, const NounState& adjective, const NominalTa
   }
   ParadigmBlock& adverbs = builder.block(BlockKind::adverbs);
   constexpr std::array<Degree, 3> AdverbDegrees = {Degree::positive, Degree::comparative, Degree::superlative};
+  adverbs.rows.reserve(AdverbDegrees.size());
   for (std::size_t k = 0; k < AdverbDegrees.size(); ++k) {
     FormId id;
     id.kind = FormKind::adverb;
