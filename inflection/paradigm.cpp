@@ -109,8 +109,18 @@ void append(std::string& key, std::string_view part) {
   key += part;
 }
 
-std::string person_number_key(Person person, Number number) {
-  return std::string(key_of(PersonKeys, person)) + std::string(key_of(NumberKeys, number));
+// Person and number as one part: "1sg".
+void append_person_number(std::string& key, Person person, Number number) {
+  const std::string_view person_key = key_of(PersonKeys, person);
+  const std::string_view number_key = key_of(NumberKeys, number);
+  if (person_key.empty() && number_key.empty()) {
+    return;
+  }
+  if (!key.empty()) {
+    key += '.';
+  }
+  key += person_key;
+  key += number_key;
 }
 
 // Case, number and gender, each where it applies: "gen.sg.f", "nom.pl".
@@ -124,7 +134,7 @@ void append_finite(std::string& key, const FormId& id) {
   append(key, key_of(TenseKeys, id.tense));
   append(key, key_of(MoodKeys, id.mood));
   append(key, key_of(VoiceKeys, id.voice));
-  append(key, person_number_key(id.person, id.number));
+  append_person_number(key, id.person, id.number);
   append(key, key_of(GenderKeys, id.gender));
 }
 
@@ -790,6 +800,12 @@ bool matches(const FormId& id, const FormFilter& wanted) {
 
 std::string key_text(const FormId& id) {
   std::string key;
+  write_key_text(key, id);
+  return key;
+}
+
+void write_key_text(std::string& key, const FormId& id) {
+  key.clear();
   switch (id.kind) {
     case FormKind::declined:
       append(key, key_of(DegreeKeys, id.degree));
@@ -828,7 +844,6 @@ std::string key_text(const FormId& id) {
       append(key, key_of(SupineKeys, id.grammatical_case));
       break;
   }
-  return key;
 }
 
 std::optional<FormId> parse_key(std::string_view key) {

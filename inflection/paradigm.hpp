@@ -67,6 +67,8 @@ struct FormId {
 // an adjective's degrees "comp.gen.sg.mf", "sup.nom.sg.f", "adv.pos",
 // "adv.comp", "adv.sup".
 std::string key_text(const FormId& id);
+// The same written over `key`, keeping its room: a table prints hundreds.
+void write_key_text(std::string& key, const FormId& id);
 // The identity of a key; nullopt for a text no identity has.
 std::optional<FormId> parse_key(std::string_view key);
 

@@ -41,6 +41,15 @@ void append_runs(std::string& out, std::string_view text, const Special& special
   }
 }
 
+bool all_plain(std::string_view text) {
+  for (const char character : text) {
+    if (!plain(character)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void append_utf8(std::string& out, std::string_view cp437_text) {
@@ -74,6 +83,11 @@ std::string json_string(std::string_view cp437_text) {
 }
 
 void append_csv_field(std::string& out, std::string_view cp437_text) {
+  // Almost every field is plain: it is the same in UTF-8 and needs no quotes.
+  if (all_plain(cp437_text)) {
+    out += cp437_text;
+    return;
+  }
   const std::string text = cp437_to_utf8(cp437_text);
   if (text.find_first_of(",\"\r\n") == std::string::npos) {
     out += text;
@@ -87,6 +101,15 @@ void append_csv_field(std::string& out, std::string_view cp437_text) {
     }
   }
   out += '"';
+}
+
+void append_csv_field(std::string& out, std::string_view cp437_first, std::string_view cp437_second) {
+  if (all_plain(cp437_first) && all_plain(cp437_second)) {
+    out += cp437_first;
+    out += cp437_second;
+    return;
+  }
+  append_csv_field(out, std::string(cp437_first).append(cp437_second));
 }
 
 std::string csv_field(std::string_view cp437_text) {

@@ -15,6 +15,8 @@ std::string csv_field(std::string_view cp437_text);
 // that the parts of one string (a stem, its ending) go in one after the other.
 void append_json_text(std::string& out, std::string_view cp437_text);
 void append_csv_field(std::string& out, std::string_view cp437_text);
+// One field of two texts one after the other: a form's stem and ending.
+void append_csv_field(std::string& out, std::string_view cp437_first, std::string_view cp437_second);
 // Plain UTF-8.
 void append_utf8(std::string& out, std::string_view cp437_text);
 
