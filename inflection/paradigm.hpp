@@ -8,8 +8,10 @@
 #include <array>
 #include <cassert>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -99,11 +101,38 @@ enum class BlockKind : std::uint8_t {
 
 // The cells of a row, kept in the row itself: a row has a column for each
 // gender or each tense of a mood, three at the most, and a verb has hundreds
-// of rows.
+// of rows. Read as the indices they are, nullopt for a column without a form.
 class RowCells {
  public:
   using value_type = std::optional<std::size_t>;
   static constexpr std::size_t Capacity = 3;
+
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = RowCells::value_type;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = value_type;
+
+    Iterator() = default;
+    Iterator(const RowCells& cells, std::size_t column) : cells_(&cells), column_(column) {}
+    value_type operator*() const { return (*cells_)[column_]; }
+    Iterator& operator++() {
+      ++column_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++column_;
+      return before;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const RowCells* cells_ = nullptr;
+    std::size_t column_ = 0;
+  };
 
   RowCells() = default;
   RowCells(std::initializer_list<value_type> cells) {
@@ -114,19 +143,23 @@ class RowCells {
 
   void push_back(const value_type& cell) {
     assert(size_ < Capacity && "a row has a column for each gender or tense, three at the most");
-    cells_[size_++] = cell;
+    assert((!cell || *cell < NoCell) && "a paradigm has fewer cells than a row can name");
+    cells_[size_++] = cell ? static_cast<std::uint16_t>(*cell) : NoCell;
   }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const value_type& operator[](std::size_t column) const { return cells_[column]; }
-  const value_type& front() const { return cells_[0]; }
-  const value_type& back() const { return cells_[size_ - 1]; }
-  const value_type* begin() const { return cells_.data(); }
-  const value_type* end() const { return cells_.data() + size_; }
+  value_type operator[](std::size_t column) const {
+    return cells_[column] == NoCell ? std::nullopt : value_type(cells_[column]);
+  }
+  value_type front() const { return (*this)[0]; }
+  value_type back() const { return (*this)[size_ - 1]; }
+  Iterator begin() const { return {*this, 0}; }
+  Iterator end() const { return {*this, size_}; }
 
  private:
-  std::array<value_type, Capacity> cells_{};
-  std::size_t size_ = 0;
+  static constexpr std::uint16_t NoCell = UINT16_MAX;
+  std::array<std::uint16_t, Capacity> cells_{NoCell, NoCell, NoCell};
+  std::uint8_t size_ = 0;
 };
 
 // A row of a block: its cells' indices into Paradigm::cells, one a column,

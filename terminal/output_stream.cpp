@@ -36,7 +36,10 @@ bool DescriptorOutput::drain() {
 }
 
 std::streamsize DescriptorOutput::xsputn(const char* text, std::streamsize count) {
-  if (count < static_cast<std::streamsize>(buffer_.size())) {
+  // A text of a few pages (a table, made in a buffer of its own) is not
+  // copied into this buffer's pages as well.
+  constexpr std::streamsize DirectWriteBytes = 1 << 12;
+  if (count < DirectWriteBytes) {
     return std::streambuf::xsputn(text, count);
   }
   // What the buffer holds goes first, then the text itself, without a copy.

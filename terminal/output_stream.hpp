@@ -29,7 +29,8 @@ class DescriptorOutput : public std::streambuf {
 
  protected:
   int_type overflow(int_type character) override;
-  // A text longer than the buffer (a whole table) goes out in one write.
+  // A text of a few pages (a table's) goes out in one write, after what the
+  // buffer holds.
   std::streamsize xsputn(const char* text, std::streamsize count) override;
   int sync() override;
 

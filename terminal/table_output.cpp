@@ -50,7 +50,7 @@ std::size_t cell_width(const Paradigm& paradigm, const std::optional<std::size_t
 // dropped. Widths are counted in code page 437 characters, one a letter.
 class LineWriter {
  public:
-  LineWriter(std::string& out, const std::vector<std::size_t>& widths, std::size_t texts)
+  LineWriter(PrintedText& out, const std::vector<std::size_t>& widths, std::size_t texts)
       : out_(out), widths_(widths), texts_(texts), kept_(out.size()) {}
 
   // The next text, made of the parts `parts(write)` writes one after the other.
@@ -59,12 +59,12 @@ class LineWriter {
     const std::size_t start = out_.size();
     std::size_t width = 0;
     parts([this, &width](std::string_view part) {
-      append_utf8(out_, part);
+      out_.put(part);
       width += part.size();
     });
     // A blank is one byte in UTF-8 too, and no other character holds one.
     std::size_t last = out_.size();
-    while (last > start && out_[last - 1] == ' ') {
+    while (last > start && out_.at(last - 1) == ' ') {
       --last;
     }
     if (last > start) {
@@ -72,7 +72,7 @@ class LineWriter {
     }
     if (++written_ < texts_) {
       const std::size_t column_width = widths_[written_ - 1];
-      out_.append(column_width + ColumnGap - std::min(column_width, width), ' ');
+      out_.put_blanks(column_width + ColumnGap - std::min(column_width, width));
     }
   }
   void text(std::string_view whole) {
@@ -80,12 +80,13 @@ class LineWriter {
   }
 
   void end() {
-    out_.resize(kept_);
-    out_ += '\n';
+    out_.cut(kept_);
+    out_.put_utf8("\n");
+    out_.boundary();
   }
 
  private:
-  std::string& out_;
+  PrintedText& out_;
   const std::vector<std::size_t>& widths_;
   std::size_t texts_;
   std::size_t kept_;  // the line's end without its blanks
@@ -99,12 +100,12 @@ struct TextScratch {
   std::vector<std::size_t> widths;
 };
 
-void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, const PrintTables& tables, std::string& out,
+void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, const PrintTables& tables, PrintedText& out,
                       TextScratch& scratch) {
   const std::string heading = block_heading(block, paradigm, tables.verbal);
   if (!heading.empty()) {
-    append_utf8(out, heading);
-    out += '\n';
+    out.put(heading);
+    out.put_utf8("\n");
   }
   const std::vector<std::string> labels = column_labels(block, tables.verbal);
   std::size_t columns = labels.size();
@@ -150,22 +151,22 @@ void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, cons
   }
 }
 
-void print_text(const Paradigm& paradigm, const PrintTables& tables, std::string_view meaning, std::string& out) {
+void print_text(const Paradigm& paradigm, const PrintTables& tables, std::string_view meaning, PrintedText& out) {
   const std::vector<std::string> lines = heading_lines(paradigm, tables.nominal, tables.verbal);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!lines[i].empty()) {
-      append_utf8(out, lines[i]);
-      out += '\n';
+      out.put(lines[i]);
+      out.put_utf8("\n");
     }
     if (i == 0 && !meaning.empty()) {
-      out += "Significado: ";
-      append_utf8(out, meaning);
-      out += '\n';
+      out.put_utf8("Significado: ");
+      out.put(meaning);
+      out.put_utf8("\n");
     }
   }
   TextScratch scratch;
   for (const ParadigmBlock& block : paradigm.blocks) {
-    out += '\n';
+    out.put_utf8("\n");
     print_block_text(paradigm, block, tables, out, scratch);
   }
 }
@@ -201,15 +202,15 @@ void for_each_cell(const Paradigm& paradigm, const Visit& visit) {
 }
 
 // A form as JSON: {"form": ..., "stem": ..., "ending": ...}.
-void append_json_form(std::string& out, const Form& form) {
-  out += "{\"form\": \"";
-  append_json_text(out, form.stem);
-  append_json_text(out, form.ending);
-  out += "\", \"stem\": \"";
-  append_json_text(out, form.stem);
-  out += "\", \"ending\": \"";
-  append_json_text(out, form.ending);
-  out += "\"}";
+void put_json_form(PrintedText& out, const Form& form) {
+  out.put_utf8("{\"form\": \"");
+  out.put_json(form.stem);
+  out.put_json(form.ending);
+  out.put_utf8("\", \"stem\": \"");
+  out.put_json(form.stem);
+  out.put_utf8("\", \"ending\": \"");
+  out.put_json(form.ending);
+  out.put_utf8("\"}");
 }
 
 // The description of the word under the names the JSON has always used.
@@ -244,66 +245,68 @@ std::vector<std::pair<std::string, std::string>> analysis_of(const Paradigm& par
           {"gender", genders}};
 }
 
-void print_json(const Paradigm& paradigm, const PrintTables& tables, std::string_view meaning, std::string& out) {
-  out += "{\n  \"schema\": 2,\n  \"entry\": [";
+void print_json(const Paradigm& paradigm, const PrintTables& tables, std::string_view meaning, PrintedText& out) {
+  out.put_utf8("{\n  \"schema\": 2,\n  \"entry\": [");
   for (std::size_t i = 0; i < paradigm.word.entry.size(); ++i) {
-    out += i == 0 ? "" : ", ";
-    out += paradigm.word.entry[i] ? json_string(*paradigm.word.entry[i]) : "null";
+    out.put_utf8(i == 0 ? "" : ", ");
+    out.put_utf8(paradigm.word.entry[i] ? json_string(*paradigm.word.entry[i]) : "null");
   }
-  out += "],\n";
+  out.put_utf8("],\n");
   if (!meaning.empty()) {
-    out += "  \"meaning\": ";
-    out += json_string(meaning);
-    out += ",\n";
+    out.put_utf8("  \"meaning\": ");
+    out.put_utf8(json_string(meaning));
+    out.put_utf8(",\n");
   }
-  out += "  \"analysis\": {";
+  out.put_utf8("  \"analysis\": {");
   const auto analysis = analysis_of(paradigm, tables);
   for (std::size_t i = 0; i < analysis.size(); ++i) {
-    out += i == 0 ? "\n" : ",\n";
-    out += "    ";
-    out += json_string(analysis[i].first);
-    out += ": ";
-    out += json_string(analysis[i].second);
+    out.put_utf8(i == 0 ? "\n" : ",\n");
+    out.put_utf8("    ");
+    out.put_utf8(json_string(analysis[i].first));
+    out.put_utf8(": ");
+    out.put_utf8(json_string(analysis[i].second));
   }
-  out += "\n  },\n  \"forms\": {";
+  out.put_utf8("\n  },\n  \"forms\": {");
   bool first = true;
   std::string key;  // each form's key made in the same buffer
   for_each_cell(paradigm, [&](const ParadigmCell& cell) {
-    out += first ? "\n    \"" : ",\n    \"";
+    out.boundary();
+    out.put_utf8(first ? "\n    \"" : ",\n    \"");
     first = false;
     write_key_text(key, cell.id);
-    append_json_text(out, key);
-    out += "\": ";
-    append_json_form(out, cell.form);
+    out.put_json(key);
+    out.put_utf8("\": ");
+    put_json_form(out, cell.form);
     if (!cell.alternatives.empty()) {
-      out.pop_back();
-      out += ", \"alternatives\": [";
+      out.cut(out.size() - 1);
+      out.put_utf8(", \"alternatives\": [");
       for (std::size_t i = 0; i < cell.alternatives.size(); ++i) {
         if (i != 0) {
-          out += ", ";
+          out.put_utf8(", ");
         }
-        append_json_form(out, cell.alternatives[i]);
+        put_json_form(out, cell.alternatives[i]);
       }
-      out += "]}";
+      out.put_utf8("]}");
     }
   });
-  out += first ? "}\n}\n" : "\n  }\n}\n";
+  out.put_utf8(first ? "}\n}\n" : "\n  }\n}\n");
 }
 
 // One row a form; a form with alternatives has one row for each, under the
 // same key, after its own.
-void print_csv(const Paradigm& paradigm, std::string& out) {
-  out += "clave,forma,tema,terminación\n";
+void print_csv(const Paradigm& paradigm, PrintedText& out) {
+  out.put_utf8("clave,forma,tema,terminación\n");
   std::string key;  // each form's key made in the same buffer
   const auto row = [&out, &key](const Form& form) {
-    append_csv_field(out, key);
-    out += ',';
-    append_csv_field(out, form.stem, form.ending);
-    out += ',';
-    append_csv_field(out, form.stem);
-    out += ',';
-    append_csv_field(out, form.ending);
-    out += '\n';
+    out.put_csv_field(key);
+    out.put_utf8(",");
+    out.put_csv_field(form.stem, form.ending);
+    out.put_utf8(",");
+    out.put_csv_field(form.stem);
+    out.put_utf8(",");
+    out.put_csv_field(form.ending);
+    out.put_utf8("\n");
+    out.boundary();
   };
   for_each_cell(paradigm, [&](const ParadigmCell& cell) {
     write_key_text(key, cell.id);
@@ -314,22 +317,17 @@ void print_csv(const Paradigm& paradigm, std::string& out) {
   });
 }
 
-// Room for the text of most tables, so that it is made without growing.
-constexpr std::size_t TextRoom = 1 << 15;
-
 }  // namespace
 
 void print_paradigm(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
                     std::ostream& out) {
-  // The whole table is made in one buffer and written in one step.
-  std::string text;
-  text.reserve(TextRoom);
+  PrintedText text(out);
   switch (format) {
     case TableFormat::text: print_text(paradigm, tables, meaning, text); break;
     case TableFormat::json: print_json(paradigm, tables, meaning, text); break;
     case TableFormat::csv: print_csv(paradigm, text); break;
   }
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  text.write_out();
 }
 
 }  // namespace vorsa

@@ -1,8 +1,10 @@
 // JSON strings and CSV fields in UTF-8.
 #include "terminal/text_formats.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #include "screen/cp437.hpp"
 
@@ -103,13 +105,96 @@ void append_csv_field(std::string& out, std::string_view cp437_text) {
   out += '"';
 }
 
-void append_csv_field(std::string& out, std::string_view cp437_first, std::string_view cp437_second) {
-  if (all_plain(cp437_first) && all_plain(cp437_second)) {
-    out += cp437_first;
-    out += cp437_second;
+namespace {
+
+// What one code page 437 character takes in UTF-8 at the most: its
+// characters are all in Unicode's first plane.
+constexpr std::size_t MostUtf8Bytes = 3;
+// The bytes gathered before they go out in one write: two pages, which
+// serve the whole of the largest table.
+constexpr std::size_t ChunkBytes = 1 << 13;
+
+// The characters that are the same in code page 437 and UTF-8.
+constexpr bool printable_ascii(char character) {
+  const auto byte = static_cast<unsigned char>(character);
+  return byte >= 0x20 && byte < 0x7F;
+}
+
+template <typename Plain>
+bool all_of_text(std::string_view text, const Plain& plain_character) {
+  for (const char character : text) {
+    if (!plain_character(character)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+PrintedText::PrintedText(std::ostream& stream) : stream_(stream) { bytes_.resize(ChunkBytes + ChunkBytes / 4); }
+
+char* PrintedText::room_for(std::size_t count) {
+  if (size_ + count > bytes_.size()) {
+    bytes_.resize(std::max(2 * bytes_.size(), size_ + count));
+  }
+  return bytes_.data() + size_;
+}
+
+void PrintedText::put_utf8(std::string_view utf8_text) {
+  std::memcpy(room_for(utf8_text.size()), utf8_text.data(), utf8_text.size());
+  size_ += utf8_text.size();
+}
+
+void PrintedText::put(std::string_view cp437_text) {
+  if (all_of_text(cp437_text, printable_ascii)) {
+    put_utf8(cp437_text);
     return;
   }
-  append_csv_field(out, std::string(cp437_first).append(cp437_second));
+  std::string utf8;
+  append_utf8(utf8, cp437_text);
+  put_utf8(utf8);
+}
+
+void PrintedText::put_json(std::string_view cp437_text) {
+  if (all_of_text(cp437_text, [](char character) { return plain(character) || character == ','; })) {
+    put_utf8(cp437_text);
+    return;
+  }
+  std::string escaped;
+  append_json_text(escaped, cp437_text);
+  put_utf8(escaped);
+}
+
+void PrintedText::put_csv_field(std::string_view cp437_first, std::string_view cp437_second) {
+  // Almost every field is plain: the same in UTF-8, and it needs no quotes.
+  const auto csv_plain = [](char character) { return plain(character) || character == '\\'; };
+  if (all_of_text(cp437_first, csv_plain) && all_of_text(cp437_second, csv_plain)) {
+    put_utf8(cp437_first);
+    put_utf8(cp437_second);
+    return;
+  }
+  std::string field;
+  append_csv_field(field, std::string(cp437_first).append(cp437_second));
+  put_utf8(field);
+}
+
+void PrintedText::put_blanks(std::size_t count) {
+  std::memset(room_for(count), ' ', count);
+  size_ += count;
+}
+
+void PrintedText::boundary() {
+  if (size_ >= ChunkBytes) {
+    write_out();
+  }
+}
+
+void PrintedText::write_out() {
+  if (size_ > 0) {
+    stream_.write(bytes_.data(), static_cast<std::streamsize>(size_));
+    size_ = 0;
+  }
 }
 
 std::string csv_field(std::string_view cp437_text) {

@@ -2,10 +2,54 @@
 // a CSV field, from code page 437 text to UTF-8.
 #pragma once
 
+#include <cstddef>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace vorsa {
+
+// The text a table command prints, made in one buffer that goes out to its
+// stream a piece at a time: code page 437 put in as UTF-8, JSON or CSV. A
+// table is thousands of short pieces, each copied in one step after one
+// look at each of its letters; the buffer's few pages serve the whole table.
+class PrintedText {
+ public:
+  explicit PrintedText(std::ostream& stream);
+  PrintedText(const PrintedText&) = delete;
+  PrintedText& operator=(const PrintedText&) = delete;
+
+  // The UTF-8 of a code page 437 text.
+  void put(std::string_view cp437_text);
+  // The same inside a JSON string: '"' and '\\' escaped, control bytes as \u00NN.
+  void put_json(std::string_view cp437_text);
+  // A CSV field of two texts one after the other, quoted where it must be.
+  void put_csv_field(std::string_view cp437_first, std::string_view cp437_second = {});
+  // Text that is UTF-8 already: the program's own punctuation, what
+  // json_string made.
+  void put_utf8(std::string_view utf8_text);
+  void put_blanks(std::size_t count);
+
+  // Where the next byte goes, the bytes since the last piece boundary
+  // counted: what a line's writer measures and cuts.
+  std::size_t size() const { return size_; }
+  char at(std::size_t position) const { return bytes_[position]; }
+  // Drops what follows the first `size` bytes.
+  void cut(std::size_t size) { size_ = size < size_ ? size : size_; }
+  // Between two lines or two forms: a full buffer goes out here, so that
+  // no line is split between two writes.
+  void boundary();
+  // What is left goes out.
+  void write_out();
+
+ private:
+  std::ostream& stream_;
+  std::string bytes_;  // what is to be printed, then room
+  std::size_t size_ = 0;
+
+  // Room for `count` more bytes.
+  char* room_for(std::size_t count);
+};
 
 std::string json_string(std::string_view cp437_text);
 std::string csv_field(std::string_view cp437_text);
@@ -15,8 +59,6 @@ std::string csv_field(std::string_view cp437_text);
 // that the parts of one string (a stem, its ending) go in one after the other.
 void append_json_text(std::string& out, std::string_view cp437_text);
 void append_csv_field(std::string& out, std::string_view cp437_text);
-// One field of two texts one after the other: a form's stem and ending.
-void append_csv_field(std::string& out, std::string_view cp437_first, std::string_view cp437_second);
 // Plain UTF-8.
 void append_utf8(std::string& out, std::string_view cp437_text);
 
