@@ -1044,12 +1044,15 @@ namespace {
 // a narrowed paradigm is printed and drawn without them.
 template <typename Keep>
 void keep_cells(Paradigm& paradigm, const Keep& keep, bool rows_stay = false) {
+  // Each cell asked once, in the order of the cells.
+  std::vector<char> kept(paradigm.cells.size());
+  for (std::size_t i = 0; i < paradigm.cells.size(); ++i) {
+    kept[i] = keep(paradigm.cells[i].id);
+  }
+  const auto kept_cell = [&kept](const std::optional<std::size_t>& index) { return index && kept[*index]; };
   // The cells kept, by their index before, in the order the tables reach them.
   std::vector<std::size_t> reached;
   reached.reserve(paradigm.cells.size());
-  const auto kept_cell = [&](const std::optional<std::size_t>& index) {
-    return index && keep(paradigm.cell(*index).id);
-  };
   std::size_t blocks_kept = 0;
   for (ParadigmBlock& block : paradigm.blocks) {
     std::array<bool, RowCells::Capacity> column_kept{};
@@ -1211,7 +1214,12 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
 Paradigm narrowed(const Paradigm& paradigm, const FormFilter& wanted) { return narrowed(Paradigm(paradigm), wanted); }
 
 Paradigm narrowed(Paradigm&& paradigm, const FormFilter& wanted) {
-  keep_cells(paradigm, [&wanted](const FormId& id) { return matches(id, wanted); });
+  if (wanted == FormFilter{}) {
+    // Every form is asked for: only the rows and columns without one go.
+    keep_cells(paradigm, [](const FormId&) { return true; });
+  } else {
+    keep_cells(paradigm, [&wanted](const FormId& id) { return matches(id, wanted); });
+  }
   return std::move(paradigm);
 }
 

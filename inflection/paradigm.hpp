@@ -261,6 +261,8 @@ struct FormFilter {
   bool nominal = false;  // only the non-finite forms
   FormTense tense = FormTense::none;
   FormVoice voice = FormVoice::none;
+
+  bool operator==(const FormFilter&) const = default;
 };
 
 // Only the cells that have every part asked for; rows, columns and blocks

@@ -114,12 +114,6 @@ constexpr std::size_t MostUtf8Bytes = 3;
 // serve the whole of the largest table.
 constexpr std::size_t ChunkBytes = 1 << 13;
 
-// The characters that are the same in code page 437 and UTF-8.
-constexpr bool printable_ascii(char character) {
-  const auto byte = static_cast<unsigned char>(character);
-  return byte >= 0x20 && byte < 0x7F;
-}
-
 template <typename Plain>
 bool all_of_text(std::string_view text, const Plain& plain_character) {
   for (const char character : text) {
@@ -134,23 +128,9 @@ bool all_of_text(std::string_view text, const Plain& plain_character) {
 
 PrintedText::PrintedText(std::ostream& stream) : stream_(stream) { bytes_.resize(ChunkBytes + ChunkBytes / 4); }
 
-char* PrintedText::room_for(std::size_t count) {
-  if (size_ + count > bytes_.size()) {
-    bytes_.resize(std::max(2 * bytes_.size(), size_ + count));
-  }
-  return bytes_.data() + size_;
-}
+void PrintedText::grow(std::size_t count) { bytes_.resize(std::max(2 * bytes_.size(), size_ + count)); }
 
-void PrintedText::put_utf8(std::string_view utf8_text) {
-  std::memcpy(room_for(utf8_text.size()), utf8_text.data(), utf8_text.size());
-  size_ += utf8_text.size();
-}
-
-void PrintedText::put(std::string_view cp437_text) {
-  if (all_of_text(cp437_text, printable_ascii)) {
-    put_utf8(cp437_text);
-    return;
-  }
+void PrintedText::put_converted(std::string_view cp437_text) {
   std::string utf8;
   append_utf8(utf8, cp437_text);
   put_utf8(utf8);
