@@ -3,6 +3,7 @@
 #include "terminal/table_output.hpp"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -97,8 +98,31 @@ class LineWriter {
 // printed without a string made for each of its cells.
 struct TextScratch {
   std::vector<std::string> row_labels;
+  std::vector<std::optional<FormId>> labelled;  // what each of row_labels names; nullopt for none
+  int label_kind = -1;                          // the LabelKind of row_labels' block; -1 before the first
   std::vector<std::size_t> widths;
 };
+
+// The blocks whose rows row_label names alike, row for row where they
+// share a row's identity: the declensions by case, the simple tenses by
+// person, the compound ones by tense and person. Neighbouring blocks (the
+// two voices of a mood, the two periphrastics, the declensions of the
+// non-finite forms) share their rows' labels.
+int label_kind(BlockKind kind) {
+  switch (kind) {
+    case BlockKind::declension:
+    case BlockKind::verbal_noun_declension:
+    case BlockKind::degree_declension: return 0;
+    case BlockKind::present_system:
+    case BlockKind::perfect_active: return 1;
+    case BlockKind::perfect_on_participle:
+    case BlockKind::periphrastic_active:
+    case BlockKind::periphrastic_passive: return 2;
+    case BlockKind::nominal_forms: return 3;
+    case BlockKind::adverbs: return 4;
+  }
+  return -1;
+}
 
 void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, const PrintTables& tables, PrintedText& out,
                       TextScratch& scratch) {
@@ -119,10 +143,20 @@ void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, cons
     widths[c + 1] = labels[c].size();
   }
   std::vector<std::string>& row_labels = scratch.row_labels;
+  if (scratch.label_kind != label_kind(block.kind)) {
+    scratch.labelled.clear();
+    scratch.label_kind = label_kind(block.kind);
+  }
   row_labels.resize(block.rows.size());
+  scratch.labelled.resize(block.rows.size());
   for (std::size_t r = 0; r < block.rows.size(); ++r) {
     const ParadigmRow& row = block.rows[r];
-    row_labels[r] = row_label(block, row, paradigm, tables.nominal, tables.verbal);
+    // A blank row's label is empty, whatever its identity.
+    const std::optional<FormId> labelled = row.blank ? std::nullopt : std::optional<FormId>(row.label);
+    if (!labelled || scratch.labelled[r] != labelled) {
+      row_labels[r] = row_label(block, row, paradigm, tables.nominal, tables.verbal);
+      scratch.labelled[r] = labelled;
+    }
     widths[0] = std::max(widths[0], row_labels[r].size());
     for (std::size_t c = 0; c < row.cells.size(); ++c) {
       widths[c + 1] = std::max(widths[c + 1], row.blank ? 0 : cell_width(paradigm, row.cells[c]));

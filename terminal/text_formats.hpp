@@ -37,6 +37,9 @@ class PrintedText {
   // Text that is UTF-8 already: the program's own punctuation, what
   // json_string made.
   void put_utf8(std::string_view utf8_text) {
+    if (utf8_text.empty()) {
+      return;  // a form's empty ending, a cell without a tail
+    }
     std::memcpy(room_for(utf8_text.size()), utf8_text.data(), utf8_text.size());
     size_ += utf8_text.size();
   }
