@@ -94,35 +94,37 @@ class LineWriter {
   std::size_t written_ = 0;
 };
 
-// What the printing of one block to the next keeps, so that a table is
-// printed without a string made for each of its cells.
-struct TextScratch {
-  std::vector<std::string> row_labels;
-  std::vector<std::optional<FormId>> labelled;  // what each of row_labels names; nullopt for none
-  int label_kind = -1;                          // the LabelKind of row_labels' block; -1 before the first
-  std::vector<std::size_t> widths;
-};
-
 // The blocks whose rows row_label names alike, row for row where they
 // share a row's identity: the declensions by case, the simple tenses by
 // person, the compound ones by tense and person. Neighbouring blocks (the
 // two voices of a mood, the two periphrastics, the declensions of the
 // non-finite forms) share their rows' labels.
-int label_kind(BlockKind kind) {
+enum class LabelKind { none, by_case, by_person, by_tense_and_person, nominal_form, adverb };
+
+LabelKind label_kind(BlockKind kind) {
   switch (kind) {
     case BlockKind::declension:
     case BlockKind::verbal_noun_declension:
-    case BlockKind::degree_declension: return 0;
+    case BlockKind::degree_declension: return LabelKind::by_case;
     case BlockKind::present_system:
-    case BlockKind::perfect_active: return 1;
+    case BlockKind::perfect_active: return LabelKind::by_person;
     case BlockKind::perfect_on_participle:
     case BlockKind::periphrastic_active:
-    case BlockKind::periphrastic_passive: return 2;
-    case BlockKind::nominal_forms: return 3;
-    case BlockKind::adverbs: return 4;
+    case BlockKind::periphrastic_passive: return LabelKind::by_tense_and_person;
+    case BlockKind::nominal_forms: return LabelKind::nominal_form;
+    case BlockKind::adverbs: return LabelKind::adverb;
   }
-  return -1;
+  return LabelKind::none;
 }
+
+// What the printing of one block to the next keeps, so that a table is
+// printed without a string made for each of its cells.
+struct TextScratch {
+  std::vector<std::string> row_labels;
+  std::vector<std::optional<FormId>> labelled;  // what each of row_labels names; nullopt for none
+  LabelKind label_kind = LabelKind::none;       // how the block of row_labels names its rows
+  std::vector<std::size_t> widths;
+};
 
 void print_block_text(const Paradigm& paradigm, const ParadigmBlock& block, const PrintTables& tables, PrintedText& out,
                       TextScratch& scratch) {

@@ -43,9 +43,10 @@ void append_runs(std::string& out, std::string_view text, const Special& special
   }
 }
 
-bool all_plain(std::string_view text) {
+template <typename Plain>
+bool all_of_text(std::string_view text, const Plain& plain_character) {
   for (const char character : text) {
-    if (!plain(character)) {
+    if (!plain_character(character)) {
       return false;
     }
   }
@@ -86,7 +87,7 @@ std::string json_string(std::string_view cp437_text) {
 
 void append_csv_field(std::string& out, std::string_view cp437_text) {
   // Almost every field is plain: it is the same in UTF-8 and needs no quotes.
-  if (all_plain(cp437_text)) {
+  if (all_of_text(cp437_text, plain)) {
     out += cp437_text;
     return;
   }
@@ -107,22 +108,9 @@ void append_csv_field(std::string& out, std::string_view cp437_text) {
 
 namespace {
 
-// What one code page 437 character takes in UTF-8 at the most: its
-// characters are all in Unicode's first plane.
-constexpr std::size_t MostUtf8Bytes = 3;
 // The bytes gathered before they go out in one write: two pages, which
 // serve the whole of the largest table.
 constexpr std::size_t ChunkBytes = 1 << 13;
-
-template <typename Plain>
-bool all_of_text(std::string_view text, const Plain& plain_character) {
-  for (const char character : text) {
-    if (!plain_character(character)) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 

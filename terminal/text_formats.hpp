@@ -45,8 +45,8 @@ class PrintedText {
   }
   void put_blanks(std::size_t count);
 
-  // Where the next byte goes, the bytes since the last piece boundary
-  // counted: what a line's writer measures and cuts.
+  // The bytes held and not yet written: the positions a line's writer
+  // measures and cuts back to.
   std::size_t size() const { return size_; }
   char at(std::size_t position) const { return bytes_[position]; }
   // Drops what follows the first `size` bytes.
