@@ -355,11 +355,18 @@ void build_forms(NounState& noun, int slot, const NominalTables& tables) {
     return stem_class.endings[static_cast<std::size_t>(index)];
   };
 
-  form(forms, case_slot::stem) = Form{noun.stem, ending(stem_ending::stem_vowel)};
+  // Each form is written over the one in its slot: a verb declines six of
+  // its forms for its paradigm, hundreds of strings.
+  const auto put = [](Form& target, const std::string& stem, const std::string& ending) {
+    target.stem = stem;
+    target.ending = ending;
+  };
+  put(form(forms, case_slot::stem), noun.stem, ending(stem_ending::stem_vowel));
   for (int k = stem_ending::first_case_slot; k <= case_slot::abl_pl; ++k) {
-    form(forms, k) = Form{noun.stem, ending(stem_ending::of_case(k))};
+    put(form(forms, k), noun.stem, ending(stem_ending::of_case(k)));
   }
-  const Form nominative = form(forms, case_slot::nom_sg);
+  // The nominative stays as it is from here on.
+  const Form& nominative = form(forms, case_slot::nom_sg);
   form(forms, case_slot::voc_sg) = nominative;
   if (noun.stem_class == stem_class::second) {
     // Second declension: vicus vice, but ager and vir keep the nominative
@@ -468,6 +475,20 @@ std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_po
     }
   }
   return forms;
+}
+
+bool may_have_case_alternatives(const NounState& noun, const NominalTables& tables) {
+  if (noun.datum1 == "alius" || irregular_noun(noun.datum1, tables) != nullptr) {
+    return true;
+  }
+  if (!is_noun_gender(noun.gender)) {
+    return false;
+  }
+  if (noun.gender == NounGender::feminine && noun_lists::listed(noun_lists::FeminineInAbus, noun.datum1)) {
+    return true;
+  }
+  const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1);
+  return row != nullptr && row->both && noun.rule_index == genitive_rule::third_in_is;
 }
 
 Form irregular_locative(const NounState& noun, const NominalTables& tables) {

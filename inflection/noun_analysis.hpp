@@ -135,6 +135,9 @@ void build_third_declension_three_terminations(NounState& noun, const NominalTab
 // The forms a grammar gives beside a case form of slot 1 to 3 (domus:
 // domo beside domui); empty for almost every cell.
 std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables);
+// False for a word that case_alternatives gives nothing in any cell: what a
+// declension asks once before it asks for each cell.
+bool may_have_case_alternatives(const NounState& noun, const NominalTables& tables);
 
 // The locative of a noun that has one of its own (domi); empty otherwise,
 // where the declension shows the genitive's form for the first two

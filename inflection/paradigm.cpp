@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <functional>
+#include <span>
 #include <utility>
 
 #include "inflection/degrees.hpp"
@@ -107,8 +109,18 @@ void append(std::string& key, std::string_view part) {
   key += part;
 }
 
-std::string person_number_key(Person person, Number number) {
-  return std::string(key_of(PersonKeys, person)) + std::string(key_of(NumberKeys, number));
+// Person and number as one part: "1sg".
+void append_person_number(std::string& key, Person person, Number number) {
+  const std::string_view person_key = key_of(PersonKeys, person);
+  const std::string_view number_key = key_of(NumberKeys, number);
+  if (person_key.empty() && number_key.empty()) {
+    return;
+  }
+  if (!key.empty()) {
+    key += '.';
+  }
+  key += person_key;
+  key += number_key;
 }
 
 // Case, number and gender, each where it applies: "gen.sg.f", "nom.pl".
@@ -122,7 +134,7 @@ void append_finite(std::string& key, const FormId& id) {
   append(key, key_of(TenseKeys, id.tense));
   append(key, key_of(MoodKeys, id.mood));
   append(key, key_of(VoiceKeys, id.voice));
-  append(key, person_number_key(id.person, id.number));
+  append_person_number(key, id.person, id.number);
   append(key, key_of(GenderKeys, id.gender));
 }
 
@@ -264,6 +276,9 @@ FormId gender_id(Gender gender) {
 // A form without the blanks that pad a column: they are not part of the
 // word (a participle ending "us " before nothing).
 void trim(Form& form) {
+  if (!form.ending.empty() && form.ending.back() != ' ') {
+    return;  // almost every form
+  }
   form.ending.erase(form.ending.find_last_not_of(' ') + 1);
   if (form.ending.empty()) {
     form.stem.erase(form.stem.find_last_not_of(' ') + 1);
@@ -279,24 +294,24 @@ constexpr std::size_t verb_cells_reserved(const VerbParts& parts) {
 }
 constexpr std::size_t VerbBlocksReserved = 24;
 
-// A cell's parts, made into the cell where the vector stores it, with no
-// cell moved after it is made.
-struct InPlace {
-  const FormId& id;
-  Form&& form;
-  std::vector<Form>&& alternatives;
-  std::string&& tail;
-
-  operator ParadigmCell() && {
-    ParadigmCell cell{id, std::move(form), std::move(alternatives), {}};
-    if (!tail.empty()) {  // almost every cell has none
-      cell.tail = std::move(tail);
-    }
-    return cell;
-  }
+// The alternatives of a cell that has none.
+struct NoAlternatives {
+  std::vector<Form> operator()() const { return {}; }
 };
 
-// Builds a paradigm block by block; a cell is made only for a form Latin has.
+// A cell made where the vector stores it: its form and its alternatives
+// come from their makers straight into the cell, so that no string of a
+// form is copied or moved after it is built.
+template <typename MakeForm, typename MakeAlternatives>
+struct InPlace {
+  const FormId& id;
+  const MakeForm& make_form;
+  const MakeAlternatives& make_alternatives;
+
+  operator ParadigmCell() const { return ParadigmCell{id, make_form(), make_alternatives(), {}}; }
+};
+
+// Builds a paradigm block by block; a cell is kept only for a form Latin has.
 class Builder {
  public:
   explicit Builder(Paradigm& paradigm) : paradigm_(paradigm) {}
@@ -309,25 +324,23 @@ class Builder {
     return made;
   }
 
-  // The form is filed where it is made, without copies: a verb files
-  // hundreds of them.
-  std::optional<std::size_t> cell(const FormId& id, Form&& form, std::vector<Form>&& alternatives = {},
-                                  std::string&& tail = {}) {
-    // A form Latin lacks is "-" or nothing.
-    if (form.ending.empty() && (form.stem.empty() || form.stem == "-")) {
-      return std::nullopt;
-    }
-    ParadigmCell& made =
-        paradigm_.cells.emplace_back(InPlace{id, std::move(form), std::move(alternatives), std::move(tail)});
-    trim(made.form);
-    for (Form& alternative : made.alternatives) {
-      trim(alternative);
-    }
-    return paradigm_.cells.size() - 1;
+  // The form `make_form()` returns, with the alternatives of
+  // `make_alternatives()`, made in its cell: a verb files hundreds of them.
+  template <typename MakeForm, typename MakeAlternatives = NoAlternatives>
+  std::optional<std::size_t> cell_made(const FormId& id, const MakeForm& make_form,
+                                       const MakeAlternatives& make_alternatives = {}) {
+    const std::size_t index =
+        kept(paradigm_.cells.emplace_back(InPlace<MakeForm, MakeAlternatives>{id, make_form, make_alternatives}));
+    return index != Lacking ? std::optional<std::size_t>(index) : std::nullopt;
   }
   std::optional<std::size_t> cell(const FormId& id, const Form& form, const std::vector<Form>& alternatives = {},
                                   std::string tail = {}) {
-    return cell(id, Form(form), std::vector<Form>(alternatives), std::move(tail));
+    const std::optional<std::size_t> index = cell_made(
+        id, [&form] { return form; }, [&alternatives] { return alternatives; });
+    if (index && !tail.empty()) {  // almost every cell has none
+      paradigm_.cells.back().tail = std::move(tail);
+    }
+    return index;
   }
 
   static void blank_row(ParadigmBlock& block) {
@@ -338,20 +351,39 @@ class Builder {
 
  private:
   Paradigm& paradigm_;
+
+  static constexpr std::size_t Lacking = SIZE_MAX;
+
+  // The index of the cell just made, without the blanks of its column; a
+  // form Latin lacks ("-" or nothing) is dropped again: Lacking.
+  std::size_t kept(ParadigmCell& made) {
+    if (made.form.ending.empty() && (made.form.stem.empty() || made.form.stem == "-")) {
+      paradigm_.cells.pop_back();
+      return Lacking;
+    }
+    trim(made.form);
+    for (Form& alternative : made.alternatives) {
+      trim(alternative);
+    }
+    return paradigm_.cells.size() - 1;
+  }
 };
 
 // ---- Declension ----------------------------------------------------------------
 
 // The gender columns: one for a noun, masculine-feminine and neuter for an
 // adjective of one or two terminations, all three for one of three.
-std::vector<Gender> gender_columns(const NounState& noun) {
+std::span<const Gender> gender_columns(const NounState& noun) {
+  static constexpr std::array<Gender, 2> TwoColumns = {Gender::masculine_feminine, Gender::neuter};
+  static constexpr std::array<Gender, 3> ThreeColumns = {Gender::masculine, Gender::feminine, Gender::neuter};
+  static constexpr std::array<Gender, 1> OneColumn = {Gender::none};
   if (noun.gender == NounGender::two_column_adjective) {
-    return {Gender::masculine_feminine, Gender::neuter};
+    return TwoColumns;
   }
   if (noun.gender == NounGender::three_column_adjective) {
-    return {Gender::masculine, Gender::feminine, Gender::neuter};
+    return ThreeColumns;
   }
-  return {Gender::none};
+  return OneColumn;
 }
 
 // The identity of a case form of `kind`: a gerund has only its case, the
@@ -375,18 +407,25 @@ FormId declined_id(FormKind kind, FormTense tense, const FormId& row, Gender gen
 void add_declension(Builder& builder, ParadigmBlock& block, const NounState& noun, const NominalTables& tables,
                     FormKind kind, FormTense tense, Degree degree = Degree::none) {
   const DeclensionShape shape = declension_shape(noun, tables);
-  const std::vector<Gender> genders = gender_columns(noun);
+  const std::span<const Gender> genders = gender_columns(noun);
+  // The cases, a blank row between the numbers, and a locative after one.
+  block.rows.reserve(static_cast<std::size_t>(shape.last_case - shape.first_case + 1) + 3);
+  block.columns.reserve(genders.size());
   for (const Gender gender : genders) {
     block.columns.push_back(gender_id(gender));
   }
+  const bool alternatives = may_have_case_alternatives(noun, tables);
   for (int row = shape.first_case; row <= shape.last_case; ++row) {
     ParadigmRow table_row{case_id(row), {}, false};
-    table_row.cells.reserve(genders.size());
     bool any = false;
     for (std::size_t column = 0; column < genders.size(); ++column) {
       const Form& form = noun.forms[column + 1][static_cast<std::size_t>(row)];
-      const auto index = builder.cell(declined_id(kind, tense, table_row.label, genders[column], degree), form,
-                                      case_alternatives(noun, static_cast<int>(column) + 1, row, tables));
+      const auto index = builder.cell_made(
+          declined_id(kind, tense, table_row.label, genders[column], degree), [&form] { return form; },
+          [&] {
+            return alternatives ? case_alternatives(noun, static_cast<int>(column) + 1, row, tables)
+                                : std::vector<Form>{};
+          });
       any = any || index.has_value();
       table_row.cells.push_back(index);
     }
@@ -468,29 +507,32 @@ FormId tense_column(const TenseAndMood& tense) {
 }
 
 void add_present_system(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
-  const std::vector<std::pair<Voice, FormVoice>> voices =
-      verb.voice == PresentVoice::active
-          ? std::vector<std::pair<Voice, FormVoice>>{{Voice::active, FormVoice::active},
-                                                     {Voice::passive, FormVoice::passive}}
-          : std::vector<std::pair<Voice, FormVoice>>{{Voice::passive, FormVoice::deponent}};
+  constexpr std::array<std::pair<Voice, FormVoice>, 2> BothVoices = {
+      {{Voice::active, FormVoice::active}, {Voice::passive, FormVoice::passive}}};
+  constexpr std::array<std::pair<Voice, FormVoice>, 1> DeponentVoice = {{{Voice::passive, FormVoice::deponent}}};
+  const std::span<const std::pair<Voice, FormVoice>> voices =
+      verb.voice == PresentVoice::active ? std::span<const std::pair<Voice, FormVoice>>(BothVoices)
+                                         : std::span<const std::pair<Voice, FormVoice>>(DeponentVoice);
   const bool alternatives = has_alternative_forms(verb);
   const PresentFacts facts = present_facts(verb);
   for (const MoodGroup& mood : PresentSystemMoods) {
     for (const auto& [voice, form_voice] : voices) {
       ParadigmBlock& block = builder.block(BlockKind::present_system, mood.mood, form_voice);
       block.rows.reserve(PersonCount);
+      block.columns.reserve(static_cast<std::size_t>(mood.count));
       for (int k = 0; k < mood.count; ++k) {
         block.columns.push_back(tense_column(ids_of(static_cast<Tense>(mood.first + k))));
       }
       for (int person = 1; person <= PersonCount; ++person) {
         ParadigmRow row{person_id(person), {}, false};
-        row.cells.reserve(static_cast<std::size_t>(mood.count));
         for (int k = 0; k < mood.count; ++k) {
           const auto tense = static_cast<Tense>(mood.first + k);
-          row.cells.push_back(builder.cell(
+          row.cells.push_back(builder.cell_made(
               finite_id(FormKind::finite, ids_of(tense), form_voice, person),
-              present_system_form(verb, facts, tables, tense, voice, person),
-              alternatives ? present_system_alternatives(verb, tense, voice, person) : std::vector<Form>{}));
+              [&] { return present_system_form(verb, facts, tables, tense, voice, person); },
+              [&] {
+                return alternatives ? present_system_alternatives(verb, tense, voice, person) : std::vector<Form>{};
+              }));
         }
         block.rows.push_back(std::move(row));
       }
@@ -501,16 +543,17 @@ void add_present_system(Builder& builder, const VerbState& verb, const VerbalTab
 void add_perfect_active(Builder& builder, const VerbState& verb, const VerbalTables& tables) {
   for (const MoodGroup& mood : PerfectSystemMoods) {
     ParadigmBlock& block = builder.block(BlockKind::perfect_active, mood.mood, FormVoice::active);
+    block.rows.reserve(PersonCount);
+    block.columns.reserve(static_cast<std::size_t>(mood.count));
     for (int k = 0; k < mood.count; ++k) {
       block.columns.push_back(tense_column(ids_of(static_cast<PerfectTense>(mood.first + k))));
     }
     for (int person = 1; person <= PersonCount; ++person) {
       ParadigmRow row{person_id(person), {}, false};
-      row.cells.reserve(static_cast<std::size_t>(mood.count));
       for (int k = 0; k < mood.count; ++k) {
         const auto tense = static_cast<PerfectTense>(mood.first + k);
-        row.cells.push_back(builder.cell(finite_id(FormKind::finite, ids_of(tense), FormVoice::active, person),
-                                         perfect_active_form(verb, tables, tense, person)));
+        row.cells.push_back(builder.cell_made(finite_id(FormKind::finite, ids_of(tense), FormVoice::active, person),
+                                              [&] { return perfect_active_form(verb, tables, tense, person); }));
       }
       block.rows.push_back(std::move(row));
     }
@@ -545,17 +588,17 @@ void add_gender_rows(Builder& builder, ParadigmBlock& block, FormKind kind, cons
   Builder::blank_row(block);
   for (int person = 1; person <= PersonCount; ++person) {
     ParadigmRow row{finite_id(FormKind::finite, tense, FormVoice::none, person), {}, false};
-    row.cells.reserve(ParticipleGenders.size());
     for (int gender = 1; gender <= 3; ++gender) {
-      row.cells.push_back(builder.cell(
+      row.cells.push_back(builder.cell_made(
           finite_id(kind, tense, voice, person, ParticipleGenders.at(static_cast<std::size_t>(gender - 1))),
-          form_of(gender, person)));
+          [&] { return form_of(gender, person); }));
     }
     block.rows.push_back(std::move(row));
   }
 }
 
 void add_gender_columns(ParadigmBlock& block) {
+  block.columns.reserve(ParticipleGenders.size());
   for (const Gender gender : ParticipleGenders) {
     block.columns.push_back(gender_id(gender));
   }
@@ -580,7 +623,7 @@ void add_perfect_on_participle(Builder& builder, const VerbState& verb, const Ve
 void add_periphrastic(Builder& builder, const VerbState& verb, const VerbalTables& tables, Periphrastic kind) {
   const bool active = kind == Periphrastic::active;
   const FormVoice voice = active ? FormVoice::active : FormVoice::passive;
-  const Form participle = periphrastic_participle(verb, tables, kind);
+  const AgreeingParticiple participle = agreeing_participle(periphrastic_participle(verb, tables, kind), tables);
   const PassiveForms passive = passive_forms(verb);
   ParadigmBlock& block =
       builder.block(active ? BlockKind::periphrastic_active : BlockKind::periphrastic_passive, Mood::none, voice);
@@ -632,6 +675,11 @@ std::string form_part(std::string_view suffix) {
   return std::string(suffix.substr(0, end));
 }
 
+// The rows of the list of non-finite forms: five of the present stem, the
+// perfect infinitive and seven of the supine's stem, a blank row between
+// the groups.
+constexpr std::size_t NominalFormRows = 5 + 1 + 7 + 2;
+
 // The list of non-finite forms: the infinitives, then the head form of each
 // declinable one (its declension follows in a block of its own). A
 // deponent's infinitive with the passive ending is its active one, and a
@@ -641,6 +689,7 @@ void add_nominal_forms(Builder& builder, const VerbState& verb, const VerbalTabl
   FormVoice first_voice = FormVoice::active;
   FormVoice second_voice = FormVoice::passive;
   ParadigmBlock& block = builder.block(BlockKind::nominal_forms);
+  block.rows.reserve(NominalFormRows);
   const auto add = [&](const FormId& id, const Form& form, const std::vector<Form>& alternatives = {},
                        std::string tail = {}) {
     // A form Latin lacks keeps its row, without a cell: the list names it.
@@ -751,6 +800,12 @@ bool matches(const FormId& id, const FormFilter& wanted) {
 
 std::string key_text(const FormId& id) {
   std::string key;
+  write_key_text(key, id);
+  return key;
+}
+
+void write_key_text(std::string& key, const FormId& id) {
+  key.clear();
   switch (id.kind) {
     case FormKind::declined:
       append(key, key_of(DegreeKeys, id.degree));
@@ -789,7 +844,6 @@ std::string key_text(const FormId& id) {
       append(key, key_of(SupineKeys, id.grammatical_case));
       break;
   }
-  return key;
 }
 
 std::optional<FormId> parse_key(std::string_view key) {
@@ -929,11 +983,18 @@ Paradigm pronoun_paradigm(const PronounTable& table) {
         const PronounCell& cell = table.forms.at(number).at(grammatical_case).at(column);
         FormId id = row.label;
         id.gender = one_column ? Gender::none : genders.at(column);
-        std::vector<Form> alternatives;
-        if (!cell.alternative.empty()) {
-          alternatives.push_back({std::string(cell.alternative), ""});
-        }
-        const auto index = builder.cell(id, {std::string(cell.form), ""}, std::move(alternatives));
+        const auto index = builder.cell_made(
+            id,
+            [&cell] {
+              return Form{std::string(cell.form), ""};
+            },
+            [&cell] {
+              std::vector<Form> alternatives;
+              if (!cell.alternative.empty()) {
+                alternatives.push_back({std::string(cell.alternative), ""});
+              }
+              return alternatives;
+            });
         any = any || index.has_value();
         row.cells.push_back(index);
       }
@@ -964,6 +1025,7 @@ bool add_degrees(Paradigm& paradigm, const NounState& adjective, const NominalTa
   }
   ParadigmBlock& adverbs = builder.block(BlockKind::adverbs);
   constexpr std::array<Degree, 3> AdverbDegrees = {Degree::positive, Degree::comparative, Degree::superlative};
+  adverbs.rows.reserve(AdverbDegrees.size());
   for (std::size_t k = 0; k < AdverbDegrees.size(); ++k) {
     FormId id;
     id.kind = FormKind::adverb;
@@ -975,35 +1037,44 @@ bool add_degrees(Paradigm& paradigm, const NounState& adjective, const NominalTa
 
 namespace {
 
-// Only the cells whose identity `keep` takes; columns and blocks left
-// without forms are dropped, and rows too unless `rows_stay` (an impersonal
-// verb's tables keep their persons, drawn empty but the third singular).
+// Only the cells whose identity `keep` takes, narrowed where they are:
+// columns and blocks left without forms are dropped, and rows too unless
+// `rows_stay` (an impersonal verb's tables keep their persons, drawn empty
+// but the third singular). The tails of the list of non-finite forms go:
+// a narrowed paradigm is printed and drawn without them.
 template <typename Keep>
-Paradigm kept_cells(const Paradigm& paradigm, Keep keep, bool rows_stay = false) {
-  Paradigm kept_paradigm;
-  kept_paradigm.word = paradigm.word;
-  Builder builder(kept_paradigm);
-  for (const ParadigmBlock& block : paradigm.blocks) {
-    std::vector<bool> column_kept(block.columns.size() + 1, false);
+void keep_cells(Paradigm& paradigm, const Keep& keep, bool rows_stay = false) {
+  // Each cell asked once, in the order of the cells.
+  std::vector<char> kept(paradigm.cells.size());
+  for (std::size_t i = 0; i < paradigm.cells.size(); ++i) {
+    kept[i] = keep(paradigm.cells[i].id);
+  }
+  const auto kept_cell = [&kept](const std::optional<std::size_t>& index) { return index && kept[*index]; };
+  // The cells kept, by their index before, in the order the tables reach them.
+  std::vector<std::size_t> reached;
+  reached.reserve(paradigm.cells.size());
+  std::size_t blocks_kept = 0;
+  for (ParadigmBlock& block : paradigm.blocks) {
+    std::array<bool, RowCells::Capacity> column_kept{};
     for (const ParadigmRow& row : block.rows) {
       for (std::size_t c = 0; c < row.cells.size(); ++c) {
-        if (row.cells[c] && keep(paradigm.cell(*row.cells[c]).id)) {
-          column_kept.resize(std::max(column_kept.size(), c + 1), false);
-          column_kept[c] = true;
-        }
+        column_kept[c] = column_kept[c] || kept_cell(row.cells[c]);
       }
     }
-    ParadigmBlock kept{block.kind, block.mood, block.voice,  block.verbal_noun, block.verbal_noun_entry,
-                       {},         {},         block.degree, block.degree_entry};
+    std::size_t columns_kept = 0;
     for (std::size_t c = 0; c < block.columns.size(); ++c) {
       if (column_kept[c]) {
-        kept.columns.push_back(block.columns[c]);
+        block.columns[columns_kept++] = block.columns[c];
       }
     }
+    block.columns.resize(columns_kept);
     bool block_has_forms = false;
+    std::size_t rows_kept = 0;
     for (const ParadigmRow& row : block.rows) {
       if (row.blank) {
-        Builder::blank_row(kept);
+        if (rows_kept > 0 && !block.rows[rows_kept - 1].blank) {
+          block.rows[rows_kept++] = row;
+        }
         continue;
       }
       ParadigmRow kept_row{row.label, {}, false};
@@ -1013,26 +1084,51 @@ Paradigm kept_cells(const Paradigm& paradigm, Keep keep, bool rows_stay = false)
           continue;
         }
         std::optional<std::size_t> index;
-        if (row.cells[c] && keep(paradigm.cell(*row.cells[c]).id)) {
-          const ParadigmCell& cell = paradigm.cell(*row.cells[c]);
-          index = builder.cell(cell.id, cell.form, cell.alternatives);
+        if (kept_cell(row.cells[c])) {
+          index = reached.size();
+          reached.push_back(*row.cells[c]);
           any = true;
         }
         kept_row.cells.push_back(index);
       }
       block_has_forms = block_has_forms || any;
       if (any || rows_stay) {
-        kept.rows.push_back(std::move(kept_row));
+        block.rows[rows_kept++] = kept_row;
       }
     }
-    while (!kept.rows.empty() && kept.rows.back().blank) {
-      kept.rows.pop_back();
+    block.rows.erase(block.rows.begin() + static_cast<std::ptrdiff_t>(rows_kept), block.rows.end());
+    while (!block.rows.empty() && block.rows.back().blank) {
+      block.rows.pop_back();
     }
     if (block_has_forms) {
-      kept_paradigm.blocks.push_back(std::move(kept));
+      if (&paradigm.blocks[blocks_kept] != &block) {
+        paradigm.blocks[blocks_kept] = std::move(block);
+      }
+      ++blocks_kept;
     }
   }
-  return kept_paradigm;
+  paradigm.blocks.erase(paradigm.blocks.begin() + static_cast<std::ptrdiff_t>(blocks_kept), paradigm.blocks.end());
+
+  // The cells are made in the order the tables reach them: those kept move
+  // down in place, each to its new index.
+  if (std::adjacent_find(reached.begin(), reached.end(), std::greater_equal<>()) == reached.end()) {
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+      if (reached[i] != i) {
+        paradigm.cells[i] = std::move(paradigm.cells[reached[i]]);
+      }
+    }
+    paradigm.cells.erase(paradigm.cells.begin() + static_cast<std::ptrdiff_t>(reached.size()), paradigm.cells.end());
+  } else {
+    std::vector<ParadigmCell> cells;
+    cells.reserve(reached.size());
+    for (const std::size_t index : reached) {
+      cells.push_back(std::move(paradigm.cells[index]));
+    }
+    paradigm.cells = std::move(cells);
+  }
+  for (ParadigmCell& cell : paradigm.cells) {
+    cell.tail.clear();
+  }
 }
 
 // What an impersonal verb has: the third person singular of the active in
@@ -1103,7 +1199,8 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
     add_verbal_noun_declensions(builder, verb, verbal_tables, nominal_tables);
   }
   if (verb.impersonal) {
-    return kept_cells(paradigm, impersonal_form, true);
+    keep_cells(paradigm, impersonal_form, true);
+    return paradigm;
   }
   // A block whose every form Latin lacks (sum's passive periphrastic) is no table.
   std::erase_if(paradigm.blocks, [](const ParadigmBlock& block) {
@@ -1114,8 +1211,16 @@ Paradigm verb_paradigm(const VerbState& verb, const VerbalTables& verbal_tables,
   return paradigm;
 }
 
-Paradigm narrowed(const Paradigm& paradigm, const FormFilter& wanted) {
-  return kept_cells(paradigm, [&wanted](const FormId& id) { return matches(id, wanted); });
+Paradigm narrowed(const Paradigm& paradigm, const FormFilter& wanted) { return narrowed(Paradigm(paradigm), wanted); }
+
+Paradigm narrowed(Paradigm&& paradigm, const FormFilter& wanted) {
+  if (wanted == FormFilter{}) {
+    // Every form is asked for: only the rows and columns without one go.
+    keep_cells(paradigm, [](const FormId&) { return true; });
+  } else {
+    keep_cells(paradigm, [&wanted](const FormId& id) { return matches(id, wanted); });
+  }
+  return std::move(paradigm);
 }
 
 }  // namespace vorsa

@@ -5,8 +5,13 @@
 // front ends name identities in their own words.
 #pragma once
 
+#include <array>
+#include <cassert>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,6 +69,8 @@ struct FormId {
 // an adjective's degrees "comp.gen.sg.mf", "sup.nom.sg.f", "adv.pos",
 // "adv.comp", "adv.sup".
 std::string key_text(const FormId& id);
+// The same written over `key`, keeping its room: a table prints hundreds.
+void write_key_text(std::string& key, const FormId& id);
 // The identity of a key; nullopt for a text no identity has.
 std::optional<FormId> parse_key(std::string_view key);
 
@@ -92,11 +99,74 @@ enum class BlockKind : std::uint8_t {
   adverbs,                 // the adverb of each degree: one a row
 };
 
+// The cells of a row, kept in the row itself: a row has a column for each
+// gender or each tense of a mood, three at the most, and a verb has hundreds
+// of rows. Read as the indices they are, nullopt for a column without a form.
+class RowCells {
+ public:
+  using value_type = std::optional<std::size_t>;
+  static constexpr std::size_t Capacity = 3;
+
+  class Iterator {
+   public:
+    using iterator_category = std::input_iterator_tag;
+    using value_type = RowCells::value_type;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = value_type;
+
+    Iterator() = default;
+    Iterator(const RowCells& cells, std::size_t column) : cells_(&cells), column_(column) {}
+    value_type operator*() const { return (*cells_)[column_]; }
+    Iterator& operator++() {
+      ++column_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++column_;
+      return before;
+    }
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const RowCells* cells_ = nullptr;
+    std::size_t column_ = 0;
+  };
+
+  RowCells() = default;
+  RowCells(std::initializer_list<value_type> cells) {
+    for (const value_type& cell : cells) {
+      push_back(cell);
+    }
+  }
+
+  void push_back(const value_type& cell) {
+    assert(size_ < Capacity && "a row has a column for each gender or tense, three at the most");
+    assert((!cell || *cell < NoCell) && "a paradigm has fewer cells than a row can name");
+    cells_[size_++] = cell ? static_cast<std::uint16_t>(*cell) : NoCell;
+  }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  value_type operator[](std::size_t column) const {
+    return cells_[column] == NoCell ? std::nullopt : value_type(cells_[column]);
+  }
+  value_type front() const { return (*this)[0]; }
+  value_type back() const { return (*this)[size_ - 1]; }
+  Iterator begin() const { return {*this, 0}; }
+  Iterator end() const { return {*this, size_}; }
+
+ private:
+  static constexpr std::uint16_t NoCell = UINT16_MAX;
+  std::array<std::uint16_t, Capacity> cells_{NoCell, NoCell, NoCell};
+  std::uint8_t size_ = 0;
+};
+
 // A row of a block: its cells' indices into Paradigm::cells, one a column,
 // nullopt for a column the row has no form in; a blank row parts groups.
 struct ParadigmRow {
   FormId label;  // what the cells of the row share: case and number, or tense, person and number
-  std::vector<std::optional<std::size_t>> cells;
+  RowCells cells;
   bool blank = false;
 };
 
@@ -191,10 +261,14 @@ struct FormFilter {
   bool nominal = false;  // only the non-finite forms
   FormTense tense = FormTense::none;
   FormVoice voice = FormVoice::none;
+
+  bool operator==(const FormFilter&) const = default;
 };
 
 // Only the cells that have every part asked for; rows, columns and blocks
-// left without forms are dropped.
+// left without forms are dropped. A paradigm handed over is narrowed where
+// it is, without a copy of its forms.
 Paradigm narrowed(const Paradigm& paradigm, const FormFilter& wanted);
+Paradigm narrowed(Paradigm&& paradigm, const FormFilter& wanted);
 
 }  // namespace vorsa

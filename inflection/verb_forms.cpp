@@ -19,25 +19,12 @@ namespace {
 // perfect with the present (amatus sum), pluperfect with the imperfect ...
 Tense sum_tense_of(PerfectTense tense) { return static_cast<Tense>(static_cast<int>(tense)); }
 
-// The texts one after the other, made in one step: a table of compound
-// forms joins hundreds of them, almost all short enough for no allocation.
-std::string joined(std::string_view first, std::string_view second, std::string_view third = {},
-                   std::string_view fourth = {}) {
-  constexpr std::size_t Room = 64;
-  const std::size_t size = first.size() + second.size() + third.size() + fourth.size();
-  if (size > Room) {
-    return std::string(first).append(second).append(third).append(fourth);
-  }
-  std::array<char, Room> text;
-  char* end = std::copy(first.begin(), first.end(), text.data());
-  end = std::copy(second.begin(), second.end(), end);
-  end = std::copy(third.begin(), third.end(), end);
-  end = std::copy(fourth.begin(), fourth.end(), end);
-  return std::string(text.data(), end);
-}
-
+// A form of the perfect system on the participle, its ending made where the
+// form is returned: a table makes hundreds.
 Form on_participle(std::string_view stem, const std::string& participle_ending, const std::string& auxiliary) {
-  return {std::string(stem), joined(participle_ending, auxiliary)};
+  Form form{std::string(stem), participle_ending};
+  form.ending += auxiliary;
+  return form;
 }
 
 constexpr int Neuter = 3;
@@ -249,37 +236,56 @@ bool has_periphrastic(const Form& participle, PassiveForms passive, Periphrastic
   return !missing && (kind == Periphrastic::active || has_passive(passive, gender, person));
 }
 
+// The entry of AgreeingParticiple::endings for a gender 1 to 3 and a person 1 to 6.
+std::size_t agreement_index(int gender, int person) {
+  return static_cast<std::size_t>(person <= 3 ? gender : gender + 3) - 1;
+}
+
 }  // namespace
+
+AgreeingParticiple agreeing_participle(const Form& participle, const VerbalTables& tables) {
+  AgreeingParticiple agreeing{participle, {}, {}};
+  for (int gender = 1; gender <= 3; ++gender) {
+    for (const int person : {1, 4}) {
+      const std::size_t index = agreement_index(gender, person);
+      agreeing.endings[index] = participle.ending + participle_ending(tables, gender, person);
+      agreeing.endings_on_fu[index] = agreeing.endings[index] + "fu";
+    }
+  }
+  return agreeing;
+}
 
 Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, Tense tense, int gender,
                        int person) {
-  return periphrastic_form(periphrastic_participle(verb, tables, kind), passive_forms(verb), tables, kind, tense,
-                           gender, person);
+  return periphrastic_form(agreeing_participle(periphrastic_participle(verb, tables, kind), tables),
+                           passive_forms(verb), tables, kind, tense, gender, person);
 }
 
-Form periphrastic_form(const Form& participle, PassiveForms passive, const VerbalTables& tables, Periphrastic kind,
-                       Tense tense, int gender, int person) {
-  if (!has_periphrastic(participle, passive, kind, gender, person)) {
+Form periphrastic_form(const AgreeingParticiple& participle, PassiveForms passive, const VerbalTables& tables,
+                       Periphrastic kind, Tense tense, int gender, int person) {
+  if (!has_periphrastic(participle.participle, passive, kind, gender, person)) {
     return missing_form();
   }
-  return {participle.stem, joined(participle.ending, participle_ending(tables, gender, person),
-                                  row_of(tables.sum_forms, sum_form_row(tense, person)))};
+  Form form{participle.participle.stem, participle.endings[agreement_index(gender, person)]};
+  form.ending += row_of(tables.sum_forms, sum_form_row(tense, person));
+  return form;
 }
 
 Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
                                int gender, int person) {
-  return periphrastic_perfect_form(periphrastic_participle(verb, tables, kind), passive_forms(verb), tables, kind,
-                                   tense, gender, person);
+  return periphrastic_perfect_form(agreeing_participle(periphrastic_participle(verb, tables, kind), tables),
+                                   passive_forms(verb), tables, kind, tense, gender, person);
 }
 
-Form periphrastic_perfect_form(const Form& participle, PassiveForms passive, const VerbalTables& tables,
+Form periphrastic_perfect_form(const AgreeingParticiple& participle, PassiveForms passive, const VerbalTables& tables,
                                Periphrastic kind, PerfectTense tense, int gender, int person) {
-  if (!has_periphrastic(participle, passive, kind, gender, person)) {
+  if (!has_periphrastic(participle.participle, passive, kind, gender, person)) {
     return missing_form();
   }
   // The perfect system of sum on "fu": fui, fueram, fuero ...
-  return {participle.stem, joined(participle.ending, participle_ending(tables, gender, person), "fu",
-                                  row_of(tables.perfect_endings, perfect_ending_row(tense, person)))};
+  Form form{participle.participle.stem, participle.endings_on_fu[agreement_index(gender, person)]};
+  form.ending += row_of(tables.perfect_endings, perfect_ending_row(tense, person));
+  return form;
 }
 
 NominalForms nominal_forms(const VerbState& verb, const VerbalTables& tables) {

@@ -85,11 +85,22 @@ Form periphrastic_form(const VerbState& verb, const VerbalTables& tables, Periph
                        int person);
 Form periphrastic_perfect_form(const VerbState& verb, const VerbalTables& tables, Periphrastic kind, PerfectTense tense,
                                int gender, int person);
-// The same on the participle periphrastic_participle gave and the verb's
-// passive_forms, for a table of them all, which looks them up once.
-Form periphrastic_form(const Form& participle, PassiveForms passive, const VerbalTables& tables, Periphrastic kind,
-                       Tense tense, int gender, int person);
-Form periphrastic_perfect_form(const Form& participle, PassiveForms passive, const VerbalTables& tables,
+// A periphrastic's participle with its ending of each gender and number
+// after it ("andus ", "andae "), and with "fu" after that for the perfect
+// system of sum ("andus fu"): what every periphrastic of one participle
+// starts with, made once for a table of them all.
+struct AgreeingParticiple {
+  Form participle;                           // as periphrastic_participle gives it
+  std::array<std::string, 6> endings;        // by gender 1 to 3 in the singular, then in the plural
+  std::array<std::string, 6> endings_on_fu;  // the same with "fu"
+};
+AgreeingParticiple agreeing_participle(const Form& participle, const VerbalTables& tables);
+
+// The same on that participle and the verb's passive_forms, for a table of
+// them all, which looks them up once.
+Form periphrastic_form(const AgreeingParticiple& participle, PassiveForms passive, const VerbalTables& tables,
+                       Periphrastic kind, Tense tense, int gender, int person);
+Form periphrastic_perfect_form(const AgreeingParticiple& participle, PassiveForms passive, const VerbalTables& tables,
                                Periphrastic kind, PerfectTense tense, int gender, int person);
 
 // The nominal forms as the nominal-forms screen lists them.

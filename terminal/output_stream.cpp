@@ -11,10 +11,11 @@
 
 namespace vorsa {
 
-bool DescriptorOutput::drain() {
-  const char* next = pbase();
-  while (error_ == 0 && next < pptr()) {
-    const ssize_t written = ::write(descriptor_, next, static_cast<std::size_t>(pptr() - next));
+bool DescriptorOutput::write_all(const char* text, std::size_t count) {
+  const char* next = text;
+  const char* end = text + count;
+  while (error_ == 0 && next < end) {
+    const ssize_t written = ::write(descriptor_, next, static_cast<std::size_t>(end - next));
     if (written < 0 && errno == EINTR) {
       continue;
     }
@@ -24,9 +25,28 @@ bool DescriptorOutput::drain() {
     }
     next += written;
   }
+  return error_ == 0;
+}
+
+bool DescriptorOutput::drain() {
+  write_all(pbase(), static_cast<std::size_t>(pptr() - pbase()));
   // What cannot be written is dropped: the stream has failed for good.
   setp(buffer_.data(), buffer_.data() + buffer_.size());
   return error_ == 0;
+}
+
+std::streamsize DescriptorOutput::xsputn(const char* text, std::streamsize count) {
+  // A text of a few pages (a table, made in a buffer of its own) is not
+  // copied into this buffer's pages as well.
+  constexpr std::streamsize DirectWriteBytes = 1 << 12;
+  if (count < DirectWriteBytes) {
+    return std::streambuf::xsputn(text, count);
+  }
+  // What the buffer holds goes first, then the text itself, without a copy.
+  if (!drain() || !write_all(text, static_cast<std::size_t>(count))) {
+    return 0;
+  }
+  return count;
 }
 
 DescriptorOutput::int_type DescriptorOutput::overflow(int_type character) {

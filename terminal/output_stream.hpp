@@ -29,6 +29,9 @@ class DescriptorOutput : public std::streambuf {
 
  protected:
   int_type overflow(int_type character) override;
+  // A text of a few pages (a table's) goes out in one write, after what the
+  // buffer holds.
+  std::streamsize xsputn(const char* text, std::streamsize count) override;
   int sync() override;
 
  private:
@@ -38,6 +41,8 @@ class DescriptorOutput : public std::streambuf {
 
   // Writes out what the buffer holds; false once a write has failed.
   bool drain();
+  // Writes `count` bytes from `text`; false once a write has failed.
+  bool write_all(const char* text, std::size_t count);
 };
 
 // Flushes `out`; when it could not all be written, why: the system's reason

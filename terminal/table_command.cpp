@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "inflection/paradigm.hpp"
 #include "inflection/text.hpp"
@@ -791,7 +792,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
       return std::nullopt;
     }
     if (command == TableCommand::conjugar) {
-      *paradigm = narrowed(*paradigm, options.wanted);
+      *paradigm = narrowed(std::move(*paradigm), options.wanted);
       if (paradigm->blocks.empty()) {
         return complain(errors, command, cp437_shown(paradigm->word.entry_line) + NoFormWanted);
       }

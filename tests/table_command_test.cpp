@@ -2,10 +2,16 @@
 // mood, tense and voice, the alternative endings, the three formats, and
 // every wrong call answered with one line and status 2.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "terminal/output_stream.hpp"
 #include "tests/table_command_support.hpp"
 
 namespace vorsa {
@@ -279,6 +285,36 @@ TEST(TableCommand, TextIsAlignedColumnsUnderTheScreensLabels) {
                                   "Impf. subj.  s i    amaturus essem   amatura essem     amaturum essem\n"),
             std::string::npos)
       << periphrastic.out;
+}
+
+// Through the system's own calls a table goes out a few pages at a time,
+// straight from the buffer it is made in, and a short text through the
+// stream's buffer: the file holds every byte, in the order printed.
+TEST(TableCommand, ATableWrittenToAFileIsWhatWasPrinted) {
+  for (const std::string line :
+       {"conjugar amo amavi amatum --conjugacion 1", "conjugar amo amavi amatum --conjugacion 1 --formato json",
+        "declinar rosa rosae --genero f --formato csv"}) {
+    SCOPED_TRACE(line);
+    const CommandRun expected = run_command(words(line));
+    ASSERT_EQ(expected.status, 0) << expected.errors;
+    std::string name = (std::filesystem::temp_directory_path() / "vorsa-table-XXXXXX").string();
+    const int file = ::mkstemp(name.data());
+    ASSERT_GE(file, 0);
+    {
+      DescriptorOutput output(file);
+      std::ostream out(&output);
+      out << "antes\n";
+      std::ostringstream errors;
+      EXPECT_EQ(run_table_command(words(line), out, errors), 0) << errors.str();
+      out << "después\n";
+      EXPECT_EQ(output_failure(out), std::nullopt);
+    }
+    ::close(file);
+    std::ifstream written(name, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(written), std::istreambuf_iterator<char>()};
+    std::filesystem::remove(name);
+    EXPECT_EQ(text, "antes\n" + expected.out + "después\n");
+  }
 }
 
 TEST(TableCommand, DictionaryStyleDataAndUtf8Output) {
