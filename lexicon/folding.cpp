@@ -3,8 +3,10 @@
 // key is made the same way on both sides.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lexicon/lexicon.hpp"
+#include "lexicon/lexicon_tables.hpp"
 #include "tables/accented_vowels.hpp"
 
 namespace vorsa {
@@ -61,6 +63,21 @@ bool is_spanish_letter(char cp437) {
     }
   }
   return false;
+}
+
+std::vector<std::string> folded_meaning_words(std::string_view meaning) {
+  std::vector<std::string> words;
+  std::string word;
+  for (std::size_t at = 0; at <= meaning.size(); ++at) {
+    const char c = at < meaning.size() ? meaning[at] : ' ';
+    if (is_spanish_letter(c)) {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(fold_spanish(word));
+      word.clear();
+    }
+  }
+  return words;
 }
 
 }  // namespace vorsa

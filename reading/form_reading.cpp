@@ -1,10 +1,12 @@
 // The lexicon's entries read as the entry screens read them, and the stems
-// their paradigms have, from which the build writes the index of stems.
+// their paradigms have, from which the index of stems is made.
 #include "reading/form_reading.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <set>
+#include <utility>
 
 #include "inflection/entry_text.hpp"
 #include "inflection/noun_analysis.hpp"
@@ -276,6 +278,28 @@ StemIndex make_stem_index() {
     }
   }
   return by_stem;
+}
+
+StemTable stem_table(const StemIndex& index) {
+  std::vector<std::pair<std::uint32_t, std::uint16_t>> pairs;
+  for (const auto& [stem, entries] : index) {
+    for (const std::size_t entry : entries) {
+      pairs.emplace_back(stem_key(stem), static_cast<std::uint16_t>(entry));
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  StemTable table;
+  for (const auto& [key, entry] : pairs) {
+    table.keys.push_back(key);
+    table.entries.push_back(entry);
+  }
+  return table;
+}
+
+std::span<const std::uint16_t> entries_under(std::span<const std::uint32_t> keys,
+                                             std::span<const std::uint16_t> entries, std::string_view folded_stem) {
+  const auto [first, last] = std::equal_range(keys.begin(), keys.end(), stem_key(folded_stem));
+  return entries.subspan(static_cast<std::size_t>(first - keys.begin()), static_cast<std::size_t>(last - first));
 }
 
 }  // namespace vorsa

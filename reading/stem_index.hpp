@@ -1,8 +1,9 @@
 // The index that finds the lemmas a form may belong to: every folded stem
 // of the lexicon's paradigms, and every headword, with the entries that
-// have it. The build makes it from the constant lexicon (make_stem_index)
-// and writes it into the program as a table, so that the first form read
-// finds it ready.
+// have it. For the desktop program the build makes it from the constant
+// lexicon (make_stem_index) and writes it into the program as a table, so
+// that the first form read finds it ready; the page, which is downloaded
+// and must stay small, makes the same table at its first reading.
 #pragma once
 
 #include <cstddef>
@@ -31,9 +32,21 @@ constexpr std::uint32_t stem_key(std::string_view stem) {
   return key;
 }
 
-// The entries the written table has under a stem's key: those that have
-// the stem, and now and then one of a stem that shares its key, which only
-// makes one more lemma looked through. Empty for a stem no lemma has.
+// The index as a table: each stem's key once for each entry that has it,
+// the keys in order and the entries beside them.
+struct StemTable {
+  std::vector<std::uint32_t> keys;
+  std::vector<std::uint16_t> entries;
+};
+StemTable stem_table(const StemIndex& index);
+
+// The entries a table has under a stem's key: those that have the stem,
+// and now and then one of a stem that shares its key, which only makes one
+// more lemma looked through. Empty for a stem no lemma has.
+std::span<const std::uint16_t> entries_under(std::span<const std::uint32_t> keys,
+                                             std::span<const std::uint16_t> entries, std::string_view folded_stem);
+
+// The entries the program's table has under a stem's key.
 std::span<const std::uint16_t> stem_entries(std::string_view folded_stem);
 
 }  // namespace vorsa

@@ -2,13 +2,11 @@
 // each stem's key with one entry that has it, sorted by key, so that the
 // program finds the lemmas of a form without reading the lexicon through.
 // Usage: make_stem_index OUTPUT
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "reading/stem_index.hpp"
@@ -24,19 +22,7 @@ void write_numbers(std::ostringstream& out, const std::vector<Number>& numbers) 
 }
 
 std::string generated(const vorsa::StemIndex& index) {
-  std::vector<std::pair<std::uint32_t, std::size_t>> pairs;
-  for (const auto& [stem, entries] : index) {
-    for (const std::size_t entry : entries) {
-      pairs.emplace_back(vorsa::stem_key(stem), entry);
-    }
-  }
-  std::sort(pairs.begin(), pairs.end());
-  std::vector<std::uint32_t> keys;
-  std::vector<std::size_t> entries;
-  for (const auto& [key, entry] : pairs) {
-    keys.push_back(key);
-    entries.push_back(entry);
-  }
+  const vorsa::StemTable table = vorsa::stem_table(index);
   std::ostringstream out;
   out << "// Made by make_stem_index from the lexicon and the tables: not to be edited.\n"
          "#pragma once\n\n"
@@ -45,12 +31,12 @@ std::string generated(const vorsa::StemIndex& index) {
          "namespace vorsa::stem_index_data {\n\n"
          "// clang-format off\n"
          "// The key of each stem (stem_key), once for each entry that has it, in order.\n"
-      << "inline constexpr std::array<std::uint32_t, " << keys.size() << "> Keys = {\n";
-  write_numbers(out, keys);
+      << "inline constexpr std::array<std::uint32_t, " << table.keys.size() << "> Keys = {\n";
+  write_numbers(out, table.keys);
   out << "};\n\n"
          "// The entry beside each key.\n"
-      << "inline constexpr std::array<std::uint16_t, " << entries.size() << "> Entries = {\n";
-  write_numbers(out, entries);
+      << "inline constexpr std::array<std::uint16_t, " << table.entries.size() << "> Entries = {\n";
+  write_numbers(out, table.entries);
   out << "};\n"
          "// clang-format on\n\n"
          "}  // namespace vorsa::stem_index_data\n";

@@ -475,6 +475,29 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
+  // The page unpacks its lexicon at the first word looked up and makes its
+  // index of stems at the first form read: the ENTER that asks for each, on
+  // a fresh page, waits for that work.
+  test('the first word offered and the first form read, on a fresh page, reported', async (context) => {
+    const cases = [
+      { name: 'first word offered from the lexicon (rosa)', keys: '33rosa<ENTER>' },
+      { name: 'first form read (amavissent)', keys: '7amavissent<ENTER>' },
+    ];
+    for (const { name, keys } of cases) {
+      const times = [];
+      for (let round = 0; round < 5; ++round) {
+        const page = await openPage();
+        await pressKeys(page, keys);
+        await untilIdle(page);
+        times.push((await page.evaluate(() => window.keyAnswerTimes)).at(-1));
+        if (round === 0) assertSamePicture(await canvasPicture(page), desktopPicture(keys));
+        await page.close();
+      }
+      context.diagnostic(`${name}, ENTER to its answer: median ${median(times).toFixed(1)} ms, ` +
+        `worst ${Math.max(...times).toFixed(1)} ms (${times.length} fresh pages; goal: well under 100 ms)`);
+    }
+  });
+
   test('the page that needs a web server says so opened from disk', async () => {
     const page = await browser.newPage();
     await page.goto(`file://${path.join(webBuild, 'vorsa.html')}`);
