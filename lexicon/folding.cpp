@@ -65,19 +65,21 @@ bool is_spanish_letter(char cp437) {
   return false;
 }
 
-std::vector<std::string> folded_meaning_words(std::string_view meaning) {
-  std::vector<std::string> words;
-  std::string word;
-  for (std::size_t at = 0; at <= meaning.size(); ++at) {
-    const char c = at < meaning.size() ? meaning[at] : ' ';
-    if (is_spanish_letter(c)) {
-      word += c;
-    } else if (!word.empty()) {
-      words.push_back(fold_spanish(word));
-      word.clear();
+std::vector<WordPlace> meaning_word_places(std::string_view meaning) {
+  std::vector<WordPlace> places;
+  for (std::size_t at = 0; at < meaning.size();) {
+    std::size_t end = at;
+    while (end < meaning.size() && is_spanish_letter(meaning[end])) {
+      ++end;
+    }
+    if (end > at) {
+      places.push_back({at, end - at});
+      at = end;
+    } else {
+      ++at;
     }
   }
-  return words;
+  return places;
 }
 
 }  // namespace vorsa

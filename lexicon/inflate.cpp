@@ -1,10 +1,12 @@
 // A small inflater for raw deflate streams: stored, fixed and dynamic
-// blocks, each code read a bit at a time through the counts of its canonical
-// Huffman code. Every read is checked against the end of the stream and
-// every copy against what is already unpacked, so that a damaged stream
-// fails instead of reading or writing out of bounds.
+// blocks. A code of up to nine bits is found at once in a table of its
+// next nine bits; a longer one is read a bit at a time through the counts
+// of its canonical Huffman code. Every read is checked against the end of
+// the stream and every copy against what is already unpacked, so that a
+// damaged stream fails instead of reading or writing out of bounds.
 #include "lexicon/inflate.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +19,7 @@ namespace vorsa {
 namespace {
 
 constexpr int LongestCode = 15;
+constexpr int QuickBits = 9;         // codes this long or shorter are found at once
 constexpr int LiteralSymbols = 288;  // the literals, the end of a block and the lengths
 constexpr int DistanceSymbols = 30;
 constexpr int CodeLengthSymbols = 19;
@@ -60,6 +63,22 @@ class BitReader {
     return value;
   }
 
+  // The next count bits (up to 16) without taking them, those past the end
+  // of the stream as zeros; held() says how many are real.
+  unsigned peek(int count) {
+    while (held_ < count && at_ < bytes_.size()) {
+      buffer_ |= static_cast<std::uint32_t>(bytes_[at_++]) << held_;
+      held_ += 8;
+    }
+    return buffer_ & ((1U << count) - 1U);
+  }
+  int held() const { return held_; }
+  // Takes count bits that peek() has shown.
+  void skip(int count) {
+    buffer_ >>= count;
+    held_ -= count;
+  }
+
   // Drops the rest of the byte being read: a stored block starts at a byte.
   void to_byte() {
     buffer_ = 0;
@@ -73,11 +92,20 @@ class BitReader {
   int held_ = 0;
 };
 
+// A symbol found from the next bits at once, and its code's length; length
+// 0 where the code is longer than QuickBits or is no code.
+struct QuickSymbol {
+  std::uint16_t symbol = 0;
+  std::uint8_t length = 0;
+};
+
 // A canonical Huffman code as the counts of its codes of each length and
-// its symbols in the order of their codes.
+// its symbols in the order of their codes, and the symbols of its short
+// codes by the next QuickBits bits of the stream.
 struct Code {
   std::array<std::uint16_t, LongestCode + 1> count{};
   std::array<std::uint16_t, LiteralSymbols> symbol{};
+  std::array<QuickSymbol, std::size_t{1} << QuickBits> quick{};
 };
 
 // The code whose symbols have these code lengths (0: not used); nullopt
@@ -105,6 +133,26 @@ std::optional<Code> code_of(std::span<const std::uint8_t> lengths) {
       code.symbol[next[lengths[symbol]]++] = static_cast<std::uint16_t>(symbol);
     }
   }
+  // Each short code, its first bit first as the stream has it, under every
+  // value of the bits after it.
+  std::array<unsigned, LongestCode + 1> first_code{};
+  for (int length = 1; length < LongestCode; ++length) {
+    first_code[length + 1] = (first_code[length] + code.count[length]) << 1U;
+  }
+  for (std::size_t symbol = 0; symbol < lengths.size(); ++symbol) {
+    const int length = lengths[symbol];
+    if (length == 0 || length > QuickBits) {
+      continue;
+    }
+    const unsigned value = first_code[length]++;
+    unsigned reversed = 0;
+    for (int bit = 0; bit < length; ++bit) {
+      reversed |= ((value >> bit) & 1U) << (length - 1 - bit);
+    }
+    for (unsigned after = 0; after < (1U << (QuickBits - length)); ++after) {
+      code.quick[reversed | after << length] = {static_cast<std::uint16_t>(symbol), static_cast<std::uint8_t>(length)};
+    }
+  }
   return code;
 }
 
@@ -112,6 +160,11 @@ std::optional<Code> code_of(std::span<const std::uint8_t> lengths) {
 // after those of the length before doubled: a code read so far is one of
 // this length when it falls among them.
 std::optional<int> read_symbol(BitReader& in, const Code& code) {
+  const QuickSymbol quick = code.quick[in.peek(QuickBits)];
+  if (quick.length != 0 && quick.length <= in.held()) {
+    in.skip(quick.length);
+    return quick.symbol;
+  }
   int read = 0;   // the bits read so far, the first highest
   int first = 0;  // the first code of this length
   int index = 0;  // the place of that code's symbol
@@ -274,6 +327,8 @@ bool read_dynamic(BitReader& in, std::string& out, std::size_t most_bytes) {
 std::optional<std::string> inflate(std::span<const std::uint8_t> deflated, std::size_t most_bytes) {
   BitReader in(deflated);
   std::string out;
+  // Room for what text packs into at most: few streams grow more than that.
+  out.reserve(std::min(most_bytes, deflated.size() * 8));
   for (bool last = false; !last;) {
     const std::optional<unsigned> header = in.bits(3);
     if (!header) {

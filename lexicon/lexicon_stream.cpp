@@ -132,6 +132,7 @@ std::optional<UnpackedLexicon> unpack_lexicon(std::string_view stream) {
     return std::nullopt;
   }
   UnpackedLexicon lexicon;
+  lexicon.text.reserve(stream.size() + stream.size() / 4);
   for (std::size_t i = 0; i < *mark_count; ++i) {
     const std::optional<std::string_view> mark = in.text();
     const std::optional<Span> placed = mark ? place(lexicon.text, *mark) : std::nullopt;
@@ -205,22 +206,48 @@ std::optional<UnpackedLexicon> unpack_lexicon(std::string_view stream) {
     return text_of(lexicon.rows[a].lemma) < text_of(lexicon.rows[b].lemma);
   });
 
-  // Every word of every meaning, once for each row that has it.
-  std::vector<std::pair<std::string, std::uint16_t>> meaning_words;
+  // Every word of every meaning, once for each row that has it: in its
+  // meaning where it is folded already, else folded after the texts. The
+  // words are sorted by their first eight bytes as one number, then by the
+  // rest: the same order as the texts', with few texts compared.
+  struct Word {
+    std::uint64_t first_bytes = 0;
+    Span span;
+    std::uint16_t row = 0;
+  };
+  std::vector<Word> meaning_words;
   for (std::size_t i = 0; i < lexicon.rows.size(); ++i) {
-    for (std::string& word : folded_meaning_words(text_of(lexicon.rows[i].meaning))) {
-      meaning_words.emplace_back(std::move(word), static_cast<std::uint16_t>(i));
+    const Span meaning = lexicon.rows[i].meaning;
+    for (const WordPlace& place_in_meaning : meaning_word_places(text_of(meaning))) {
+      const std::string folded = fold_spanish(text_of(meaning).substr(place_in_meaning.at, place_in_meaning.size));
+      const std::optional<Span> span = place(lexicon.text, folded, meaning);
+      if (!span) {
+        return std::nullopt;
+      }
+      Word word{0, *span, static_cast<std::uint16_t>(i)};
+      for (std::size_t at = 0; at < 8; ++at) {
+        const auto byte = at < folded.size() ? static_cast<unsigned char>(folded[at]) : 0U;
+        word.first_bytes = word.first_bytes << 8U | byte;
+      }
+      meaning_words.push_back(word);
     }
   }
-  std::sort(meaning_words.begin(), meaning_words.end());
-  meaning_words.erase(std::unique(meaning_words.begin(), meaning_words.end()), meaning_words.end());
-  for (const auto& [word, row] : meaning_words) {
-    const std::optional<Span> span = place(lexicon.text, word, lexicon.rows[row].meaning);
-    if (!span) {
-      return std::nullopt;
+  const auto before = [&text_of](const Word& a, const Word& b) {
+    if (a.first_bytes != b.first_bytes) {
+      return a.first_bytes < b.first_bytes;
     }
-    lexicon.by_meaning_word.push_back(*span);
-    lexicon.by_meaning_row.push_back(row);
+    // No text holds a zero byte: equal first bytes are the same first eight
+    // letters, or the same shorter word.
+    const std::string_view a_rest = text_of(a.span).substr(std::min<std::size_t>(a.span.size, 8));
+    const std::string_view b_rest = text_of(b.span).substr(std::min<std::size_t>(b.span.size, 8));
+    return a_rest < b_rest || (a_rest == b_rest && a.row < b.row);
+  };
+  std::sort(meaning_words.begin(), meaning_words.end(), before);
+  for (std::size_t i = 0; i < meaning_words.size(); ++i) {
+    if (i == 0 || before(meaning_words[i - 1], meaning_words[i])) {
+      lexicon.by_meaning_word.push_back(meaning_words[i].span);
+      lexicon.by_meaning_row.push_back(meaning_words[i].row);
+    }
   }
   return lexicon;
 }

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -85,9 +84,14 @@ struct LexiconTables {
 // The program's lexicon, ready when first asked for.
 const LexiconTables& lexicon_tables();
 
-// The words of a meaning as the meaning index keys them, folded by
-// fold_spanish, in the meaning's order: what the build indexes and what the
-// page indexes again when it unpacks the lexicon.
-std::vector<std::string> folded_meaning_words(std::string_view meaning);
+// Where each word of a meaning is, in the meaning's order: the runs of
+// Spanish letters that the meaning index keys, folded by fold_spanish. What
+// the build indexes and what the page indexes again when it unpacks the
+// lexicon.
+struct WordPlace {
+  std::size_t at = 0;
+  std::size_t size = 0;
+};
+std::vector<WordPlace> meaning_word_places(std::string_view meaning);
 
 }  // namespace vorsa

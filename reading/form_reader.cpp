@@ -89,7 +89,8 @@ const Paradigm* FormReader::paradigm(std::size_t entry) {
 void FormReader::read_whole(const std::string& folded, std::string_view enclitic, std::vector<FormReading>& readings) {
   std::set<std::size_t> candidates;
   for (std::size_t length = 0; length <= folded.size(); ++length) {
-    const std::span<const std::uint16_t> found = stem_entries(std::string_view(folded).substr(0, length));
+    const std::span<const std::uint16_t> found =
+        stems_.entries(std::string_view(folded).substr(0, length), nominal_tables_, verbal_tables_);
     candidates.insert(found.begin(), found.end());
   }
   for (const std::size_t entry : candidates) {

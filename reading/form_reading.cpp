@@ -237,47 +237,96 @@ void learn_from_lexicon(VerbState& verb, const VerbalTables& tables) {
   verb.passive = intransitive ? PassivePersons::impersonal : PassivePersons::all;
 }
 
+namespace {
+
+// The folded stems of an entry's paradigm, and its headword.
+std::set<std::string> entry_stems(const LexiconEntry& entry, const NominalTables& nominal_tables,
+                                  const VerbalTables& verbal_tables) {
+  std::set<std::string> stems;
+  // A regular verb's every form starts with one of its three stems (amat
+  // of amatus sum and amaturus, am of amandi): they are enough to find it,
+  // without building its whole paradigm here. A verb with forms of its own
+  // (sum, fero, the compounds of facio) is looked through whole.
+  const std::optional<VerbState> verb = entry_verb(entry, verbal_tables);
+  if (verb && paradigm_of(*verb) == nullptr) {
+    for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
+      if (!stem->empty()) {
+        stems.insert(fold_latin(*stem));
+      }
+    }
+  } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables, verbal_tables)) {
+    // Most cells share a few stems: each is folded once.
+    std::vector<std::string_view> own;
+    for (const ParadigmCell& cell : paradigm->cells) {
+      own.push_back(cell.form.stem);
+      for (const Form& alternative : cell.alternatives) {
+        own.push_back(alternative.stem);
+      }
+    }
+    std::sort(own.begin(), own.end());
+    own.erase(std::unique(own.begin(), own.end()), own.end());
+    for (const std::string_view stem : own) {
+      stems.insert(fold_latin(stem));
+    }
+  }
+  // Every word is read as itself too: an adverb, a preposition, and a
+  // lemma whose line the analysis could not read.
+  stems.insert(std::string(entry.lemma));
+  return stems;
+}
+
+std::uint32_t group_bit(std::size_t group) { return std::uint32_t{1} << group; }
+
+}  // namespace
+
 StemIndex make_stem_index() {
   const NominalTables nominal_tables = make_nominal_tables();
   const VerbalTables verbal_tables = make_verbal_tables();
   StemIndex by_stem;
   for (std::size_t index = 0; index < lexicon_size(); ++index) {
-    const LexiconEntry entry = lexicon_entry(index);
-    std::set<std::string> stems;
-    // A regular verb's every form starts with one of its three stems (amat
-    // of amatus sum and amaturus, am of amandi): they are enough to find it,
-    // without building its whole paradigm here. A verb with forms of its own
-    // (sum, fero, the compounds of facio) is looked through whole.
-    const std::optional<VerbState> verb = entry_verb(entry, verbal_tables);
-    if (verb && paradigm_of(*verb) == nullptr) {
-      for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
-        if (!stem->empty()) {
-          stems.insert(fold_latin(*stem));
-        }
-      }
-    } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables, verbal_tables)) {
-      // Most cells share a few stems: each is folded once.
-      std::vector<std::string_view> own;
-      for (const ParadigmCell& cell : paradigm->cells) {
-        own.push_back(cell.form.stem);
-        for (const Form& alternative : cell.alternatives) {
-          own.push_back(alternative.stem);
-        }
-      }
-      std::sort(own.begin(), own.end());
-      own.erase(std::unique(own.begin(), own.end()), own.end());
-      for (const std::string_view stem : own) {
-        stems.insert(fold_latin(stem));
-      }
-    }
-    // Every word is read as itself too: an adverb, a preposition, and a
-    // lemma whose line the analysis could not read.
-    stems.insert(std::string(entry.lemma));
-    for (const std::string& stem : stems) {
+    for (const std::string& stem : entry_stems(lexicon_entry(index), nominal_tables, verbal_tables)) {
       by_stem[stem].push_back(index);
     }
   }
   return by_stem;
+}
+
+std::vector<OtherGroups> other_groups(const StemIndex& index) {
+  std::vector<std::uint32_t> groups(lexicon_size());
+  for (const auto& [stem, entries] : index) {
+    for (const std::size_t entry : entries) {
+      groups[entry] |= group_bit(stem_group(stem));
+    }
+  }
+  std::vector<OtherGroups> others;
+  for (std::size_t entry = 0; entry < groups.size(); ++entry) {
+    if (groups[entry] != group_bit(stem_group(lexicon_entry(entry).lemma))) {
+      others.push_back({static_cast<std::uint16_t>(entry), groups[entry]});
+    }
+  }
+  return others;
+}
+
+StemTable group_table(std::size_t group, std::span<const OtherGroups> others, const NominalTables& nominal_tables,
+                      const VerbalTables& verbal_tables) {
+  StemIndex by_stem;
+  auto other = others.begin();
+  for (std::size_t index = 0; index < lexicon_size(); ++index) {
+    const LexiconEntry entry = lexicon_entry(index);
+    while (other != others.end() && other->entry < index) {
+      ++other;
+    }
+    const bool named = other != others.end() && other->entry == index && (other->groups & group_bit(group)) != 0;
+    if (!named && stem_group(entry.lemma) != group) {
+      continue;
+    }
+    for (const std::string& stem : entry_stems(entry, nominal_tables, verbal_tables)) {
+      if (stem_group(stem) == group) {
+        by_stem[stem].push_back(index);
+      }
+    }
+  }
+  return stem_table(by_stem);
 }
 
 StemTable stem_table(const StemIndex& index) {

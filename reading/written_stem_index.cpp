@@ -18,4 +18,9 @@ std::span<const std::uint16_t> stem_entries(std::string_view folded_stem) {
   return entries_under(stem_index_data::Keys, stem_index_data::Entries, folded_stem);
 }
 
+std::span<const std::uint16_t> StemFinder::entries(std::string_view folded_stem, const NominalTables&,
+                                                   const VerbalTables&) {
+  return stem_entries(folded_stem);
+}
+
 }  // namespace vorsa

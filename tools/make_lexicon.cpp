@@ -579,8 +579,8 @@ std::optional<std::string> generated(const std::vector<Line>& lines, std::string
   // Every word of every meaning, once for each row that has it.
   std::set<std::pair<std::string, std::size_t>> meaning_words;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    for (std::string& word : vorsa::folded_meaning_words(lines[i].meaning)) {
-      meaning_words.emplace(std::move(word), i);
+    for (const vorsa::WordPlace& word : vorsa::meaning_word_places(lines[i].meaning)) {
+      meaning_words.emplace(vorsa::fold_spanish(lines[i].meaning.substr(word.at, word.size)), i);
     }
   }
   std::ostringstream meaning_spans;

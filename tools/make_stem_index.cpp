@@ -1,12 +1,15 @@
 // Writes the index of stems (reading/stem_index.hpp) as constant arrays:
 // each stem's key with one entry that has it, sorted by key, so that the
-// program finds the lemmas of a form without reading the lexicon through.
-// Usage: make_stem_index OUTPUT
+// desktop program finds the lemmas of a form without reading the lexicon
+// through; and the entries whose stems leave their headword's group, from
+// which the page makes the index a group at a time.
+// Usage: make_stem_index INDEX_OUTPUT GROUPS_OUTPUT
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reading/stem_index.hpp"
@@ -43,25 +46,52 @@ std::string generated(const vorsa::StemIndex& index) {
   return out.str();
 }
 
+std::string generated_groups(const vorsa::StemIndex& index) {
+  const std::vector<vorsa::OtherGroups> others = vorsa::other_groups(index);
+  std::ostringstream out;
+  out << "// Made by make_stem_index from the lexicon and the tables: not to be edited.\n"
+         "#pragma once\n\n"
+         "namespace vorsa::stem_index_data {\n\n"
+         "// clang-format off\n"
+         "// The entries with stems outside their headword's group, in order, each\n"
+         "// with a bit for every group its stems are in.\n"
+      << "inline constexpr std::array<OtherGroups, " << others.size() << "> Others = {{\n";
+  for (const vorsa::OtherGroups& other : others) {
+    out << "    {" << other.entry << ", 0x" << std::hex << other.groups << std::dec << "},\n";
+  }
+  out << "}};\n"
+         "// clang-format on\n\n"
+         "}  // namespace vorsa::stem_index_data\n";
+  return out.str();
+}
+
+// Writes a file whole, through a temporary one beside it.
+bool write_file(const std::string& name, const std::string& contents) {
+  const std::string temporary = name + ".tmp";
+  {
+    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+    output << contents;
+    if (!output.flush()) {
+      return false;
+    }
+  }
+  return std::rename(temporary.c_str(), name.c_str()) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_stem_index OUTPUT\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_stem_index INDEX_OUTPUT GROUPS_OUTPUT\n");
     return 2;
   }
-  const std::string temporary = std::string(argv[1]) + ".tmp";
-  {
-    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-    output << generated(vorsa::make_stem_index());
-    if (!output.flush()) {
-      std::fprintf(stderr, "make_stem_index: cannot write %s\n", temporary.c_str());
+  const vorsa::StemIndex index = vorsa::make_stem_index();
+  for (const auto& [name, contents] :
+       {std::pair{argv[1], generated(index)}, std::pair{argv[2], generated_groups(index)}}) {
+    if (!write_file(name, contents)) {
+      std::fprintf(stderr, "make_stem_index: cannot write %s\n", name);
       return 1;
     }
-  }
-  if (std::rename(temporary.c_str(), argv[1]) != 0) {
-    std::fprintf(stderr, "make_stem_index: cannot write %s\n", argv[1]);
-    return 1;
   }
   return 0;
 }

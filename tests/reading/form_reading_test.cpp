@@ -12,6 +12,7 @@
 
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "reading/stem_groups_data.hpp"
 #include "reading/stem_index.hpp"
 #include "tests/noun_answers.hpp"
 
@@ -184,6 +185,32 @@ TEST(FormReading, TheWrittenIndexHoldsEveryStemOfTheLexicon) {
   }
   EXPECT_LE(written, wanted + wanted / 100);
   EXPECT_TRUE(stem_entries("xyzzy").empty());
+}
+
+// The page makes the index a group of stems at a time, each from the
+// entries of its letter and the few the build names: every group holds
+// exactly the written index's rows for its stems.
+TEST(FormReading, ThePagesGroupsOfStemsAreTheWrittenIndex) {
+  const StemIndex index = make_stem_index();
+  const NominalTables nominal = make_nominal_tables();
+  const VerbalTables verbal = make_verbal_tables();
+  ASSERT_FALSE(stem_index_data::Others.empty());
+  std::size_t rows = 0;
+  for (std::size_t group = 0; group < StemGroups; ++group) {
+    SCOPED_TRACE(group);
+    StemIndex in_group;
+    for (const auto& [stem, entries] : index) {
+      if (stem_group(stem) == group) {
+        in_group.emplace(stem, entries);
+      }
+    }
+    const StemTable wanted = stem_table(in_group);
+    const StemTable made = group_table(group, stem_index_data::Others, nominal, verbal);
+    EXPECT_EQ(made.keys, wanted.keys);
+    EXPECT_EQ(made.entries, wanted.entries);
+    rows += made.keys.size();
+  }
+  EXPECT_EQ(rows, stem_table(index).keys.size());
 }
 
 // Every lemma's paradigm holds its own headword: the lexicon's lines and the
