@@ -1,6 +1,7 @@
 // The page's lexicon: the stream the build wrote and packed with deflate,
 // a fifth of the tables' size, unpacked the first time a word is looked up
-// and kept unchanged after.
+// and kept unchanged after; its meaning index made the first time a
+// meaning is.
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -39,6 +40,12 @@ const LexiconTables& lexicon_tables() {
   static const UnpackedLexicon lexicon = unpacked();
   static const LexiconTables tables = lexicon.tables();
   return tables;
+}
+
+const MeaningIndex& meaning_index() {
+  static const UnpackedMeaningIndex made = index_meanings(lexicon_tables());
+  static const MeaningIndex index = made.index();
+  return index;
 }
 
 }  // namespace vorsa

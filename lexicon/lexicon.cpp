@@ -97,20 +97,20 @@ std::vector<LexiconEntry> find_lemma(std::string_view typed) {
 }
 
 std::vector<LexiconEntry> find_by_meaning(std::string_view typed) {
-  const LexiconTables& tables = lexicon_tables();
+  const MeaningIndex& index = meaning_index();
   const std::string key = fold_spanish(typed);
-  const auto words = tables.by_meaning_word;
-  const auto [first, last] = std::equal_range(words.begin(), words.end(), key, [&tables](const auto& a, const auto& b) {
-    constexpr bool a_is_span = std::is_same_v<std::decay_t<decltype(a)>, Span>;
-    if constexpr (a_is_span) {
-      return tables.text_of(a) < std::string_view(b);
-    } else {
-      return std::string_view(a) < tables.text_of(b);
-    }
-  });
+  const auto [first, last] =
+      std::equal_range(index.words.begin(), index.words.end(), key, [&index](const auto& a, const auto& b) {
+        constexpr bool a_is_span = std::is_same_v<std::decay_t<decltype(a)>, Span>;
+        if constexpr (a_is_span) {
+          return index.text_of(a) < std::string_view(b);
+        } else {
+          return std::string_view(a) < index.text_of(b);
+        }
+      });
   std::vector<LexiconEntry> found;
   for (auto word = first; word != last; ++word) {
-    found.push_back(entry_of(tables, tables.by_meaning_row[static_cast<std::size_t>(word - words.begin())]));
+    found.push_back(entry_of(lexicon_tables(), index.rows[static_cast<std::size_t>(word - index.words.begin())]));
   }
   return found;
 }

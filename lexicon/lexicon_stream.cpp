@@ -110,9 +110,9 @@ bool read_kinds(std::uint8_t words, std::uint8_t marks, std::uint8_t inflection,
 
 }  // namespace
 
-LexiconTables UnpackedLexicon::tables() const {
-  return {text, marks, rows, degrees, by_lemma, by_meaning_word, by_meaning_row};
-}
+LexiconTables UnpackedLexicon::tables() const { return {text, marks, rows, degrees, by_lemma}; }
+
+MeaningIndex UnpackedMeaningIndex::index() const { return {text, words, rows}; }
 
 std::string headword_of(std::string_view entry) {
   std::string word(entry.substr(0, entry.find(' ')));
@@ -206,8 +206,11 @@ std::optional<UnpackedLexicon> unpack_lexicon(std::string_view stream) {
     return text_of(lexicon.rows[a].lemma) < text_of(lexicon.rows[b].lemma);
   });
 
-  // Every word of every meaning, once for each row that has it: in its
-  // meaning where it is folded already, else folded after the texts. The
+  return lexicon;
+}
+
+UnpackedMeaningIndex index_meanings(const LexiconTables& tables) {
+  // Every word of every meaning, folded, once for each row that has it. The
   // words are sorted by their first eight bytes as one number, then by the
   // rest: the same order as the texts', with few texts compared.
   struct Word {
@@ -215,41 +218,43 @@ std::optional<UnpackedLexicon> unpack_lexicon(std::string_view stream) {
     Span span;
     std::uint16_t row = 0;
   };
-  std::vector<Word> meaning_words;
-  for (std::size_t i = 0; i < lexicon.rows.size(); ++i) {
-    const Span meaning = lexicon.rows[i].meaning;
-    for (const WordPlace& place_in_meaning : meaning_word_places(text_of(meaning))) {
-      const std::string folded = fold_spanish(text_of(meaning).substr(place_in_meaning.at, place_in_meaning.size));
-      const std::optional<Span> span = place(lexicon.text, folded, meaning);
-      if (!span) {
-        return std::nullopt;
-      }
-      Word word{0, *span, static_cast<std::uint16_t>(i)};
+  UnpackedMeaningIndex index;
+  std::vector<Word> words;
+  for (std::size_t row = 0; row < tables.rows.size(); ++row) {
+    const std::string_view meaning = tables.text_of(tables.rows[row].meaning);
+    for (const WordPlace& place : meaning_word_places(meaning)) {
+      const std::string folded = fold_spanish(meaning.substr(place.at, place.size));
+      Word word;
+      word.span.at = static_cast<std::uint32_t>(index.text.size()) & 0xFFFFFFU;
+      word.span.size = static_cast<std::uint32_t>(std::min(folded.size(), LongestText)) & 0xFFU;
+      word.row = static_cast<std::uint16_t>(row);
       for (std::size_t at = 0; at < 8; ++at) {
         const auto byte = at < folded.size() ? static_cast<unsigned char>(folded[at]) : 0U;
         word.first_bytes = word.first_bytes << 8U | byte;
       }
-      meaning_words.push_back(word);
+      index.text += folded;
+      words.push_back(word);
     }
   }
-  const auto before = [&text_of](const Word& a, const Word& b) {
+  const MeaningIndex view = index.index();
+  const auto before = [&view](const Word& a, const Word& b) {
     if (a.first_bytes != b.first_bytes) {
       return a.first_bytes < b.first_bytes;
     }
     // No text holds a zero byte: equal first bytes are the same first eight
     // letters, or the same shorter word.
-    const std::string_view a_rest = text_of(a.span).substr(std::min<std::size_t>(a.span.size, 8));
-    const std::string_view b_rest = text_of(b.span).substr(std::min<std::size_t>(b.span.size, 8));
+    const std::string_view a_rest = view.text_of(a.span).substr(std::min<std::size_t>(a.span.size, 8));
+    const std::string_view b_rest = view.text_of(b.span).substr(std::min<std::size_t>(b.span.size, 8));
     return a_rest < b_rest || (a_rest == b_rest && a.row < b.row);
   };
-  std::sort(meaning_words.begin(), meaning_words.end(), before);
-  for (std::size_t i = 0; i < meaning_words.size(); ++i) {
-    if (i == 0 || before(meaning_words[i - 1], meaning_words[i])) {
-      lexicon.by_meaning_word.push_back(meaning_words[i].span);
-      lexicon.by_meaning_row.push_back(meaning_words[i].row);
+  std::sort(words.begin(), words.end(), before);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i == 0 || before(words[i - 1], words[i])) {
+      index.words.push_back(words[i].span);
+      index.rows.push_back(words[i].row);
     }
   }
-  return lexicon;
+  return index;
 }
 
 }  // namespace vorsa

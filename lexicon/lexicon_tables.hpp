@@ -73,16 +73,24 @@ struct LexiconTables {
   std::span<const lexicon_data::Row> rows;               // in the file's order
   std::span<const lexicon_data::StatedDegrees> degrees;  // by row
   std::span<const std::uint16_t> by_lemma;  // the rows by headword, in the file's order within one headword
-  // The words of the meanings, folded, in order; beside each, in
-  // by_meaning_row, a row whose meaning has it.
-  std::span<const lexicon_data::Span> by_meaning_word;
-  std::span<const std::uint16_t> by_meaning_row;
 
   std::string_view text_of(lexicon_data::Span span) const { return text.substr(span.at, span.size); }
 };
 
-// The program's lexicon, ready when first asked for.
+// The words of the meanings, folded, in order; beside each, in rows, a row
+// whose meaning has it.
+struct MeaningIndex {
+  std::string_view text;
+  std::span<const lexicon_data::Span> words;
+  std::span<const std::uint16_t> rows;
+
+  std::string_view text_of(lexicon_data::Span span) const { return text.substr(span.at, span.size); }
+};
+
+// The program's lexicon, ready when first asked for; and its meaning
+// index, which the page makes only when a meaning is first looked up.
 const LexiconTables& lexicon_tables();
+const MeaningIndex& meaning_index();
 
 // Where each word of a meaning is, in the meaning's order: the runs of
 // Spanish letters that the meaning index keys, folded by fold_spanish. What

@@ -21,11 +21,13 @@ static_assert(ByMeaningWord.size() == ByMeaningRow.size(), "every word of a mean
 static_assert(Marks.size() <= 0x100, "a row names its marks in one byte");
 static_assert(sizeof(Row) == 16, "a row takes sixteen bytes");
 
-constexpr LexiconTables Packed = {
-    std::string_view(Text, sizeof(Text) - 1), Marks, Rows, Degrees, ByLemma, ByMeaningWord, ByMeaningRow};
+constexpr LexiconTables Packed = {std::string_view(Text, sizeof(Text) - 1), Marks, Rows, Degrees, ByLemma};
+constexpr MeaningIndex PackedMeanings = {std::string_view(Text, sizeof(Text) - 1), ByMeaningWord, ByMeaningRow};
 
 }  // namespace
 
 const LexiconTables& lexicon_tables() { return Packed; }
+
+const MeaningIndex& meaning_index() { return PackedMeanings; }
 
 }  // namespace vorsa

@@ -246,15 +246,24 @@ std::set<std::string> entry_stems(const LexiconEntry& entry, const NominalTables
   // A regular verb's every form starts with one of its three stems (amat
   // of amatus sum and amaturus, am of amandi): they are enough to find it,
   // without building its whole paradigm here. A verb with forms of its own
-  // (sum, fero, the compounds of facio) is looked through whole.
+  // (sum, fero, the compounds of facio) is looked through whole but for its
+  // periphrastics, whose stems its participles and verbal nouns have too.
   const std::optional<VerbState> verb = entry_verb(entry, verbal_tables);
+  std::optional<Paradigm> paradigm;
   if (verb && paradigm_of(*verb) == nullptr) {
     for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
       if (!stem->empty()) {
         stems.insert(fold_latin(*stem));
       }
     }
-  } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables, verbal_tables)) {
+  } else if (verb) {
+    VerbParts parts = VerbParts::all();
+    parts.periphrastic = false;
+    paradigm = verb_paradigm(*verb, verbal_tables, nominal_tables, parts);
+  } else {
+    paradigm = entry_paradigm(entry, nominal_tables, verbal_tables);
+  }
+  if (paradigm) {
     // Most cells share a few stems: each is folded once.
     std::vector<std::string_view> own;
     for (const ParadigmCell& cell : paradigm->cells) {
@@ -275,8 +284,6 @@ std::set<std::string> entry_stems(const LexiconEntry& entry, const NominalTables
   return stems;
 }
 
-std::uint32_t group_bit(std::size_t group) { return std::uint32_t{1} << group; }
-
 }  // namespace
 
 StemIndex make_stem_index() {
@@ -291,33 +298,34 @@ StemIndex make_stem_index() {
   return by_stem;
 }
 
-std::vector<OtherGroups> other_groups(const StemIndex& index) {
-  std::vector<std::uint32_t> groups(lexicon_size());
+std::vector<OtherGroup> other_groups(const StemIndex& index) {
+  std::set<std::pair<std::uint16_t, std::uint16_t>> pairs;
   for (const auto& [stem, entries] : index) {
     for (const std::size_t entry : entries) {
-      groups[entry] |= group_bit(stem_group(stem));
+      if (stem_group(stem) != stem_group(lexicon_entry(entry).lemma)) {
+        pairs.emplace(static_cast<std::uint16_t>(entry), stem_group(stem));
+      }
     }
   }
-  std::vector<OtherGroups> others;
-  for (std::size_t entry = 0; entry < groups.size(); ++entry) {
-    if (groups[entry] != group_bit(stem_group(lexicon_entry(entry).lemma))) {
-      others.push_back({static_cast<std::uint16_t>(entry), groups[entry]});
-    }
+  std::vector<OtherGroup> others;
+  for (const auto& [entry, group] : pairs) {
+    others.push_back({entry, group});
   }
   return others;
 }
 
-StemTable group_table(std::size_t group, std::span<const OtherGroups> others, const NominalTables& nominal_tables,
+StemTable group_table(std::uint16_t group, std::span<const OtherGroup> others, const NominalTables& nominal_tables,
                       const VerbalTables& verbal_tables) {
+  std::set<std::size_t> named;
+  for (const OtherGroup& other : others) {
+    if (other.group == group) {
+      named.insert(other.entry);
+    }
+  }
   StemIndex by_stem;
-  auto other = others.begin();
   for (std::size_t index = 0; index < lexicon_size(); ++index) {
     const LexiconEntry entry = lexicon_entry(index);
-    while (other != others.end() && other->entry < index) {
-      ++other;
-    }
-    const bool named = other != others.end() && other->entry == index && (other->groups & group_bit(group)) != 0;
-    if (!named && stem_group(entry.lemma) != group) {
+    if (stem_group(entry.lemma) != group && named.count(index) == 0) {
       continue;
     }
     for (const std::string& stem : entry_stems(entry, nominal_tables, verbal_tables)) {

@@ -1,10 +1,12 @@
 // The page's index of stems: made from the lexicon a group of stems at a
 // time, when a form first needs that group, rather than carried in the
 // downloaded program. The build names the few entries whose stems leave
-// their headword's group (sum, fui; fero, tuli), so that each group is made
-// from the entries of its letter and those alone.
+// their headword's group (sum, fui; fero, tuli; ago, egi), so that each
+// group is made from the entries whose headwords begin as its stems do and
+// those alone.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string_view>
 
@@ -17,11 +19,12 @@ namespace vorsa {
 
 std::span<const std::uint16_t> StemFinder::entries(std::string_view folded_stem, const NominalTables& nominal_tables,
                                                    const VerbalTables& verbal_tables) {
-  const std::size_t group = stem_group(folded_stem);
-  if (!groups_[group]) {
-    groups_[group] = group_table(group, stem_index_data::Others, nominal_tables, verbal_tables);
+  const std::uint16_t group = stem_group(folded_stem);
+  auto made = groups_.find(group);
+  if (made == groups_.end()) {
+    made = groups_.emplace(group, group_table(group, stem_index_data::Others, nominal_tables, verbal_tables)).first;
   }
-  return entries_under(groups_[group]->keys, groups_[group]->entries, folded_stem);
+  return entries_under(made->second.keys, made->second.entries, folded_stem);
 }
 
 }  // namespace vorsa

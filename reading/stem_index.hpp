@@ -4,14 +4,13 @@
 // lexicon (make_stem_index) and writes it into the program as a table, so
 // that the first form read finds it ready; the page, which is downloaded
 // and must stay small, makes the same table itself, a group of stems at a
-// time, when a form first needs that group.
+// time (those that begin with the same two letters), when a form first
+// needs that group.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,35 +55,32 @@ std::span<const std::uint16_t> entries_under(std::span<const std::uint32_t> keys
 std::span<const std::uint16_t> stem_entries(std::string_view folded_stem);
 
 // The group of a stem when the index is made a group at a time: its first
-// letter (0 for a to 25 for z), 26 for a stem that starts otherwise, 27 for
-// the empty stem. Every prefix of a form but the empty one is in the
-// form's group.
-constexpr std::size_t StemGroups = 28;
-constexpr std::size_t stem_group(std::string_view folded_stem) {
-  if (folded_stem.empty()) {
-    return StemGroups - 1;
-  }
-  const char first = folded_stem.front();
-  return first >= 'a' && first <= 'z' ? static_cast<std::size_t>(first - 'a') : StemGroups - 2;
+// two letters, or the whole of a shorter stem, as one number. A form's
+// prefixes are in three groups: the empty one, its first letter's and its
+// first two letters'.
+constexpr std::uint16_t stem_group(std::string_view folded_stem) {
+  const auto byte = [folded_stem](std::size_t at) {
+    return at < folded_stem.size() ? static_cast<unsigned char>(folded_stem[at]) : 0U;
+  };
+  return static_cast<std::uint16_t>(byte(0) << 8U | byte(1));
 }
 
 // An entry with stems outside its headword's group (sum, es, fui; fero,
-// tuli, latum; qui, cuius), with a bit for each group its stems are in.
-struct OtherGroups {
+// tuli, latum; qui, cuius; ago, egi), and one of those other groups.
+struct OtherGroup {
   std::uint16_t entry = 0;
-  std::uint32_t groups = 0;
+  std::uint16_t group = 0;
 };
-static_assert(StemGroups <= 32, "a group is a bit of a word");
 
-// Those entries, in order, from the whole index: what the build writes for
-// the page.
-std::vector<OtherGroups> other_groups(const StemIndex& index);
+// Every such entry and group, in order, from the whole index: what the
+// build writes for the page.
+std::vector<OtherGroup> other_groups(const StemIndex& index);
 
 // The part of the index in one group: its stems, of the entries whose
-// headword is in it and of those others names there; the rows of
+// headword is in it and of those others names with it; the rows of
 // stem_table for those stems, in its order. The tables are those of
 // start-up.
-StemTable group_table(std::size_t group, std::span<const OtherGroups> others, const NominalTables& nominal_tables,
+StemTable group_table(std::uint16_t group, std::span<const OtherGroup> others, const NominalTables& nominal_tables,
                       const VerbalTables& verbal_tables);
 
 // The program's index as a reader looks through it: the desktop's written
@@ -96,7 +92,7 @@ class StemFinder {
                                          const VerbalTables& verbal_tables);
 
  private:
-  std::array<std::optional<StemTable>, StemGroups> groups_;  // the page's
+  std::map<std::uint16_t, StemTable> groups_;  // the page's, by group
 };
 
 }  // namespace vorsa

@@ -1,8 +1,9 @@
 // Writes the index of stems (reading/stem_index.hpp) as constant arrays:
 // each stem's key with one entry that has it, sorted by key, so that the
 // desktop program finds the lemmas of a form without reading the lexicon
-// through; and the entries whose stems leave their headword's group, from
-// which the page makes the index a group at a time.
+// through; and the entries whose stems leave their headword's group (their
+// first two letters), from which the page makes the index a group at a
+// time.
 // Usage: make_stem_index INDEX_OUTPUT GROUPS_OUTPUT
 #include <cstdint>
 #include <cstdio>
@@ -47,17 +48,17 @@ std::string generated(const vorsa::StemIndex& index) {
 }
 
 std::string generated_groups(const vorsa::StemIndex& index) {
-  const std::vector<vorsa::OtherGroups> others = vorsa::other_groups(index);
+  const std::vector<vorsa::OtherGroup> others = vorsa::other_groups(index);
   std::ostringstream out;
   out << "// Made by make_stem_index from the lexicon and the tables: not to be edited.\n"
          "#pragma once\n\n"
          "namespace vorsa::stem_index_data {\n\n"
          "// clang-format off\n"
          "// The entries with stems outside their headword's group, in order, each\n"
-         "// with a bit for every group its stems are in.\n"
-      << "inline constexpr std::array<OtherGroups, " << others.size() << "> Others = {{\n";
-  for (const vorsa::OtherGroups& other : others) {
-    out << "    {" << other.entry << ", 0x" << std::hex << other.groups << std::dec << "},\n";
+         "// with every other group its stems are in (stem_group).\n"
+      << "inline constexpr std::array<OtherGroup, " << others.size() << "> Others = {{\n";
+  for (const vorsa::OtherGroup& other : others) {
+    out << "    {" << other.entry << ", 0x" << std::hex << other.group << std::dec << "},\n";
   }
   out << "}};\n"
          "// clang-format on\n\n"

@@ -81,11 +81,10 @@ std::vector<std::string> degrees_of(const LexiconTables& tables) {
   return degrees;
 }
 
-std::vector<std::string> meaning_index_of(const LexiconTables& tables) {
+std::vector<std::string> words_of(const MeaningIndex& index) {
   std::vector<std::string> words;
-  for (std::size_t i = 0; i < tables.by_meaning_word.size(); ++i) {
-    words.push_back(std::string(tables.text_of(tables.by_meaning_word[i])) + " " +
-                    std::to_string(tables.by_meaning_row[i]));
+  for (std::size_t i = 0; i < index.words.size(); ++i) {
+    words.push_back(std::string(index.text_of(index.words[i])) + " " + std::to_string(index.rows[i]));
   }
   return words;
 }
@@ -104,7 +103,7 @@ TEST(PageLexicon, UnpacksToTheDesktopsTables) {
   EXPECT_EQ(degrees_of(page), degrees_of(desktop));
   EXPECT_EQ(std::vector(page.by_lemma.begin(), page.by_lemma.end()),
             std::vector(desktop.by_lemma.begin(), desktop.by_lemma.end()));
-  EXPECT_EQ(meaning_index_of(page), meaning_index_of(desktop));
+  EXPECT_EQ(words_of(index_meanings(page).index()), words_of(meaning_index()));
 }
 
 TEST(PageLexicon, ADamagedStreamIsRefused) {

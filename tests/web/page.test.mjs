@@ -475,15 +475,18 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
-  // The page unpacks its lexicon at the first word looked up and makes the
-  // part of its index of stems that a form needs when it is first read: the
-  // ENTER that asks for each, on a fresh page, waits for that work.
+  // The page unpacks its lexicon at the first word looked up, makes the
+  // part of its index of stems that a form needs when it is first read, and
+  // its meaning index at the first meaning looked up: the ENTER that asks
+  // for each, on a fresh page, waits for that work.
   test('the first word offered and the first form read, on a fresh page, reported', async (context) => {
     const cases = [
       { name: 'first word offered from the lexicon (rosa)', keys: '33rosa<ENTER>' },
-      // The index's groups of stems by first letter: a, and p, the largest.
+      // Two of the index's groups of stems, by their first two letters.
       { name: 'first form read (amavissent)', keys: '7amavissent<ENTER>' },
       { name: 'first form read (pugnabant)', keys: '7pugnabant<ENTER>' },
+      // Read as a form, then looked up among the meanings, whose index is made then.
+      { name: 'first meaning looked up (guerra)', keys: '7guerra<ENTER>' },
     ];
     for (const { name, keys } of cases) {
       const times = [];
