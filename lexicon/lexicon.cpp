@@ -1,7 +1,7 @@
 // The lexicon's lookups over its tables (lexicon_tables.hpp): an entry is
 // read from its row, a lookup is a binary search over a sorted index. The
-// texts are one string, each kept once, and the rows name them by four-byte
-// spans, so that the lexicon takes little more room than its text.
+// texts are one string and the rows name them by four-byte spans, so that
+// the lexicon takes little more room than its text.
 #include "lexicon/lexicon.hpp"
 
 #include <algorithm>

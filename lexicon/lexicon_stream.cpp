@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace vorsa {
@@ -70,8 +69,10 @@ std::optional<Span> place(std::string& text, std::string_view piece, Span around
   std::size_t at = 0;
   if (!piece.empty()) {
     const std::size_t found = std::string_view(text).substr(around.at, around.size).find(piece);
-    at = found == std::string_view::npos ? text.size() : around.at + found;
-    if (at == text.size()) {
+    if (found != std::string_view::npos) {
+      at = around.at + found;
+    } else {
+      at = text.size();
       text += piece;
     }
   }
