@@ -3,8 +3,10 @@
 // key is made the same way on both sides.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lexicon/lexicon.hpp"
+#include "lexicon/lexicon_tables.hpp"
 #include "tables/accented_vowels.hpp"
 
 namespace vorsa {
@@ -61,6 +63,23 @@ bool is_spanish_letter(char cp437) {
     }
   }
   return false;
+}
+
+std::vector<WordPlace> meaning_word_places(std::string_view meaning) {
+  std::vector<WordPlace> places;
+  for (std::size_t at = 0; at < meaning.size();) {
+    std::size_t end = at;
+    while (end < meaning.size() && is_spanish_letter(meaning[end])) {
+      ++end;
+    }
+    if (end > at) {
+      places.push_back({at, end - at});
+      at = end;
+    } else {
+      ++at;
+    }
+  }
+  return places;
 }
 
 }  // namespace vorsa

@@ -1,12 +1,10 @@
-// The compiled lexicon: the rows and the two sorted indexes that the
-// generator writes from lexicon.txt, read in place. Nothing is built at
-// start-up; a lookup is a binary search over constant data. The texts are
-// one array, each kept once, and the rows name them by four-byte spans, so
-// that the lexicon takes little more room than its text.
+// The lexicon's lookups over its tables (lexicon_tables.hpp): an entry is
+// read from its row, a lookup is a binary search over a sorted index. The
+// texts are one string and the rows name them by four-byte spans, so that
+// the lexicon takes little more room than its text.
 #include "lexicon/lexicon.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,62 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace vorsa {
-
-namespace lexicon_data {
-
-// A text of the lexicon: where it starts in Text and how long it is, in
-// four bytes.
-struct Span {
-  std::uint32_t at : 24 = 0;
-  std::uint32_t size : 8 = 0;
-};
-
-// A row in sixteen bytes: its three texts, then its marks' place in Marks
-// and its kinds of word packed in one word, each wide enough for the
-// largest value of its kind (checked below).
-struct Row {
-  Span lemma;
-  Span entry;
-  Span meaning;
-  std::uint32_t marks : 8 = 0;
-  std::uint32_t part : 4 = 0;             // PartOfSpeech
-  std::uint32_t kind : 3 = 0;             // VerbKind
-  std::uint32_t gender : 3 = 0;           // LexiconGender
-  std::uint32_t governs : 2 = 0;          // GovernedCase
-  std::uint32_t genitive_plural : 2 = 0;  // StatedGenitivePlural
-  std::uint32_t inflection_class : 3 = 0;
-  std::uint32_t flags : 3 = 0;  // the Flag bits below
-  std::uint32_t level : 2 = 1;
-};
-
-// A kind of word as the row keeps it.
-template <typename Kind>
-constexpr std::uint8_t u(Kind kind) {
-  return static_cast<std::uint8_t>(kind);
-}
-
-static_assert(u(PartOfSpeech::interjection) < 16 && u(VerbKind::defective) < 8 && u(LexiconGender::common) < 8 &&
-                  u(GovernedCase::accusative_or_ablative) < 4 && u(StatedGenitivePlural::ium) < 4,
-              "a row's fields hold every kind of word");
-
-constexpr std::uint8_t PluralOnly = 1;
-constexpr std::uint8_t Irregular = 2;
-constexpr std::uint8_t Indeclinable = 4;
-
-// The irregular degrees a row's line states; few lines have them.
-struct StatedDegrees {
-  std::uint16_t row = 0;
-  Span comparative;
-  Span superlative;
-};
-
-}  // namespace lexicon_data
-
-}  // namespace vorsa
-
-// generated: Text, Marks, Rows, Degrees, ByLemma, ByMeaningWord, ByMeaningRow
-#include "lexicon/lexicon_data.hpp"
+#include "lexicon/lexicon_tables.hpp"
 
 namespace vorsa {
 
@@ -77,27 +20,19 @@ namespace {
 
 using namespace lexicon_data;
 
-static_assert(Rows.size() == ByLemma.size(), "every row has its place in the headword index");
-static_assert(Rows.size() <= 0xFFFF, "row numbers are 16 bits");
-static_assert(ByMeaningWord.size() == ByMeaningRow.size(), "every word of a meaning names its row");
-static_assert(Marks.size() <= 0x100, "a row names its marks in one byte");
-static_assert(sizeof(Row) == 16, "a row takes sixteen bytes");
-
-std::string_view text_of(Span span) { return std::string_view(Text, sizeof(Text) - 1).substr(span.at, span.size); }
-
-LexiconEntry entry_of(std::size_t index) {
-  const Row& row = Rows[index];
+LexiconEntry entry_of(const LexiconTables& tables, std::size_t index) {
+  const Row& row = tables.rows[index];
   LexiconEntry entry;
   entry.index = index;
-  entry.lemma = text_of(row.lemma);
-  entry.entry = text_of(row.entry);
-  entry.marks = text_of(Marks[row.marks]);
-  entry.meaning = text_of(row.meaning);
-  const auto degrees = std::lower_bound(Degrees.begin(), Degrees.end(), index,
+  entry.lemma = tables.text_of(row.lemma);
+  entry.entry = tables.text_of(row.entry);
+  entry.marks = tables.text_of(tables.marks[row.marks]);
+  entry.meaning = tables.text_of(row.meaning);
+  const auto degrees = std::lower_bound(tables.degrees.begin(), tables.degrees.end(), index,
                                         [](const StatedDegrees& stated, std::size_t row) { return stated.row < row; });
-  if (degrees != Degrees.end() && degrees->row == index) {
-    entry.comparative = text_of(degrees->comparative);
-    entry.superlative = text_of(degrees->superlative);
+  if (degrees != tables.degrees.end() && degrees->row == index) {
+    entry.comparative = tables.text_of(degrees->comparative);
+    entry.superlative = tables.text_of(degrees->superlative);
   }
   entry.part = static_cast<PartOfSpeech>(row.part);
   entry.kind = static_cast<VerbKind>(row.kind);
@@ -138,41 +73,44 @@ std::string LexiconEntry::dictionary_line() const {
   return line + ": " + std::string(meaning);
 }
 
-std::size_t lexicon_size() { return Rows.size(); }
+std::size_t lexicon_size() { return lexicon_tables().rows.size(); }
 
-LexiconEntry lexicon_entry(std::size_t index) { return entry_of(index); }
+LexiconEntry lexicon_entry(std::size_t index) { return entry_of(lexicon_tables(), index); }
 
 std::vector<LexiconEntry> find_lemma(std::string_view typed) {
+  const LexiconTables& tables = lexicon_tables();
   const std::string key = fold_latin(typed);
-  const auto [first, last] = std::equal_range(ByLemma.begin(), ByLemma.end(), key, [](const auto& a, const auto& b) {
-    constexpr bool a_is_row = std::is_same_v<std::decay_t<decltype(a)>, std::uint16_t>;
-    if constexpr (a_is_row) {
-      return text_of(Rows[a].lemma) < std::string_view(b);
-    } else {
-      return std::string_view(a) < text_of(Rows[b].lemma);
-    }
-  });
+  const auto [first, last] =
+      std::equal_range(tables.by_lemma.begin(), tables.by_lemma.end(), key, [&tables](const auto& a, const auto& b) {
+        constexpr bool a_is_row = std::is_same_v<std::decay_t<decltype(a)>, std::uint16_t>;
+        if constexpr (a_is_row) {
+          return tables.text_of(tables.rows[a].lemma) < std::string_view(b);
+        } else {
+          return std::string_view(a) < tables.text_of(tables.rows[b].lemma);
+        }
+      });
   std::vector<LexiconEntry> found;
   for (auto row = first; row != last; ++row) {
-    found.push_back(entry_of(*row));
+    found.push_back(entry_of(tables, *row));
   }
   return found;
 }
 
 std::vector<LexiconEntry> find_by_meaning(std::string_view typed) {
+  const MeaningIndex& index = meaning_index();
   const std::string key = fold_spanish(typed);
   const auto [first, last] =
-      std::equal_range(ByMeaningWord.begin(), ByMeaningWord.end(), key, [](const auto& a, const auto& b) {
+      std::equal_range(index.words.begin(), index.words.end(), key, [&index](const auto& a, const auto& b) {
         constexpr bool a_is_span = std::is_same_v<std::decay_t<decltype(a)>, Span>;
         if constexpr (a_is_span) {
-          return text_of(a) < std::string_view(b);
+          return index.text_of(a) < std::string_view(b);
         } else {
-          return std::string_view(a) < text_of(b);
+          return std::string_view(a) < index.text_of(b);
         }
       });
   std::vector<LexiconEntry> found;
   for (auto word = first; word != last; ++word) {
-    found.push_back(entry_of(ByMeaningRow[static_cast<std::size_t>(word - ByMeaningWord.begin())]));
+    found.push_back(entry_of(lexicon_tables(), index.rows[static_cast<std::size_t>(word - index.words.begin())]));
   }
   return found;
 }

@@ -1,12 +1,11 @@
 // Reading forms against the whole lexicon: a form's prefixes name, through
-// the index of stems the build wrote, the lemmas that may hold it, and only
-// their paradigms are looked through.
+// the index of stems, the lemmas that may hold it, and only their paradigms
+// are looked through.
 #include <algorithm>
 #include <set>
 
 #include "reading/form_reading.hpp"
 #include "reading/stem_index.hpp"
-#include "reading/stem_index_data.hpp"
 #include "tables/alternative_exchange.hpp"
 
 namespace vorsa {
@@ -23,17 +22,7 @@ void fold_into(std::vector<std::string>& folded, std::vector<std::size_t>& cell_
   cell_of.push_back(cell);
 }
 
-static_assert(stem_index_data::Keys.size() == stem_index_data::Entries.size(), "one entry for each key written");
-static_assert(std::is_sorted(stem_index_data::Keys.begin(), stem_index_data::Keys.end()), "the keys are sorted");
-
 }  // namespace
-
-std::span<const std::uint16_t> stem_entries(std::string_view folded_stem) {
-  const auto& keys = stem_index_data::Keys;
-  const auto [first, last] = std::equal_range(keys.begin(), keys.end(), stem_key(folded_stem));
-  return std::span(stem_index_data::Entries)
-      .subspan(static_cast<std::size_t>(first - keys.begin()), static_cast<std::size_t>(last - first));
-}
 
 FormReader::FormReader()
     : nominal_tables_(make_nominal_tables()),
@@ -100,7 +89,8 @@ const Paradigm* FormReader::paradigm(std::size_t entry) {
 void FormReader::read_whole(const std::string& folded, std::string_view enclitic, std::vector<FormReading>& readings) {
   std::set<std::size_t> candidates;
   for (std::size_t length = 0; length <= folded.size(); ++length) {
-    const std::span<const std::uint16_t> found = stem_entries(std::string_view(folded).substr(0, length));
+    const std::span<const std::uint16_t> found =
+        stems_.entries(std::string_view(folded).substr(0, length), nominal_tables_, verbal_tables_);
     candidates.insert(found.begin(), found.end());
   }
   for (const std::size_t entry : candidates) {

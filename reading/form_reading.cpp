@@ -1,10 +1,12 @@
 // The lexicon's entries read as the entry screens read them, and the stems
-// their paradigms have, from which the build writes the index of stems.
+// their paradigms have, from which the index of stems is made.
 #include "reading/form_reading.hpp"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <set>
+#include <utility>
 
 #include "inflection/entry_text.hpp"
 #include "inflection/noun_analysis.hpp"
@@ -235,47 +237,126 @@ void learn_from_lexicon(VerbState& verb, const VerbalTables& tables) {
   verb.passive = intransitive ? PassivePersons::impersonal : PassivePersons::all;
 }
 
+namespace {
+
+// The folded stems of an entry's paradigm, and its headword.
+std::set<std::string> entry_stems(const LexiconEntry& entry, const NominalTables& nominal_tables,
+                                  const VerbalTables& verbal_tables) {
+  std::set<std::string> stems;
+  // A regular verb's every form starts with one of its three stems (amat
+  // of amatus sum and amaturus, am of amandi): they are enough to find it,
+  // without building its whole paradigm here. A verb with forms of its own
+  // (sum, fero, the compounds of facio) is looked through whole but for its
+  // periphrastics, whose stems its participles and verbal nouns have too.
+  const std::optional<VerbState> verb = entry_verb(entry, verbal_tables);
+  std::optional<Paradigm> paradigm;
+  if (verb && paradigm_of(*verb) == nullptr) {
+    for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
+      if (!stem->empty()) {
+        stems.insert(fold_latin(*stem));
+      }
+    }
+  } else if (verb) {
+    VerbParts parts = VerbParts::all();
+    parts.periphrastic = false;
+    paradigm = verb_paradigm(*verb, verbal_tables, nominal_tables, parts);
+  } else {
+    paradigm = entry_paradigm(entry, nominal_tables, verbal_tables);
+  }
+  if (paradigm) {
+    // Most cells share a few stems: each is folded once.
+    std::vector<std::string_view> own;
+    for (const ParadigmCell& cell : paradigm->cells) {
+      own.push_back(cell.form.stem);
+      for (const Form& alternative : cell.alternatives) {
+        own.push_back(alternative.stem);
+      }
+    }
+    std::sort(own.begin(), own.end());
+    own.erase(std::unique(own.begin(), own.end()), own.end());
+    for (const std::string_view stem : own) {
+      stems.insert(fold_latin(stem));
+    }
+  }
+  // Every word is read as itself too: an adverb, a preposition, and a
+  // lemma whose line the analysis could not read.
+  stems.insert(std::string(entry.lemma));
+  return stems;
+}
+
+}  // namespace
+
 StemIndex make_stem_index() {
   const NominalTables nominal_tables = make_nominal_tables();
   const VerbalTables verbal_tables = make_verbal_tables();
   StemIndex by_stem;
   for (std::size_t index = 0; index < lexicon_size(); ++index) {
-    const LexiconEntry entry = lexicon_entry(index);
-    std::set<std::string> stems;
-    // A regular verb's every form starts with one of its three stems (amat
-    // of amatus sum and amaturus, am of amandi): they are enough to find it,
-    // without building its whole paradigm here. A verb with forms of its own
-    // (sum, fero, the compounds of facio) is looked through whole.
-    const std::optional<VerbState> verb = entry_verb(entry, verbal_tables);
-    if (verb && paradigm_of(*verb) == nullptr) {
-      for (const std::string* stem : {&verb->present_stem, &verb->perfect_stem, &verb->supine_stem}) {
-        if (!stem->empty()) {
-          stems.insert(fold_latin(*stem));
-        }
-      }
-    } else if (const std::optional<Paradigm> paradigm = entry_paradigm(entry, nominal_tables, verbal_tables)) {
-      // Most cells share a few stems: each is folded once.
-      std::vector<std::string_view> own;
-      for (const ParadigmCell& cell : paradigm->cells) {
-        own.push_back(cell.form.stem);
-        for (const Form& alternative : cell.alternatives) {
-          own.push_back(alternative.stem);
-        }
-      }
-      std::sort(own.begin(), own.end());
-      own.erase(std::unique(own.begin(), own.end()), own.end());
-      for (const std::string_view stem : own) {
-        stems.insert(fold_latin(stem));
-      }
-    }
-    // Every word is read as itself too: an adverb, a preposition, and a
-    // lemma whose line the analysis could not read.
-    stems.insert(std::string(entry.lemma));
-    for (const std::string& stem : stems) {
+    for (const std::string& stem : entry_stems(lexicon_entry(index), nominal_tables, verbal_tables)) {
       by_stem[stem].push_back(index);
     }
   }
   return by_stem;
+}
+
+std::vector<OtherGroup> other_groups(const StemIndex& index) {
+  std::set<std::pair<std::uint16_t, std::uint16_t>> pairs;
+  for (const auto& [stem, entries] : index) {
+    for (const std::size_t entry : entries) {
+      if (stem_group(stem) != stem_group(lexicon_entry(entry).lemma)) {
+        pairs.emplace(static_cast<std::uint16_t>(entry), stem_group(stem));
+      }
+    }
+  }
+  std::vector<OtherGroup> others;
+  for (const auto& [entry, group] : pairs) {
+    others.push_back({entry, group});
+  }
+  return others;
+}
+
+StemTable group_table(std::uint16_t group, std::span<const OtherGroup> others, const NominalTables& nominal_tables,
+                      const VerbalTables& verbal_tables) {
+  std::set<std::size_t> named;
+  for (const OtherGroup& other : others) {
+    if (other.group == group) {
+      named.insert(other.entry);
+    }
+  }
+  StemIndex by_stem;
+  for (std::size_t index = 0; index < lexicon_size(); ++index) {
+    const LexiconEntry entry = lexicon_entry(index);
+    if (stem_group(entry.lemma) != group && named.count(index) == 0) {
+      continue;
+    }
+    for (const std::string& stem : entry_stems(entry, nominal_tables, verbal_tables)) {
+      if (stem_group(stem) == group) {
+        by_stem[stem].push_back(index);
+      }
+    }
+  }
+  return stem_table(by_stem);
+}
+
+StemTable stem_table(const StemIndex& index) {
+  std::vector<std::pair<std::uint32_t, std::uint16_t>> pairs;
+  for (const auto& [stem, entries] : index) {
+    for (const std::size_t entry : entries) {
+      pairs.emplace_back(stem_key(stem), static_cast<std::uint16_t>(entry));
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  StemTable table;
+  for (const auto& [key, entry] : pairs) {
+    table.keys.push_back(key);
+    table.entries.push_back(entry);
+  }
+  return table;
+}
+
+std::span<const std::uint16_t> entries_under(std::span<const std::uint32_t> keys,
+                                             std::span<const std::uint16_t> entries, std::string_view folded_stem) {
+  const auto [first, last] = std::equal_range(keys.begin(), keys.end(), stem_key(folded_stem));
+  return entries.subspan(static_cast<std::size_t>(first - keys.begin()), static_cast<std::size_t>(last - first));
 }
 
 }  // namespace vorsa

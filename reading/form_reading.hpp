@@ -15,6 +15,7 @@
 #include "inflection/paradigm.hpp"
 #include "inflection/records.hpp"
 #include "lexicon/lexicon.hpp"
+#include "reading/stem_index.hpp"
 #include "tables/alternative_endings.hpp"
 #include "tables/nominal_tables.hpp"
 #include "tables/verbal_tables.hpp"
@@ -66,8 +67,8 @@ struct FormReading {
   bool operator==(const FormReading&) const = default;
 };
 
-// Reads forms against the whole lexicon through the index of stems the
-// build wrote; the paradigms of the lemmas read last are kept for the next.
+// Reads forms against the whole lexicon through the index of stems; the
+// paradigms of the lemmas read last are kept for the next.
 class FormReader {
  public:
   FormReader();
@@ -101,6 +102,7 @@ class FormReader {
   // use: a text may have turrim, amavere, amare for amaris.
   NominalTables alternative_nominal_tables_;
   VerbalTables alternative_verbal_tables_;
+  StemFinder stems_;
   std::unordered_map<std::size_t, Kept> kept_;
   std::list<std::size_t> recent_;  // the kept entries, the last used first
 };

@@ -12,7 +12,7 @@ if [ "${1:-}" != run ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
     libx11-dev libxdamage-dev libxtst-dev xvfb xdotool imagemagick
-    clang-14 libclang-rt-14-dev dpkg-dev whitakers-words
+    clang-14 libclang-rt-14-dev dpkg-dev whitakers-words zlib1g-dev
   )
 fi
 if [ "${1:-}" = web ]; then

@@ -1,7 +1,9 @@
 // Compiles the lexicon text (already converted to code page 437) into the
-// constant rows and sorted indexes that lexicon/lexicon.cpp reads in place.
-// A line that cannot be read stops the build with its number and the reason.
-// Usage: make_lexicon LEXICON_CP437 SHOWN_NAME OUTPUT
+// constant rows and sorted indexes that the desktop program reads in place,
+// and into the stream of what the lines say that the page carries packed
+// (lexicon/lexicon_stream.hpp). A line that cannot be read stops the build
+// with its number and the reason.
+// Usage: make_lexicon LEXICON_CP437 SHOWN_NAME OUTPUT STREAM
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include "lexicon/lexicon.hpp"
+#include "lexicon/lexicon_stream.hpp"
+#include "lexicon/lexicon_tables.hpp"
 #include "tables/pronoun_tables.hpp"
 
 namespace {
@@ -385,7 +389,7 @@ std::optional<Failure> read_line(std::string_view text, Line& line) {
   }
   line.entry = entry_marks.empty() ? data : data + " " + entry_marks;
   const std::vector<std::string> words = data_words(data);
-  line.lemma = words.front();
+  line.lemma = vorsa::headword_of(line.entry);
   std::optional<int> inflection = 0;
   switch (line.part) {
     case PartOfSpeech::noun:
@@ -457,8 +461,8 @@ class TextPool {
 };
 
 // A span as lexicon.cpp packs it: 24 bits of start, 8 of length.
-constexpr std::size_t MostTextBytes = std::size_t{1} << 24;
-constexpr std::size_t LongestText = 255;
+using vorsa::lexicon_data::LongestText;
+using vorsa::lexicon_data::MostTextBytes;
 
 std::string span(Placed placed) { return "{" + std::to_string(placed.at) + ", " + std::to_string(placed.size) + "}"; }
 
@@ -575,15 +579,8 @@ std::optional<std::string> generated(const std::vector<Line>& lines, std::string
   // Every word of every meaning, once for each row that has it.
   std::set<std::pair<std::string, std::size_t>> meaning_words;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string word;
-    for (std::size_t at = 0; at <= lines[i].meaning.size(); ++at) {
-      const char c = at < lines[i].meaning.size() ? lines[i].meaning[at] : ' ';
-      if (vorsa::is_spanish_letter(c)) {
-        word += c;
-      } else if (!word.empty()) {
-        meaning_words.emplace(vorsa::fold_spanish(word), i);
-        word.clear();
-      }
+    for (const vorsa::WordPlace& word : vorsa::meaning_word_places(lines[i].meaning)) {
+      meaning_words.emplace(vorsa::fold_spanish(lines[i].meaning.substr(word.at, word.size)), i);
     }
   }
   std::ostringstream meaning_spans;
@@ -625,11 +622,77 @@ std::optional<std::string> generated(const std::vector<Line>& lines, std::string
   return out.str();
 }
 
+// The stream the page carries (lexicon/lexicon_stream.hpp), or nothing and
+// the reason in failure.
+std::optional<std::string> stream(const std::vector<Line>& lines, std::string& failure) {
+  std::vector<std::string> marks = {""};
+  std::map<std::string, std::size_t> mark_places = {{"", 0}};
+  std::array<std::string, 4> columns;
+  std::string degrees;
+  std::size_t degree_rows = 0;
+  std::string entries;
+  std::string meanings;
+  const auto byte = [](std::size_t value) { return static_cast<char>(value & 0xFF); };
+  const auto number = [&byte](std::size_t value) { return std::string{byte(value), byte(value >> 8)}; };
+  const auto text = [](const std::string& text) { return text + '\0'; };
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const Line& line = lines[i];
+    for (const std::string* text : {&line.entry, &line.marks, &line.meaning, &line.comparative, &line.superlative}) {
+      if (text->find('\0') != std::string::npos) {
+        failure = "line " + std::to_string(line.number) + ": a zero byte";
+        return std::nullopt;
+      }
+    }
+    const auto [mark, new_mark] = mark_places.emplace(line.marks, marks.size());
+    if (new_mark) {
+      marks.push_back(line.marks);
+    }
+    const int flags = (line.plural_only ? 1 : 0) | (line.irregular ? 2 : 0) | (line.indeclinable ? 4 : 0);
+    const auto kind = [](auto value) { return static_cast<std::size_t>(value); };
+    columns[0] += byte(mark->second);
+    columns[1] += byte(kind(line.part) | kind(line.kind) << 4);
+    columns[2] += byte(kind(line.gender) | kind(line.governs) << 3 | kind(line.genitive_plural) << 5);
+    columns[3] += byte(kind(line.inflection_class) | kind(flags) << 3 | kind(line.level) << 6);
+    if (!line.comparative.empty() || !line.superlative.empty()) {
+      degrees += number(i) + text(line.comparative) + text(line.superlative);
+      ++degree_rows;
+    }
+    entries += text(line.entry);
+    meanings += text(line.meaning);
+  }
+  if (marks.size() > 0xFF || degree_rows > 0xFF) {
+    failure = std::to_string(marks.size()) + " different marks and " + std::to_string(degree_rows) +
+              " lines with degrees; the page's stream counts each in one byte";
+    return std::nullopt;
+  }
+  std::string out = number(lines.size()) + byte(marks.size()) + byte(degree_rows);
+  for (const std::string& mark : marks) {
+    out += text(mark);
+  }
+  for (const std::string& column : columns) {
+    out += column;
+  }
+  return out + degrees + entries + meanings;
+}
+
+// Writes a file whole, through a temporary one beside it.
+bool write_file(const std::string& name, const std::string& contents) {
+  const std::string temporary = name + ".tmp";
+  {
+    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+    output << contents;
+    if (!output.flush()) {
+      return false;
+    }
+  }
+  return std::rename(temporary.c_str(), name.c_str()) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: make_lexicon LEXICON_CP437 SHOWN_NAME OUTPUT\n");
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: make_lexicon LEXICON_CP437 SHOWN_NAME OUTPUT STREAM\n");
     return 2;
   }
   std::ifstream input(argv[1], std::ios::binary);
@@ -668,24 +731,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: %zu entries; the lexicon holds 1 to 65535\n", argv[2], lines.size());
     return 1;
   }
-  const std::string temporary = std::string(argv[3]) + ".tmp";
-  {
-    std::string failure;
-    const std::optional<std::string> text = generated(lines, failure);
-    if (!text) {
-      std::fprintf(stderr, "%s: %s\n", argv[2], failure.c_str());
-      return 1;
-    }
-    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-    output << *text;
-    if (!output.flush()) {
-      std::fprintf(stderr, "make_lexicon: cannot write %s\n", temporary.c_str());
-      return 1;
-    }
-  }
-  if (std::rename(temporary.c_str(), argv[3]) != 0) {
-    std::fprintf(stderr, "make_lexicon: cannot write %s\n", argv[3]);
+  std::string failure;
+  const std::optional<std::string> header = generated(lines, failure);
+  const std::optional<std::string> packed = header ? stream(lines, failure) : std::nullopt;
+  if (!packed) {
+    std::fprintf(stderr, "%s: %s\n", argv[2], failure.c_str());
     return 1;
+  }
+  for (const auto& [name, contents] : {std::pair{argv[3], &*header}, std::pair{argv[4], &*packed}}) {
+    if (!write_file(name, *contents)) {
+      std::fprintf(stderr, "make_lexicon: cannot write %s\n", name);
+      return 1;
+    }
   }
   return 0;
 }

@@ -1,8 +1,10 @@
 // Writes the index of stems (reading/stem_index.hpp) as constant arrays:
 // each stem's key with one entry that has it, sorted by key, so that the
-// program finds the lemmas of a form without reading the lexicon through.
-// Usage: make_stem_index OUTPUT
-#include <algorithm>
+// desktop program finds the lemmas of a form without reading the lexicon
+// through; and the entries whose stems leave their headword's group (their
+// first two letters), from which the page makes the index a group at a
+// time.
+// Usage: make_stem_index INDEX_OUTPUT GROUPS_OUTPUT
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -24,19 +26,7 @@ void write_numbers(std::ostringstream& out, const std::vector<Number>& numbers) 
 }
 
 std::string generated(const vorsa::StemIndex& index) {
-  std::vector<std::pair<std::uint32_t, std::size_t>> pairs;
-  for (const auto& [stem, entries] : index) {
-    for (const std::size_t entry : entries) {
-      pairs.emplace_back(vorsa::stem_key(stem), entry);
-    }
-  }
-  std::sort(pairs.begin(), pairs.end());
-  std::vector<std::uint32_t> keys;
-  std::vector<std::size_t> entries;
-  for (const auto& [key, entry] : pairs) {
-    keys.push_back(key);
-    entries.push_back(entry);
-  }
+  const vorsa::StemTable table = vorsa::stem_table(index);
   std::ostringstream out;
   out << "// Made by make_stem_index from the lexicon and the tables: not to be edited.\n"
          "#pragma once\n\n"
@@ -45,37 +35,64 @@ std::string generated(const vorsa::StemIndex& index) {
          "namespace vorsa::stem_index_data {\n\n"
          "// clang-format off\n"
          "// The key of each stem (stem_key), once for each entry that has it, in order.\n"
-      << "inline constexpr std::array<std::uint32_t, " << keys.size() << "> Keys = {\n";
-  write_numbers(out, keys);
+      << "inline constexpr std::array<std::uint32_t, " << table.keys.size() << "> Keys = {\n";
+  write_numbers(out, table.keys);
   out << "};\n\n"
          "// The entry beside each key.\n"
-      << "inline constexpr std::array<std::uint16_t, " << entries.size() << "> Entries = {\n";
-  write_numbers(out, entries);
+      << "inline constexpr std::array<std::uint16_t, " << table.entries.size() << "> Entries = {\n";
+  write_numbers(out, table.entries);
   out << "};\n"
          "// clang-format on\n\n"
          "}  // namespace vorsa::stem_index_data\n";
   return out.str();
 }
 
+std::string generated_groups(const vorsa::StemIndex& index) {
+  const std::vector<vorsa::OtherGroup> others = vorsa::other_groups(index);
+  std::ostringstream out;
+  out << "// Made by make_stem_index from the lexicon and the tables: not to be edited.\n"
+         "#pragma once\n\n"
+         "namespace vorsa::stem_index_data {\n\n"
+         "// clang-format off\n"
+         "// The entries with stems outside their headword's group, in order, each\n"
+         "// with every other group its stems are in (stem_group).\n"
+      << "inline constexpr std::array<OtherGroup, " << others.size() << "> Others = {{\n";
+  for (const vorsa::OtherGroup& other : others) {
+    out << "    {" << other.entry << ", 0x" << std::hex << other.group << std::dec << "},\n";
+  }
+  out << "}};\n"
+         "// clang-format on\n\n"
+         "}  // namespace vorsa::stem_index_data\n";
+  return out.str();
+}
+
+// Writes a file whole, through a temporary one beside it.
+bool write_file(const std::string& name, const std::string& contents) {
+  const std::string temporary = name + ".tmp";
+  {
+    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+    output << contents;
+    if (!output.flush()) {
+      return false;
+    }
+  }
+  return std::rename(temporary.c_str(), name.c_str()) == 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_stem_index OUTPUT\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_stem_index INDEX_OUTPUT GROUPS_OUTPUT\n");
     return 2;
   }
-  const std::string temporary = std::string(argv[1]) + ".tmp";
-  {
-    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-    output << generated(vorsa::make_stem_index());
-    if (!output.flush()) {
-      std::fprintf(stderr, "make_stem_index: cannot write %s\n", temporary.c_str());
+  const vorsa::StemIndex index = vorsa::make_stem_index();
+  for (const auto& [name, contents] :
+       {std::pair{argv[1], generated(index)}, std::pair{argv[2], generated_groups(index)}}) {
+    if (!write_file(name, contents)) {
+      std::fprintf(stderr, "make_stem_index: cannot write %s\n", name);
       return 1;
     }
-  }
-  if (std::rename(temporary.c_str(), argv[1]) != 0) {
-    std::fprintf(stderr, "make_stem_index: cannot write %s\n", argv[1]);
-    return 1;
   }
   return 0;
 }

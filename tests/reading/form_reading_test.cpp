@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "reading/stem_groups_data.hpp"
 #include "reading/stem_index.hpp"
+#include "tables/alternative_exchange.hpp"
 #include "tests/noun_answers.hpp"
 
 namespace vorsa {
@@ -184,6 +187,79 @@ TEST(FormReading, TheWrittenIndexHoldsEveryStemOfTheLexicon) {
   }
   EXPECT_LE(written, wanted + wanted / 100);
   EXPECT_TRUE(stem_entries("xyzzy").empty());
+}
+
+// Every form of every lemma of the lexicon, each of its cells and their
+// alternatives, with the initial endings and with every alternative ending
+// a reader also reads, has a prefix under which the index names that
+// lemma: the index leaves out no stem a form needs, though it keeps only
+// enough stems of each lemma to find all of its forms.
+TEST(FormReading, TheIndexFindsEveryFormOfEveryLemma) {
+  const NominalTables nominal = make_nominal_tables();
+  const VerbalTables verbal = make_verbal_tables();
+  NominalTables alternative_nominal = make_nominal_tables();
+  VerbalTables alternative_verbal = make_verbal_tables();
+  AlternativeEndings waiting = make_alternative_endings();
+  for (int option = FirstAlternativeOption; option <= LastAlternativeOption; ++option) {
+    exchange_alternative_ending(option, alternative_nominal, alternative_verbal, waiting);
+  }
+  const auto found = [](std::size_t entry, const std::string& form) {
+    for (std::size_t length = 0; length <= form.size(); ++length) {
+      const std::span<const std::uint16_t> entries = stem_entries(std::string_view(form).substr(0, length));
+      if (std::find(entries.begin(), entries.end(), entry) != entries.end()) {
+        return true;
+      }
+    }
+    return false;
+  };
+  std::vector<std::string> lost;
+  for (std::size_t index = 0; index < lexicon_size(); ++index) {
+    const LexiconEntry entry = lexicon_entry(index);
+    if (!found(index, std::string(entry.lemma))) {
+      lost.push_back(std::string(entry.lemma));
+    }
+    for (const std::optional<Paradigm>& paradigm :
+         {entry_paradigm(entry, nominal, verbal), entry_paradigm(entry, alternative_nominal, alternative_verbal)}) {
+      if (!paradigm) {
+        continue;
+      }
+      for (const ParadigmCell& cell : paradigm->cells) {
+        std::vector<Form> forms = cell.alternatives;
+        forms.push_back(cell.form);
+        for (const Form& form : forms) {
+          if (!found(index, fold_latin(form.whole()))) {
+            lost.push_back(std::string(entry.lemma) + ": " + form.whole());
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(lost, std::vector<std::string>{});
+}
+
+// The page makes the index a group of stems at a time, each from the
+// entries whose headwords begin as its stems do and the few the build
+// names: every group holds exactly the written index's rows for its stems.
+TEST(FormReading, ThePagesGroupsOfStemsAreTheWrittenIndex) {
+  const StemIndex index = make_stem_index();
+  const NominalTables nominal = make_nominal_tables();
+  const VerbalTables verbal = make_verbal_tables();
+  ASSERT_FALSE(stem_index_data::Others.empty());
+  std::map<std::uint16_t, StemIndex> groups;
+  for (const auto& [stem, entries] : index) {
+    groups[stem_group(stem)].emplace(stem, entries);
+  }
+  std::size_t rows = 0;
+  for (const auto& [group, in_group] : groups) {
+    SCOPED_TRACE(group);
+    const StemTable wanted = stem_table(in_group);
+    const StemTable made = group_table(group, stem_index_data::Others, nominal, verbal);
+    EXPECT_EQ(made.keys, wanted.keys);
+    EXPECT_EQ(made.entries, wanted.entries);
+    rows += made.keys.size();
+  }
+  EXPECT_EQ(rows, stem_table(index).keys.size());
+  EXPECT_TRUE(group_table(stem_group("xyzzy"), stem_index_data::Others, nominal, verbal).keys.empty());
 }
 
 // Every lemma's paradigm holds its own headword: the lexicon's lines and the

@@ -475,6 +475,34 @@ describe('the page in a real browser', () => {
     await closePage(page);
   });
 
+  // The page unpacks its lexicon at the first word looked up, makes the
+  // part of its index of stems that a form needs when it is first read, and
+  // its meaning index at the first meaning looked up: the ENTER that asks
+  // for each, on a fresh page, waits for that work.
+  test('the first word offered and the first form read, on a fresh page, reported', async (context) => {
+    const cases = [
+      { name: 'first word offered from the lexicon (rosa)', keys: '33rosa<ENTER>' },
+      // Two of the index's groups of stems, by their first two letters.
+      { name: 'first form read (amavissent)', keys: '7amavissent<ENTER>' },
+      { name: 'first form read (pugnabant)', keys: '7pugnabant<ENTER>' },
+      // Read as a form, then looked up among the meanings, whose index is made then.
+      { name: 'first meaning looked up (guerra)', keys: '7guerra<ENTER>' },
+    ];
+    for (const { name, keys } of cases) {
+      const times = [];
+      for (let round = 0; round < 5; ++round) {
+        const page = await openPage();
+        await pressKeys(page, keys);
+        await untilIdle(page);
+        times.push((await page.evaluate(() => window.keyAnswerTimes)).at(-1));
+        if (round === 0) assertSamePicture(await canvasPicture(page), desktopPicture(keys));
+        await page.close();
+      }
+      context.diagnostic(`${name}, ENTER to its answer: median ${median(times).toFixed(1)} ms, ` +
+        `worst ${Math.max(...times).toFixed(1)} ms (${times.length} fresh pages; goal: well under 100 ms)`);
+    }
+  });
+
   test('the page that needs a web server says so opened from disk', async () => {
     const page = await browser.newPage();
     await page.goto(`file://${path.join(webBuild, 'vorsa.html')}`);
