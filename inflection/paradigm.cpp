@@ -516,7 +516,10 @@ void add_present_system(Builder& builder, const VerbState& verb, const VerbalTab
   const bool alternatives = has_alternative_forms(verb);
   const PresentFacts facts = present_facts(verb);
   for (const MoodGroup& mood : PresentSystemMoods) {
-    for (const auto& [voice, form_voice] : voices) {
+    for (const std::pair<Voice, FormVoice>& voices_pair : voices) {
+      // Named apart: the page's compiler cannot capture a structured binding in a lambda.
+      const Voice voice = voices_pair.first;
+      const FormVoice form_voice = voices_pair.second;
       ParadigmBlock& block = builder.block(BlockKind::present_system, mood.mood, form_voice);
       block.rows.reserve(PersonCount);
       block.columns.reserve(static_cast<std::size_t>(mood.count));
