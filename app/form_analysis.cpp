@@ -105,7 +105,7 @@ void show_word(Program& program, std::size_t entry, const std::vector<FormId>& i
 // word is shown. False when there was nothing to list.
 bool choose_reading(Program& program, const std::string& typed) {
   MenuItems& items = program.menu_items;
-  const std::vector<ReadingLine> lines = reading_lines(program.reader.read(typed), program.reader);
+  const std::vector<ReadingLine> lines = reading_lines(program.reader().read(typed), program.reader());
   struct Choice {
     std::size_t entry;
     std::vector<FormId> ids;  // the forms its line reads

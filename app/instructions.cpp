@@ -1,6 +1,7 @@
-// The instructions viewer: "ayuda.txt" from the first place that holds one,
-// shown line by line in one forward pass, laid out in pages by its own mark
-// lines; and the page that says where it was looked for when none does.
+// The instructions viewer: "ayuda.txt" from the first place that holds one
+// (on the page, the text built into its program), shown line by line in one
+// forward pass, laid out in pages by its own mark lines; and the page that
+// says where it was looked for when none does.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/built_in_help.hpp"
 #include "app/shell_screens.hpp"
 #include "screen/cp437.hpp"
 #include "screen/keys.hpp"
@@ -308,7 +310,14 @@ std::vector<std::filesystem::path> help_file_places() {
   return places;
 }
 
-void show_instructions(Program& program) { show_instructions(program, help_file_places()); }
+void show_instructions(Program& program) {
+#ifdef VORSA_BUILT_IN_HELP
+  const std::string_view text = built_in_help();
+  show_help_text(program, HelpText{std::string(text.substr(0, max_help_bytes)), text.size() > max_help_bytes});
+#else
+  show_instructions(program, help_file_places());
+#endif
+}
 
 void show_instructions(Program& program, std::span<const std::filesystem::path> places) {
   for (const std::filesystem::path& place : places) {

@@ -1,5 +1,5 @@
 // The page's program: the whole run on the browser backend, the help text
-// built in at "/ayuda.txt" in the working folder, the configuration
+// built into the program (it reads no file), the configuration
 // screen's choices and the practice's progress kept in the page's
 // localStorage. The page hears when the run ends and offers to start again.
 #include <iostream>

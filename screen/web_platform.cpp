@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -202,8 +204,27 @@ void WebPlatform::present_rows(const Screen& screen, int first_row, int row_coun
   std::uint32_t* picture = rgba_.get();
   const auto first = static_cast<std::size_t>(first_row * ScreenWidth);
   const auto last = static_cast<std::size_t>((first_row + row_count) * ScreenWidth);
-  for (std::size_t i = first; i < last; ++i) {
-    picture[i] = colours[pixels[i]];
+  // Eight pixels at a time where they hold one palette index, as most of a
+  // screen's background does. The first frame runs this loop as the browser
+  // first compiles it, unoptimised, where every operation counts.
+  static_assert(ScreenWidth % 8 == 0, "rows are whole runs of eight pixels");
+  constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
+  constexpr std::uint64_t BothHalves = 0x0000000100000001ULL;
+  for (std::size_t i = first; i < last; i += 8) {
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, pixels + i, sizeof eight);
+    const std::uint64_t index = eight & 0xFFU;
+    if (eight == index * EveryByte) {
+      const std::uint64_t two = std::uint64_t{colours[index]} * BothHalves;
+      std::memcpy(picture + i, &two, sizeof two);
+      std::memcpy(picture + i + 2, &two, sizeof two);
+      std::memcpy(picture + i + 4, &two, sizeof two);
+      std::memcpy(picture + i + 6, &two, sizeof two);
+      continue;
+    }
+    for (std::size_t pixel = i; pixel < i + 8; ++pixel) {
+      picture[pixel] = colours[pixels[pixel]];
+    }
   }
   put_canvas_rows(rgba_.get(), ScreenWidth, ScreenHeight, first_row, row_count);
 }

@@ -55,7 +55,7 @@ std::vector<LexiconEntry> offered_entries(Program& program, std::string_view typ
     return offered;
   }
   std::vector<std::size_t> entries;
-  for (const FormReading& reading : program.reader.read(typed)) {
+  for (const FormReading& reading : program.reader().read(typed)) {
     if (reading.enclitic.empty()) {
       entries.push_back(reading.entry);
     }

@@ -68,8 +68,11 @@ struct Program {
   NominalTables nominal_tables;
   VerbalTables verbal_tables;
   AlternativeEndings alternative_endings{};
-  // Reads forms against the lexicon; its index is made on the first form.
-  FormReader reader;
+  // Reads forms against the lexicon: made, with its tables, when the first
+  // form is read, so that the start of a run does not wait for it; its index
+  // is made on the first form.
+  FormReader& reader() { return made_reader ? *made_reader : made_reader.emplace(); }
+  std::optional<FormReader> made_reader;
   // The forms of the reading chosen for a form met in a text: the next
   // table screen opens on the page that holds them and marks them there.
   std::vector<FormId> marked_forms;

@@ -93,8 +93,9 @@ const buildFiles = ['vorsa.html', 'vorsa.js', 'vorsa.wasm', 'vorsa-sw.js', 'vors
 // Serves the browser build under /app/ on 127.0.0.1, with the floor page
 // and an empty page outside the service worker's scope. Setting
 // server.version serves another version: its worker names another cache,
-// its page says the version on its root element. server.sent lists what
-// was sent.
+// its page says the version on its root element. server.programType serves
+// the program under another type, server.missing answers its names with
+// 404. server.sent lists what was sent.
 function serveBuild(port = 0) {
   const server = createServer((request, response) => {
     const name = new URL(request.url, 'http://127.0.0.1').pathname;
@@ -111,16 +112,19 @@ function serveBuild(port = 0) {
         body = Buffer.from(body.toString().replace('<html lang="es">', `<html lang="es" data-version="${server.version}">`));
       }
     }
-    if (!body) {
+    if (!body || server.missing.includes(name)) {
       response.writeHead(404).end();
       return;
     }
     server.sent.push({ name, body });
-    response.writeHead(200, { 'Content-Type': contentTypes[path.extname(name)], 'Cache-Control': 'no-store' });
+    const type = (name.endsWith('.wasm') && server.programType) || contentTypes[path.extname(name)];
+    response.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' });
     response.end(body);
   });
   server.sent = [];
   server.version = null;
+  server.programType = null;
+  server.missing = [];
   return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
@@ -725,6 +729,26 @@ describe('the page in a real browser', () => {
       });
     });
   }
+
+  test('the page starts from a server that does not say its program is WebAssembly, and says it stopped when the program is missing', async () => {
+    // A server of its own for each: the first visit's worker would keep the program.
+    const untyped = await serveBuild();
+    untyped.programType = 'application/octet-stream';
+    const page = await openPage(`http://127.0.0.1:${untyped.address().port}/app/vorsa.html`);
+    assertSamePicture(await canvasPicture(page), desktopPicture(''));
+    await closePage(page);
+    stopServing(untyped);
+
+    const without = await serveBuild();
+    without.missing = ['/app/vorsa.wasm'];
+    const broken = await browser.newPage();
+    await broken.goto(`http://127.0.0.1:${without.address().port}/app/vorsa.html`);
+    await broken.waitForFunction(() => document.getElementById('pantalla').dataset.state === 'failed',
+      { polling: 'mutation' });
+    assert.equal(await broken.$eval('#aviso', (notice) => notice.hidden), false);
+    await broken.close();
+    stopServing(without);
+  });
 
   test('once visited, the page opens with no network, and a new version replaces the old at the next visit', async (context) => {
     // A server of its own: an origin of its own, with a worker of its own.
