@@ -154,6 +154,10 @@ void Screen::hide_mouse_cursor() { platform_.hide_mouse_cursor(); }
 void Screen::rows_changed(int top_px, int bottom_px) {
   ++frame_version_;
   std::fill(row_versions_.begin() + top_px, row_versions_.begin() + bottom_px + 1, frame_version_);
+  const int last_grid_row = std::min(bottom_px / CellHeight, GridRows - 1);
+  for (int grid_row = top_px / CellHeight; grid_row <= last_grid_row; ++grid_row) {
+    grid_row_drawn_over_[static_cast<std::size_t>(grid_row)] = frame_version_;
+  }
 }
 
 void Screen::clear() {
@@ -216,7 +220,18 @@ void Screen::draw_cells(int row, int first_column, int last_column) {
     int& band_extent = band_extent_[static_cast<std::size_t>(band)];
     band_extent = std::max(band_extent, right);
   }
-  rows_changed(top, top + CellHeight - 1);
+  // Only the cells are drawn on: the row's other cells still show theirs.
+  ++frame_version_;
+  std::fill(row_versions_.begin() + top, row_versions_.begin() + top + CellHeight, frame_version_);
+  std::fill(&cell_versions_[cell_index(row, first_column)], &cell_versions_[cell_index(row, last_column)] + 1,
+            frame_version_);
+}
+
+bool Screen::shows(int row, int column, const TextCell& cell) const {
+  const std::size_t index = cell_index(row, column);
+  const TextCell& shown = cells_[index];
+  return shown.written && shown.character == cell.character && shown.colour == cell.colour &&
+         cell_versions_[index] > grid_row_drawn_over_[static_cast<std::size_t>(row - 1)];
 }
 
 void Screen::scroll_up() {
@@ -275,12 +290,23 @@ void Screen::write(std::string_view cp437_text, After after) {
       continue;
     }
     const auto count = std::min(cp437_text.size(), static_cast<std::size_t>(GridColumns - cursor_column_ + 1));
-    TextCell* cell = &cells_[cell_index(cursor_row_, cursor_column_)];
+    // A status line written again as it stands costs no drawing: only the
+    // cells from the first to the last that would change are drawn.
+    int first_changed = GridColumns + 1;
+    int last_changed = 0;
     for (std::size_t i = 0; i < count; ++i) {
-      cell[i] = {static_cast<unsigned char>(cp437_text[i]), static_cast<std::uint8_t>(foreground_), true};
+      const TextCell cell{static_cast<unsigned char>(cp437_text[i]), static_cast<std::uint8_t>(foreground_), true};
+      const int column = cursor_column_ + static_cast<int>(i);
+      if (!shows(cursor_row_, column, cell)) {
+        first_changed = std::min(first_changed, column);
+        last_changed = column;
+        cells_[cell_index(cursor_row_, column)] = cell;
+      }
     }
     const int last_column = cursor_column_ + static_cast<int>(count) - 1;
-    draw_cells(cursor_row_, cursor_column_, last_column);
+    if (first_changed <= last_changed) {
+      draw_cells(cursor_row_, first_changed, last_changed);
+    }
     cp437_text.remove_prefix(count);
     cursor_column_ = last_column + 1;
     if (cursor_column_ > GridColumns) {

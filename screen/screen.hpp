@@ -196,6 +196,8 @@ class Screen {
   void put_character(unsigned char character);
   // Draws cells first to last of one row as the grid holds them.
   void draw_cells(int row, int first_column, int last_column);
+  // Whether the cell holds `cell` and its pixels still show it.
+  bool shows(int row, int column, const TextCell& cell) const;
   void scroll_up();
   void draw_line_entry_caret(int index, int start_row, int start_column, bool visible);
   TypedLine edit_line(CharacterFilter filter, bool leave_on_escape, bool within_row);
@@ -206,7 +208,8 @@ class Screen {
     int& band = band_extent_[static_cast<std::size_t>(y_px / BandHeight)];
     band = x_px > band ? x_px : band;
   }
-  // Rows top to bottom (inside the screen) were drawn on.
+  // Rows top to bottom (inside the screen) were drawn on by anything but
+  // draw_cells, which keeps the versions of the cells it draws.
   void rows_changed(int top_px, int bottom_px);
   // Background over a box inside the screen, visiting only rows that are
   // not already background there.
@@ -231,6 +234,11 @@ class Screen {
   std::uint64_t palette_version_ = 0;
   std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(ScreenWidth * ScreenHeight, 0);
   std::vector<TextCell> cells_ = std::vector<TextCell>(GridColumns * GridRows);
+  // The frame version at which each cell was last drawn, and at which
+  // anything else last drew on each row of the grid: a cell drawn after
+  // its row was last drawn over still shows what it holds.
+  std::vector<std::uint64_t> cell_versions_ = std::vector<std::uint64_t>(GridColumns * GridRows, 0);
+  std::vector<std::uint64_t> grid_row_drawn_over_ = std::vector<std::uint64_t>(GridRows, 0);
   Palette palette_ = default_palette();
   bool keeps_vector_texts_ = false;
   mutable std::vector<VectorTextRecord> vector_texts_;

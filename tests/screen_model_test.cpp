@@ -1,6 +1,8 @@
 // The screen model: palette, text grid, print zones, line entry and keys.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "screen/cp437.hpp"
 #include "screen/headless_platform.hpp"
 #include "screen/key_buffer.hpp"
@@ -171,6 +173,64 @@ TEST_F(ScreenFixture, TextCellsAreOpaqueInTheForegroundColour) {
   for (int y = 16; y < 32; ++y) {
     for (int x = 16; x < 24; ++x) {
       EXPECT_EQ(screen.pixel(x, y), 0);
+    }
+  }
+}
+
+// A line written again over itself, as a table's status line is after every
+// key, shows what writing it once after whatever drew there in between shows.
+TEST(ScreenModel, TextWrittenAgainShowsWhatWasDrawnOverItRepaired) {
+  struct Case {
+    std::string_view name;
+    std::function<void(Screen&)> between;
+    std::string_view again;
+    int colour;
+  };
+  const Case cases[] = {
+      {"nothing", [](Screen&) {}, "abcd efg", 4},
+      {"one character changed", [](Screen&) {}, "abXd efg", 4},
+      {"another colour", [](Screen&) {}, "abcd efg", 5},
+      {"a box over it", [](Screen& screen) { screen.draw_box(20, 50, 60, 70, 9, true); }, "abcd efg", 4},
+      {"background over part", [](Screen& screen) { screen.draw_box(0, 54, 799, 55, 0, true); }, "abcd efg", 4},
+      {"a pixel", [](Screen& screen) { screen.plot(45, 56, 9); }, "abcd efg", 4},
+      {"a line across", [](Screen& screen) { screen.draw_line(0, 52, 799, 58, 9); }, "abcd efg", 4},
+      {"the row scrolled",
+       [](Screen& screen) {
+         screen.locate(37, 1);
+         screen.write("x", After::line_break);
+         screen.write("y");
+       },
+       "abcd efg", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessPlatform twice_platform{{}};
+    HeadlessPlatform once_platform{{}};
+    Screen twice(twice_platform);
+    Screen once(once_platform);
+    twice.set_text_colour(4);
+    twice.locate(4, 3);
+    twice.write("abcd efg");
+    c.between(twice);
+    const std::uint64_t version = twice.frame_version();
+    twice.set_text_colour(c.colour);
+    twice.locate(4, 3);
+    twice.write(c.again);
+    c.between(once);
+    once.set_text_colour(c.colour);
+    once.locate(4, 3);
+    once.write(c.again);
+    // The row written (scrolling leaves the first writing a row higher).
+    const auto row_pixels = [](Screen& screen) {
+      const auto first = screen.pixels().begin() + 3 * CellHeight * ScreenWidth;
+      return std::vector<std::uint8_t>(first, first + CellHeight * ScreenWidth);
+    };
+    EXPECT_TRUE(row_pixels(twice) == row_pixels(once));
+    for (int column = 1; column <= GridColumns; ++column) {
+      EXPECT_EQ(twice.cell(4, column).character, once.cell(4, column).character) << column;
+    }
+    if (c.name == "nothing") {
+      EXPECT_EQ(twice.frame_version(), version);  // nothing to draw
     }
   }
 }

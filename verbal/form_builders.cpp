@@ -27,6 +27,7 @@ std::vector<FormPlace> draw_form_column(Program& program, int column, int base_r
   writer.write_vector_text(Layout().row(base_row).style(program.settings.font_code), "");
   const Layout next_row = Layout().down(1).column(column);
   std::vector<FormPlace> places;
+  places.reserve(forms.size());
   for (const Form& form : forms) {
     places.push_back(write_form(writer, next_row, form));
   }
@@ -50,6 +51,7 @@ std::vector<FormPlace> draw_compound_column(Program& program, int column_slot, i
   writer.write_vector_text(Layout().row(base_row).down(1), "");
   const Layout layout = Layout().down(1).column(column).style(program.settings.font_code);
   std::vector<FormPlace> places;
+  places.reserve(forms.size());
   for (const Form& form : forms) {
     places.push_back(write_form(writer, layout, form));
   }
