@@ -22,6 +22,7 @@
 #include "lexicon/lexicon_stream.hpp"
 #include "lexicon/lexicon_tables.hpp"
 #include "tables/pronoun_tables.hpp"
+#include "tools/whole_file.hpp"
 
 namespace {
 
@@ -675,19 +676,6 @@ std::optional<std::string> stream(const std::vector<Line>& lines, std::string& f
   return out + degrees + entries + meanings;
 }
 
-// Writes a file whole, through a temporary one beside it.
-bool write_file(const std::string& name, const std::string& contents) {
-  const std::string temporary = name + ".tmp";
-  {
-    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-    output << contents;
-    if (!output.flush()) {
-      return false;
-    }
-  }
-  return std::rename(temporary.c_str(), name.c_str()) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -739,7 +727,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const auto& [name, contents] : {std::pair{argv[3], &*header}, std::pair{argv[4], &*packed}}) {
-    if (!write_file(name, *contents)) {
+    if (!vorsa::tools::write_file(name, *contents)) {
       std::fprintf(stderr, "make_lexicon: cannot write %s\n", name);
       return 1;
     }

@@ -7,13 +7,13 @@
 // Usage: make_stem_index INDEX_OUTPUT GROUPS_OUTPUT
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "reading/stem_index.hpp"
+#include "tools/whole_file.hpp"
 
 namespace {
 
@@ -66,19 +66,6 @@ std::string generated_groups(const vorsa::StemIndex& index) {
   return out.str();
 }
 
-// Writes a file whole, through a temporary one beside it.
-bool write_file(const std::string& name, const std::string& contents) {
-  const std::string temporary = name + ".tmp";
-  {
-    std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
-    output << contents;
-    if (!output.flush()) {
-      return false;
-    }
-  }
-  return std::rename(temporary.c_str(), name.c_str()) == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -89,7 +76,7 @@ int main(int argc, char** argv) {
   const vorsa::StemIndex index = vorsa::make_stem_index();
   for (const auto& [name, contents] :
        {std::pair{argv[1], generated(index)}, std::pair{argv[2], generated_groups(index)}}) {
-    if (!write_file(name, contents)) {
+    if (!vorsa::tools::write_file(name, contents)) {
       std::fprintf(stderr, "make_stem_index: cannot write %s\n", name);
       return 1;
     }
