@@ -308,7 +308,7 @@ struct InPlace {
   const MakeForm& make_form;
   const MakeAlternatives& make_alternatives;
 
-  operator ParadigmCell() const { return ParadigmCell{id, make_form(), make_alternatives(), {}}; }
+  operator ParadigmCell() const { return ParadigmCell{id, make_form(), make_alternatives()}; }
 };
 
 // Builds a paradigm block by block; a cell is kept only for a form Latin has.
@@ -338,7 +338,7 @@ class Builder {
     const std::optional<std::size_t> index = cell_made(
         id, [&form] { return form; }, [&alternatives] { return alternatives; });
     if (index && !tail.empty()) {  // almost every cell has none
-      paradigm_.cells.back().tail = std::move(tail);
+      paradigm_.tails.push_back({*index, std::move(tail)});
     }
     return index;
   }
@@ -917,6 +917,15 @@ std::optional<FormId> parse_key(std::string_view key) {
                id.grammatical_case != Case::none && id.number != Number::none);
 }
 
+std::string_view Paradigm::tail(std::size_t index) const {
+  for (const CellTail& tail : tails) {
+    if (tail.cell == index) {
+      return tail.text;
+    }
+  }
+  return {};
+}
+
 const ParadigmCell* Paradigm::find(const FormId& id) const {
   for (const ParadigmCell& candidate : cells) {
     if (candidate.id == id) {
@@ -1126,9 +1135,7 @@ void keep_cells(Paradigm& paradigm, const Keep& keep, bool rows_stay = false) {
     }
     paradigm.cells = std::move(cells);
   }
-  for (ParadigmCell& cell : paradigm.cells) {
-    cell.tail.clear();
-  }
+  paradigm.tails.clear();
 }
 
 // What an impersonal verb has: the third person singular of the active in
