@@ -917,15 +917,6 @@ std::optional<FormId> parse_key(std::string_view key) {
                id.grammatical_case != Case::none && id.number != Number::none);
 }
 
-std::string_view Paradigm::tail(std::size_t index) const {
-  for (const CellTail& tail : tails) {
-    if (tail.cell == index) {
-      return tail.text;
-    }
-  }
-  return {};
-}
-
 const ParadigmCell* Paradigm::find(const FormId& id) const {
   for (const ParadigmCell& candidate : cells) {
     if (candidate.id == id) {

@@ -228,7 +228,14 @@ struct Paradigm {
   const ParadigmCell* find(const FormId& id) const;
   const ParadigmCell& cell(std::size_t index) const { return cells.at(index); }
   // The tail of a cell of this paradigm; empty for a cell without one.
-  std::string_view tail(std::size_t index) const;
+  std::string_view tail(std::size_t index) const {
+    for (const CellTail& listed : tails) {
+      if (listed.cell == index) {
+        return listed.text;
+      }
+    }
+    return {};
+  }
   std::string_view tail(const ParadigmCell& of) const {
     assert(&of >= cells.data() && &of < cells.data() + cells.size() && "a tail is asked of a cell of its paradigm");
     return tail(static_cast<std::size_t>(&of - cells.data()));
