@@ -229,14 +229,10 @@ int run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
   return vorsa::run_program(*platform, settings_file, errors, practice);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  keep_standard_streams_apart();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
-    return run_table(arguments);
-  }
+// Every other command, with the streams it reads and writes. Its buffers are
+// tens of kilobytes: in a function of its own, out of main, they leave the
+// stack of a table command shallow, and the pages it touches few.
+[[gnu::noinline]] int run_with_streams(const std::vector<std::string>& arguments) {
   vorsa::DescriptorOutput output(STDOUT_FILENO);
   std::ostream out(&output);
   // Each message goes out as it is said, as on an unbuffered error stream.
@@ -259,4 +255,15 @@ int main(int argc, char** argv) {
     status = vorsa::NotWrittenStatus;
   }
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  keep_standard_streams_apart();
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
+    return run_table(arguments);
+  }
+  return run_with_streams(arguments);
 }
