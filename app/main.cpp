@@ -5,13 +5,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
+#include <istream>
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -137,24 +140,67 @@ void keep_standard_streams_apart() {
   }
 }
 
-// The whole run but for the check of its output.
-int run(const std::vector<std::string>& arguments, std::ostream& out) {
-  // The table commands print and end before anything could open a display.
-  if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
-    return vorsa::run_table_command(arguments, out, std::cerr);
+// Standard input read with the system's own calls, for the one command that
+// reads it (the practice's answers).
+class DescriptorInput : public std::streambuf {
+ public:
+  explicit DescriptorInput(int descriptor) : descriptor_(descriptor) {}
+
+ protected:
+  int_type underflow() override {
+    ssize_t count = -1;
+    do {
+      count = ::read(descriptor_, buffer_.data(), buffer_.size());
+    } while (count < 0 && errno == EINTR);
+    if (count <= 0) {
+      return traits_type::eof();
+    }
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + count);
+    return traits_type::to_int_type(buffer_[0]);
   }
+
+ private:
+  int descriptor_;
+  std::array<char, 1 << 12> buffer_;  // not cleared: only what is read is looked at
+};
+
+// A table command, with its output and its errors written straight to
+// their descriptors: it prints and ends before anything could open a
+// display, and makes no C++ stream, whose set-up would cost it more than a
+// short table. The same status and lines as every other run.
+int run_table(const std::vector<std::string>& arguments) {
+  vorsa::DescriptorSink out(STDOUT_FILENO);
+  vorsa::DescriptorSink errors(STDERR_FILENO);
+  int status = vorsa::run_table_command(arguments, out, errors);
+  if (const auto why = out.failure()) {
+    // The command has said so already.
+    if (status == 0) {
+      errors.write(std::string(vorsa::message::Prefix) +
+                   vorsa::message::fill(vorsa::message::OutputNotWritten, {*why}) + "\n");
+    }
+    status = vorsa::NotWrittenStatus;
+  }
+  // Nothing is left to say why the error stream failed: the status does.
+  if (errors.failure() && status == 0) {
+    status = vorsa::NotWrittenStatus;
+  }
+  return status;
+}
+
+// The whole run of every other command but for the check of its output.
+int run(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& errors) {
   if (!arguments.empty() && vorsa::is_reading_command(arguments[0])) {
-    return vorsa::run_reading_command(arguments, out, std::cerr);
+    return vorsa::run_reading_command(arguments, out, errors);
   }
   // The system's reasons for a failure in the user's language, where it has
   // them; the commands above, which can only fail to write, ask for it then.
   std::setlocale(LC_MESSAGES, "");
   if (!arguments.empty() && vorsa::is_practice_command(arguments[0])) {
-    return vorsa::run_practice_command(arguments, std::cin, out, std::cerr);
+    return vorsa::run_practice_command(arguments, in, out, errors);
   }
   const vorsa::CommandLine line = vorsa::parse_command_line(arguments);
   if (line.error) {
-    std::cerr << vorsa::message::Prefix << *line.error << "\n";
+    errors << vorsa::message::Prefix << *line.error << "\n";
     return 2;
   }
   if (line.show_help) {
@@ -166,21 +212,49 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
     return 0;
   }
   const std::filesystem::path settings_file =
-      vorsa::settings_file_for(line, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), &std::cerr);
+      vorsa::settings_file_for(line, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"), &errors);
   const vorsa::PracticeOptions practice_options =
       vorsa::practice_options_for(line, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (line.headless_script) {
-    return vorsa::run_headless(*line.headless_script, line.out_folder, std::cerr, settings_file, ModuleSnapshots(),
+    return vorsa::run_headless(*line.headless_script, line.out_folder, errors, settings_file, ModuleSnapshots(),
                                practice_options);
   }
   std::string error;
   auto platform = open_window(line.window, error);
   if (!platform) {
-    std::cerr << vorsa::message::Prefix << error << "\n";
+    errors << vorsa::message::Prefix << error << "\n";
     return 1;
   }
-  vorsa::PracticeSession practice = vorsa::open_practice(practice_options, false, std::cerr);
-  return vorsa::run_program(*platform, settings_file, std::cerr, practice);
+  vorsa::PracticeSession practice = vorsa::open_practice(practice_options, false, errors);
+  return vorsa::run_program(*platform, settings_file, errors, practice);
+}
+
+// Every other command, with the streams it reads and writes. Its buffers are
+// tens of kilobytes: in a function of its own, out of main, they leave the
+// stack of a table command shallow, and the pages it touches few.
+[[gnu::noinline]] int run_with_streams(const std::vector<std::string>& arguments) {
+  vorsa::DescriptorOutput output(STDOUT_FILENO);
+  std::ostream out(&output);
+  // Each message goes out as it is said, as on an unbuffered error stream.
+  vorsa::DescriptorOutput error_output(STDERR_FILENO);
+  std::ostream errors(&error_output);
+  errors.setf(std::ios_base::unitbuf);
+  DescriptorInput input(STDIN_FILENO);
+  std::istream in(&input);
+  int status = run(arguments, in, out, errors);
+  if (const auto why = vorsa::output_failure(out)) {
+    // A command that failed has said why already.
+    if (status == 0) {
+      errors << vorsa::message::Prefix << vorsa::message::fill(vorsa::message::OutputNotWritten, {*why}) << "\n";
+    }
+    status = vorsa::NotWrittenStatus;
+  }
+  // Nothing is left to say why the error stream failed: the status does.
+  errors.flush();
+  if (!errors && status == 0) {
+    status = vorsa::NotWrittenStatus;
+  }
+  return status;
 }
 
 }  // namespace
@@ -188,20 +262,8 @@ int run(const std::vector<std::string>& arguments, std::ostream& out) {
 int main(int argc, char** argv) {
   keep_standard_streams_apart();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
-  vorsa::DescriptorOutput output(STDOUT_FILENO);
-  std::ostream out(&output);
-  int status = run(arguments, out);
-  if (const auto why = vorsa::output_failure(out)) {
-    // A table command has said so already.
-    if (status == 0) {
-      std::cerr << vorsa::message::Prefix << vorsa::message::fill(vorsa::message::OutputNotWritten, {*why}) << "\n";
-    }
-    status = vorsa::NotWrittenStatus;
+  if (!arguments.empty() && vorsa::is_table_command(arguments[0])) {
+    return run_table(arguments);
   }
-  // Nothing is left to say why the error stream failed: the status does.
-  std::cerr.flush();
-  if (!std::cerr && status == 0) {
-    status = vorsa::NotWrittenStatus;
-  }
-  return status;
+  return run_with_streams(arguments);
 }

@@ -2,7 +2,6 @@
 #include "app/startup.hpp"
 
 #include <functional>
-#include <iostream>
 #include <string>
 #include <utility>
 
@@ -161,11 +160,6 @@ void start_program(Program& program) {
   program.menu_level = "0";
 }
 
-void run_menu_loop(Program& program) {
-  PracticeSession practice = open_practice({}, true, std::cerr);
-  run_menu_loop(program, practice);
-}
-
 void run_menu_loop(Program& program, PracticeSession& practice) {
   for (;;) {
     draw_title_bar(program);
@@ -179,8 +173,6 @@ void run_menu_loop(Program& program, PracticeSession& practice) {
     }
   }
 }
-
-int run_program(Platform& platform) { return run_program(platform, {}, std::cerr); }
 
 namespace {
 

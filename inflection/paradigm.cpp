@@ -308,7 +308,7 @@ struct InPlace {
   const MakeForm& make_form;
   const MakeAlternatives& make_alternatives;
 
-  operator ParadigmCell() const { return ParadigmCell{id, make_form(), make_alternatives(), {}}; }
+  operator ParadigmCell() const { return ParadigmCell{id, make_form(), make_alternatives()}; }
 };
 
 // Builds a paradigm block by block; a cell is kept only for a form Latin has.
@@ -338,7 +338,7 @@ class Builder {
     const std::optional<std::size_t> index = cell_made(
         id, [&form] { return form; }, [&alternatives] { return alternatives; });
     if (index && !tail.empty()) {  // almost every cell has none
-      paradigm_.cells.back().tail = std::move(tail);
+      paradigm_.tails.push_back({*index, std::move(tail)});
     }
     return index;
   }
@@ -1053,8 +1053,9 @@ void keep_cells(Paradigm& paradigm, const Keep& keep, bool rows_stay = false) {
     kept[i] = keep(paradigm.cells[i].id);
   }
   const auto kept_cell = [&kept](const std::optional<std::size_t>& index) { return index && kept[*index]; };
-  // The cells kept, by their index before, in the order the tables reach them.
-  std::vector<std::size_t> reached;
+  // The cells kept, by their index before, in the order the tables reach
+  // them; an index fits in the width RowCells keeps it in.
+  std::vector<std::uint16_t> reached;
   reached.reserve(paradigm.cells.size());
   std::size_t blocks_kept = 0;
   for (ParadigmBlock& block : paradigm.blocks) {
@@ -1089,7 +1090,7 @@ void keep_cells(Paradigm& paradigm, const Keep& keep, bool rows_stay = false) {
         std::optional<std::size_t> index;
         if (kept_cell(row.cells[c])) {
           index = reached.size();
-          reached.push_back(*row.cells[c]);
+          reached.push_back(static_cast<std::uint16_t>(*row.cells[c]));
           any = true;
         }
         kept_row.cells.push_back(index);
@@ -1124,14 +1125,12 @@ void keep_cells(Paradigm& paradigm, const Keep& keep, bool rows_stay = false) {
   } else {
     std::vector<ParadigmCell> cells;
     cells.reserve(reached.size());
-    for (const std::size_t index : reached) {
+    for (const std::uint16_t index : reached) {
       cells.push_back(std::move(paradigm.cells[index]));
     }
     paradigm.cells = std::move(cells);
   }
-  for (ParadigmCell& cell : paradigm.cells) {
-    cell.tail.clear();
-  }
+  paradigm.tails.clear();
 }
 
 // What an impersonal verb has: the third person singular of the active in

@@ -79,10 +79,15 @@ struct ParadigmCell {
   FormId id;
   Form form;                       // stem and ending, without the blanks of a column
   std::vector<Form> alternatives;  // the other forms a grammar gives for it (domus: domo beside domui)
-  // In the list of non-finite forms, what a dictionary writes after a head
-  // form: the genitive or the other genders (" -ntis", " -a -um"), "..." for
-  // the cases its declension gives; empty for every other cell.
-  std::string tail;
+};
+
+// In the list of non-finite forms, what a dictionary writes after a head
+// form: the genitive or the other genders (" -ntis", " -a -um"), "..." for
+// the cases its declension gives. A handful of a verb's hundreds of cells
+// have one: they are kept beside the cells, which stay small.
+struct CellTail {
+  std::size_t cell = 0;  // the index of its cell
+  std::string text;
 };
 
 // The tables of a word, in the order the front ends show them.
@@ -217,10 +222,24 @@ struct Paradigm {
   WordDescription word;
   std::vector<ParadigmCell> cells;  // in the order of the blocks
   std::vector<ParadigmBlock> blocks;
+  std::vector<CellTail> tails;  // in the order of their cells
 
   // The cell of an identity; nullptr for a form Latin lacks.
   const ParadigmCell* find(const FormId& id) const;
   const ParadigmCell& cell(std::size_t index) const { return cells.at(index); }
+  // The tail of a cell of this paradigm; empty for a cell without one.
+  std::string_view tail(std::size_t index) const {
+    for (const CellTail& listed : tails) {
+      if (listed.cell == index) {
+        return listed.text;
+      }
+    }
+    return {};
+  }
+  std::string_view tail(const ParadigmCell& of) const {
+    assert(&of >= cells.data() && &of < cells.data() + cells.size() && "a tail is asked of a cell of its paradigm");
+    return tail(static_cast<std::size_t>(&of - cells.data()));
+  }
 };
 
 // The declension of a noun or adjective: the cases it has, a column per

@@ -57,8 +57,11 @@ int irregular_present_row(std::string_view present) {
   if (present.empty()) {
     return 0;
   }
+  // Parts of another length never match (same_part looks at that first):
+  // the entry of a verb asks this of its present a score of times.
   for (std::size_t i = 0; i < IrregularVerbs.size(); ++i) {
-    if (!IrregularVerbs[i].present.empty() && same_part(present, IrregularVerbs[i].present)) {
+    const std::string_view listed = IrregularVerbs[i].present;
+    if (listed.size() == present.size() && same_part(present, listed)) {
       return static_cast<int>(i) + 1;
     }
   }

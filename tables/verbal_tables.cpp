@@ -16,7 +16,7 @@ template <std::size_t Size, std::size_t WorkingSize>
 void copy_from_one(const std::array<std::string_view, Size>& data, std::array<std::string, WorkingSize>& working) {
   static_assert(WorkingSize == Size + 1, "a working table has one more entry, the unused entry 0");
   for (std::size_t i = 0; i < Size; ++i) {
-    working[i + 1] = std::string(data[i]);
+    working[i + 1].assign(data[i]);
   }
 }
 
@@ -35,7 +35,7 @@ VerbalTables make_verbal_tables() {
   VerbalTables tables;
   for (std::size_t row = 0; row < verbal_data::VerbEndings.size(); ++row) {
     for (std::size_t conjugation = 0; conjugation < 5; ++conjugation) {
-      tables.verb_endings[row + 1][conjugation + 1] = std::string(verbal_data::VerbEndings[row][conjugation]);
+      tables.verb_endings[row + 1][conjugation + 1].assign(verbal_data::VerbEndings[row][conjugation]);
     }
   }
   copy_from_one(verbal_data::PerfectEndings, tables.perfect_endings);

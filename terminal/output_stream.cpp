@@ -11,20 +11,38 @@
 
 namespace vorsa {
 
-bool DescriptorOutput::write_all(const char* text, std::size_t count) {
+namespace {
+
+// Writes `count` bytes from `text` to `descriptor` unless `error` is set
+// already; sets it to the errno of a write that fails.
+void write_whole(int descriptor, const char* text, std::size_t count, int& error) {
   const char* next = text;
   const char* end = text + count;
-  while (error_ == 0 && next < end) {
-    const ssize_t written = ::write(descriptor_, next, static_cast<std::size_t>(end - next));
+  while (error == 0 && next < end) {
+    const ssize_t written = ::write(descriptor, next, static_cast<std::size_t>(end - next));
     if (written < 0 && errno == EINTR) {
       continue;
     }
     if (written <= 0) {
-      error_ = written < 0 ? errno : EIO;
+      error = written < 0 ? errno : EIO;
       break;
     }
     next += written;
   }
+}
+
+// The system's reason for `error`; the table commands leave the locale
+// alone until a reason is to be told, in the user's language where the
+// system has it.
+std::string system_reason(int error) {
+  std::setlocale(LC_MESSAGES, "");
+  return std::string(std::strerror(error));
+}
+
+}  // namespace
+
+bool DescriptorOutput::write_all(const char* text, std::size_t count) {
+  write_whole(descriptor_, text, count, error_);
   return error_ == 0;
 }
 
@@ -69,12 +87,18 @@ std::optional<std::string> output_failure(std::ostream& out) {
   }
   if (const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
       descriptor != nullptr && descriptor->error() != 0) {
-    // The table commands leave the locale alone until a reason is to be told,
-    // in the user's language where the system has it.
-    std::setlocale(LC_MESSAGES, "");
-    return std::string(std::strerror(descriptor->error()));
+    return system_reason(descriptor->error());
   }
   return std::string(message::UnknownWriteFailure);
+}
+
+void DescriptorSink::write(std::string_view bytes) { write_whole(descriptor_, bytes.data(), bytes.size(), error_); }
+
+std::optional<std::string> DescriptorSink::failure() {
+  if (error_ == 0) {
+    return std::nullopt;
+  }
+  return system_reason(error_);
 }
 
 }  // namespace vorsa

@@ -533,16 +533,17 @@ VerbOutcomeOrComplaint conjugate(const PrincipalParts& parts, int dictionary_ans
 
 // 0 when all that was printed went out; otherwise one line with the
 // system's reason.
-int output_checked(std::ostream& out, std::ostream& errors) {
-  if (const auto why = output_failure(out)) {
-    errors << message::Prefix << message::fill(message::OutputNotWritten, {*why}) << "\n";
+int output_checked(TextSink& out, TextSink& errors) {
+  if (const auto why = out.failure()) {
+    errors.write(std::string(message::Prefix) + message::fill(message::OutputNotWritten, {*why}) + "\n");
     return NotWrittenStatus;
   }
   return 0;
 }
 
-int complain(std::ostream& errors, TableCommand command, const std::string& complaint) {
-  errors << "vorsa " << (command == TableCommand::declinar ? "declinar" : "conjugar") << ": " << complaint << "\n";
+int complain(TextSink& errors, TableCommand command, const std::string& complaint) {
+  errors.write(std::string("vorsa ") + (command == TableCommand::declinar ? "declinar" : "conjugar") + ": " +
+               complaint + "\n");
   return 2;
 }
 
@@ -656,7 +657,7 @@ constexpr const char* NoFormWanted = ": ninguna forma con ese modo, tiempo y voz
 
 // Prints the table; 0, or 1 with its line when the output cannot be written.
 int print_or_complain(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
-                      std::ostream& out, std::ostream& errors) {
+                      TextSink& out, TextSink& errors) {
   print_paradigm(paradigm, format, tables, meaning, out);
   return output_checked(out, errors);
 }
@@ -762,6 +763,12 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
 }
 
 int run_table_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors) {
+  StreamSink out_sink(out);
+  StreamSink error_sink(errors);
+  return run_table_command(arguments, out_sink, error_sink);
+}
+
+int run_table_command(const std::vector<std::string>& arguments, TextSink& out, TextSink& errors) {
   const TableCommand command =
       !arguments.empty() && arguments[0] == "conjugar" ? TableCommand::conjugar : TableCommand::declinar;
   const Options options = parse_options(command, arguments);
@@ -769,7 +776,7 @@ int run_table_command(const std::vector<std::string>& arguments, std::ostream& o
     return complain(errors, command, options.complaint);
   }
   if (options.help) {
-    out << (command == TableCommand::declinar ? DeclinarHelp : ConjugarHelp);
+    out.write(command == TableCommand::declinar ? DeclinarHelp : ConjugarHelp);
     return output_checked(out, errors);
   }
   NominalTables nominal_tables = make_nominal_tables();

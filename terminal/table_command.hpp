@@ -11,6 +11,7 @@
 #include "inflection/entry_text.hpp"
 #include "inflection/noun_analysis.hpp"
 #include "inflection/verb_analysis.hpp"
+#include "terminal/output_stream.hpp"
 
 namespace vorsa {
 
@@ -37,5 +38,7 @@ EntryReading read_entry_data(TableCommand command, const std::vector<std::string
 // when the table was printed, 2 for a usage or data error or for output
 // that could not be written (one line on `errors` naming it).
 int run_table_command(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& errors);
+// The same written to sinks: the program's own run, which makes no C++ stream.
+int run_table_command(const std::vector<std::string>& arguments, TextSink& out, TextSink& errors);
 
 }  // namespace vorsa

@@ -31,7 +31,7 @@ void for_each_cell_part(const Paradigm& paradigm, const std::optional<std::size_
   const ParadigmCell& cell = paradigm.cell(*index);
   part(cell.form.stem);
   part(cell.form.ending);
-  part(cell.tail);
+  part(paradigm.tail(*index));
   for (const Form& alternative : cell.alternatives) {
     part(" / ");
     part(alternative.stem);
@@ -356,7 +356,7 @@ void print_csv(const Paradigm& paradigm, PrintedText& out) {
 }  // namespace
 
 void print_paradigm(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
-                    std::ostream& out) {
+                    TextSink& out) {
   PrintedText text(out);
   switch (format) {
     case TableFormat::text: print_text(paradigm, tables, meaning, text); break;

@@ -2,12 +2,12 @@
 // terminal or a worksheet, one JSON object, or CSV rows. UTF-8 out.
 #pragma once
 
-#include <ostream>
 #include <string_view>
 
 #include "inflection/paradigm.hpp"
 #include "tables/nominal_tables.hpp"
 #include "tables/verbal_tables.hpp"
+#include "terminal/output_stream.hpp"
 
 namespace vorsa {
 
@@ -22,6 +22,6 @@ struct PrintTables {
 // `meaning` is the word's Spanish meaning (code page 437) where the lexicon
 // has it; empty otherwise.
 void print_paradigm(const Paradigm& paradigm, TableFormat format, const PrintTables& tables, std::string_view meaning,
-                    std::ostream& out);
+                    TextSink& out);
 
 }  // namespace vorsa

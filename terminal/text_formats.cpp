@@ -114,7 +114,7 @@ constexpr std::size_t ChunkBytes = 1 << 13;
 
 }  // namespace
 
-PrintedText::PrintedText(std::ostream& stream) : stream_(stream) { bytes_.resize(ChunkBytes + ChunkBytes / 4); }
+PrintedText::PrintedText(TextSink& sink) : sink_(sink) { bytes_.resize(ChunkBytes + ChunkBytes / 4); }
 
 void PrintedText::grow(std::size_t count) { bytes_.resize(std::max(2 * bytes_.size(), size_ + count)); }
 
@@ -160,7 +160,7 @@ void PrintedText::boundary() {
 
 void PrintedText::write_out() {
   if (size_ > 0) {
-    stream_.write(bytes_.data(), static_cast<std::streamsize>(size_));
+    sink_.write({bytes_.data(), size_});
     size_ = 0;
   }
 }

@@ -4,19 +4,20 @@
 
 #include <cstddef>
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <string_view>
+
+#include "terminal/output_stream.hpp"
 
 namespace vorsa {
 
 // The text a table command prints, made in one buffer that goes out to its
-// stream a piece at a time: code page 437 put in as UTF-8, JSON or CSV. A
+// sink a piece at a time: code page 437 put in as UTF-8, JSON or CSV. A
 // table is thousands of short pieces, each copied in one step after one
 // look at each of its letters; the buffer's few pages serve the whole table.
 class PrintedText {
  public:
-  explicit PrintedText(std::ostream& stream);
+  explicit PrintedText(TextSink& sink);
   PrintedText(const PrintedText&) = delete;
   PrintedText& operator=(const PrintedText&) = delete;
 
@@ -58,7 +59,7 @@ class PrintedText {
   void write_out();
 
  private:
-  std::ostream& stream_;
+  TextSink& sink_;
   std::string bytes_;  // what is to be printed, then room
   std::size_t size_ = 0;
 

@@ -128,7 +128,7 @@ TEST(WholeForms, AFormIsCutToAsManyLettersAsFitItsColumn) {
 TEST(WholeForms, AlternativesOnlyWhereTheyFit) {
   testing::run_on_program("", [](Program& program) {
     VectorWriter& writer = program.writer;
-    const ParadigmCell cell{{}, {"ed", "is"}, {{"es", ""}}, {}};
+    const ParadigmCell cell{{}, {"ed", "is"}, {{"es", ""}}};
     const int joined = writer.text_width("edis / es", 2);
     EXPECT_EQ(cell_form(writer, &cell, joined, 2), (Form{"ed", "is / es"}));
     EXPECT_EQ(cell_form(writer, &cell, joined - 1, 2), (Form{"ed", "is"}));

@@ -91,7 +91,7 @@ void draw_group(Program& program, const Paradigm& paradigm, const ParadigmBlock&
     if (cell != nullptr) {
       // A head form is written as a dictionary writes it: "amans -ntis".
       ParadigmCell listed = *cell;
-      listed.form.ending += cell->tail;
+      listed.form.ending += paradigm.tail(*cell);
       form = cell_form(writer, &listed, column_room(column), table_style(program));
     }
     const FormPlace place = write_form(writer, Layout().down(1).column(column), form);
