@@ -164,6 +164,26 @@ class DescriptorInput : public std::streambuf {
   std::array<char, 1 << 12> buffer_;  // not cleared: only what is read is looked at
 };
 
+// The status of a run once its output has been flushed: a run whose output
+// could not all be written fails with its own status, told why unless it
+// failed and said so already; `error_failed` is asked last, after the
+// reason has been said.
+template <typename Say, typename ErrorFailed>
+int status_after_output(int status, const std::optional<std::string>& why, const Say& say,
+                        const ErrorFailed& error_failed) {
+  if (why) {
+    if (status == 0) {
+      say(std::string(vorsa::message::Prefix) + vorsa::message::fill(vorsa::message::OutputNotWritten, {*why}) + "\n");
+    }
+    status = vorsa::NotWrittenStatus;
+  }
+  // Nothing is left to say why the error stream failed: the status does.
+  if (error_failed() && status == 0) {
+    status = vorsa::NotWrittenStatus;
+  }
+  return status;
+}
+
 // A table command, with its output and its errors written straight to
 // their descriptors: it prints and ends before anything could open a
 // display, and makes no C++ stream, whose set-up would cost it more than a
@@ -171,20 +191,10 @@ class DescriptorInput : public std::streambuf {
 int run_table(const std::vector<std::string>& arguments) {
   vorsa::DescriptorSink out(STDOUT_FILENO);
   vorsa::DescriptorSink errors(STDERR_FILENO);
-  int status = vorsa::run_table_command(arguments, out, errors);
-  if (const auto why = out.failure()) {
-    // The command has said so already.
-    if (status == 0) {
-      errors.write(std::string(vorsa::message::Prefix) +
-                   vorsa::message::fill(vorsa::message::OutputNotWritten, {*why}) + "\n");
-    }
-    status = vorsa::NotWrittenStatus;
-  }
-  // Nothing is left to say why the error stream failed: the status does.
-  if (errors.failure() && status == 0) {
-    status = vorsa::NotWrittenStatus;
-  }
-  return status;
+  const int status = vorsa::run_table_command(arguments, out, errors);
+  return status_after_output(
+      status, out.failure(), [&errors](const std::string& line) { errors.write(line); },
+      [&errors] { return errors.failure().has_value(); });
 }
 
 // The whole run of every other command but for the check of its output.
@@ -241,20 +251,10 @@ int run(const std::vector<std::string>& arguments, std::istream& in, std::ostrea
   errors.setf(std::ios_base::unitbuf);
   DescriptorInput input(STDIN_FILENO);
   std::istream in(&input);
-  int status = run(arguments, in, out, errors);
-  if (const auto why = vorsa::output_failure(out)) {
-    // A command that failed has said why already.
-    if (status == 0) {
-      errors << vorsa::message::Prefix << vorsa::message::fill(vorsa::message::OutputNotWritten, {*why}) << "\n";
-    }
-    status = vorsa::NotWrittenStatus;
-  }
-  // Nothing is left to say why the error stream failed: the status does.
-  errors.flush();
-  if (!errors && status == 0) {
-    status = vorsa::NotWrittenStatus;
-  }
-  return status;
+  const int status = run(arguments, in, out, errors);
+  return status_after_output(
+      status, vorsa::output_failure(out), [&errors](const std::string& line) { errors << line; },
+      [&errors] { return !errors.flush(); });
 }
 
 }  // namespace
