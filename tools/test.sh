@@ -52,6 +52,25 @@ stop_ticker() {
 # Also when the script is interrupted or stops at a failure.
 trap stop_ticker EXIT
 
+# The failing subtests of a node test run in LOG, each with the first lines
+# of its error, printed after the log's end, where a reader of only the last
+# lines of this script's output still finds which subtest failed and why.
+# Suites whose failure is only that of a subtest are left out.
+failed_subtests() {
+  awk '
+    function flush() {
+      if (block != "" && !suite) printf "%s", block
+      block = ""; suite = 0; open = 0
+    }
+    /^ *not ok [0-9]+ - / { flush(); open = 1; lines = 0; block = $0 "\n"; next }
+    open && /failureType: .subtestsFailed./ { suite = 1 }
+    open && /^ *\.\.\.$/ { flush(); next }
+    open && /^ *(duration_ms|type|failureType|code):/ { next }
+    open && lines < 14 { block = block $0 "\n"; ++lines }
+    END { flush() }
+  ' "$1" | { IFS= read -r first && { echo "---- failing subtests:"; echo "$first"; cat; }; } || true
+}
+
 # Runs COMMAND... as one step, its output in build-logs/LOG.log: prints
 # LABEL, a dot every 30 s while it runs, then its time and what the step
 # noted. A failing step prints the last lines of its log and ends the script.
@@ -76,6 +95,7 @@ step() {
     echo " FAILED after $(duration $((SECONDS - start)))${noted:+; $noted}"
     echo "---- the last 40 lines of ${step_log#"$PWD"/}:"
     tail -n 40 "$step_log"
+    failed_subtests "$step_log"
     echo "---- Stopped at \"$label\", $steps_passed steps passed before it; the whole output is in ${step_log#"$PWD"/}."
     exit 1
   fi
