@@ -65,18 +65,19 @@ constexpr std::array<std::string_view, 6> TenseNames = {"presente", "imperfecto"
 constexpr std::size_t GridCellCount = 2 * 7 + 2 * 5 + 1;
 
 // One cell of the grid: its line (the first voice's above the second's, the
-// perfect's below the present's), its writer row and column slot.
+// perfect's below the present's), its writer row and column slot, and the
+// paradigm's cell it shows (none where Latin has no form).
 struct GridCell {
   int line = 0;
   int writer_row = 0;
   int slot = 0;
-  Form form;
+  const ParadigmCell* cell = nullptr;
 };
 
 // The cells of one person and gender: every tense of every mood the
 // paradigm has, in the grid's drawing order, row by row and left to right.
-std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm,
-                                 const std::vector<ParadigmBlock>& participles, int gender, int person) {
+std::vector<GridCell> grid_cells(const Paradigm& paradigm, const std::vector<ParadigmBlock>& participles, int gender,
+                                 int person) {
   FormId person_id;
   person_id.person = static_cast<Person>((person - 1) % 3 + 1);
   person_id.number = person <= 3 ? Number::singular : Number::plural;
@@ -86,9 +87,7 @@ std::vector<GridCell> grid_cells(Program& program, const Paradigm& paradigm,
                        const auto& id_of) {
     for (const FormId& tense : tenses) {
       const int slot = grid_slot(tense.mood);
-      cells.push_back(
-          {line, grid_row(tense.tense) + row_offset, slot,
-           cell_form(program.writer, cell_in(paradigm, block, id_of(tense)), slot_room(slot), table_style(program))});
+      cells.push_back({line, grid_row(tense.tense) + row_offset, slot, cell_in(paradigm, block, id_of(tense))});
     }
   };
   // The present system: a deponent's one voice on the passive's line, the
@@ -153,19 +152,21 @@ void show_single_person(Program& program) {
   for (const std::string_view name : TenseNames) {
     writer.write_vector_text("p03t02", name);
   }
+  screen.draw_box(134, 130, FrameRight, 520, colour::frame, false);
+  screen.draw_line(134, 326, FrameRight, 326, colour::frame);
 
   int gender = 1;
   int person = 1;
   while (person > 0) {
-    for (const GridCell& cell : grid_cells(program, paradigm, participles, gender, person)) {
-      const std::array<Form, 1> form = {cell.form};
-      draw_form_column(program, form_column(ColumnStep, cell.slot), cell.writer_row - 1, form, "");
+    for (const GridCell& cell : grid_cells(paradigm, participles, gender, person)) {
+      write_form(
+          writer,
+          Layout().row(cell.writer_row).column(form_column(ColumnStep, cell.slot)).style(program.settings.font_code),
+          cell_form(writer, cell.cell, slot_room(cell.slot), table_style(program)));
     }
-
     // The cells' rows are blanked to the right edge as they are drawn, which
-    // cuts the frame's right side: it is drawn again after them every pass.
-    screen.draw_box(134, 130, 780, 520, colour::frame, false);
-    screen.draw_line(134, 326, 780, 326, colour::frame);
+    // cuts the frame's right side, and only it: it is drawn again every pass.
+    screen.draw_line(FrameRight, 130, FrameRight, 520, colour::frame);
 
     screen.set_text_colour(colour::text);
     screen.locate(36, 20);
