@@ -245,6 +245,17 @@ function timeKeys() {
   }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-state'] });
 }
 
+// Until the page has seen a viewport set on it, and fitted the picture to
+// it: the browser hands the page a new size at one of its frames, where the
+// resize event comes before the animation frame callbacks; the frame after
+// the one that shows the size has fitted it.
+async function untilFitted(page, viewport) {
+  await page.waitForFunction(
+    (width, height, density) => innerWidth === width && innerHeight === height && devicePixelRatio === density,
+    { polling: 'raf' }, viewport.width, viewport.height, viewport.deviceScaleFactor ?? 1);
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+}
+
 async function firstFrameTime(page) {
   const time = await page.evaluate(() => performance.getEntriesByName('vorsa-first-frame')[0]?.startTime);
   assert.ok(time !== undefined, 'the page marks its first frame');
@@ -364,9 +375,8 @@ describe('the page in a real browser', () => {
     ];
     for (const { viewport, size, aspect } of cases) {
       await page.setViewport(viewport);
-      // The page fits the picture on a resize or a change of density, both
-      // handled before the next animation frame.
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+      // The page fits the picture on a resize or a change of density.
+      await untilFitted(page, viewport);
       const box = await page.$eval('#pantalla', (canvas) => {
         const rect = canvas.getBoundingClientRect();
         return { left: rect.left, width: rect.width, height: rect.height, rendering: getComputedStyle(canvas).imageRendering };
@@ -648,7 +658,7 @@ describe('the page in a real browser', () => {
         // Turned, it fits the other way at once, with no key pressed.
         const turned = device.viewport.isLandscape ? KnownDevices['Pixel 5'] : KnownDevices['Pixel 5 landscape'];
         await page.setViewport(turned.viewport);
-        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+        await untilFitted(page, turned.viewport);
         const box = await canvasBox(page);
         assert.ok(box.width <= turned.viewport.width + 0.5 && Math.abs(box.width / box.height - 4 / 3) < 0.01,
           JSON.stringify(box));
