@@ -446,27 +446,40 @@ void build_three_terminations(NounState& noun, const NominalTables& tables) {
   std::swap(noun.forms[2], noun.forms[3]);
 }
 
-std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables) {
+CaseAlternativeSources case_alternative_sources(const NounState& noun, const NominalTables& tables) {
+  CaseAlternativeSources sources;
+  sources.alius_genitive = noun.datum1 == "alius";
+  sources.irregular = irregular_noun(noun.datum1, tables) != nullptr;
+  if (!is_noun_gender(noun.gender)) {
+    return sources;
+  }
+  sources.feminine_in_abus =
+      noun.gender == NounGender::feminine && noun_lists::listed(noun_lists::FeminineInAbus, noun.datum1);
+  if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1);
+      row != nullptr && row->both && noun.rule_index == genitive_rule::third_in_is) {
+    sources.genitive_plural_first = row->first;
+  }
+  return sources;
+}
+
+std::vector<Form> case_alternatives(const NounState& noun, const CaseAlternativeSources& sources, int slot,
+                                    int case_position) {
   std::vector<Form> forms;
-  const bool noun_gender = is_noun_gender(noun.gender);
-  if (noun.datum1 == "alius" && case_position == case_slot::gen_sg) {
+  if (sources.alius_genitive && case_position == case_slot::gen_sg) {
     forms.push_back({std::string(noun_lists::AliusGenitive), ""});
   }
-  if (slot == 1 && noun_gender && noun.gender == NounGender::feminine &&
-      noun_lists::listed(noun_lists::FeminineInAbus, noun.datum1) &&
+  if (slot == 1 && sources.feminine_in_abus &&
       (case_position == case_slot::dat_pl || case_position == case_slot::abl_pl)) {
     forms.push_back({noun.stem, std::string(noun_lists::AbusEnding)});  // deabus beside deis
   }
-  if (const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1);
-      row != nullptr && row->both && slot == 1 && noun_gender && case_position == case_slot::gen_pl &&
-      noun.rule_index == genitive_rule::third_in_is) {
-    const std::string_view other = row->first == "um" ? "ium" : "um";
-    const Form first{noun.stem, std::string(row->first)};
+  if (slot == 1 && !sources.genitive_plural_first.empty() && case_position == case_slot::gen_pl) {
+    const std::string_view other = sources.genitive_plural_first == "um" ? "ium" : "um";
+    const Form first{noun.stem, std::string(sources.genitive_plural_first)};
     if (noun.forms[1][case_slot::gen_pl] == first) {
       forms.push_back({noun.stem, std::string(other)});  // sedum beside sedium
     }
   }
-  if (slot != 1 || irregular_noun(noun.datum1, tables) == nullptr) {
+  if (slot != 1 || !sources.irregular) {
     return forms;
   }
   for (const NounAlternative& alternative : NounAlternatives) {
@@ -477,18 +490,8 @@ std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_po
   return forms;
 }
 
-bool may_have_case_alternatives(const NounState& noun, const NominalTables& tables) {
-  if (noun.datum1 == "alius" || irregular_noun(noun.datum1, tables) != nullptr) {
-    return true;
-  }
-  if (!is_noun_gender(noun.gender)) {
-    return false;
-  }
-  if (noun.gender == NounGender::feminine && noun_lists::listed(noun_lists::FeminineInAbus, noun.datum1)) {
-    return true;
-  }
-  const noun_lists::GenitivePluralRow* row = genitive_plural_row(noun.datum1);
-  return row != nullptr && row->both && noun.rule_index == genitive_rule::third_in_is;
+std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables) {
+  return case_alternatives(noun, case_alternative_sources(noun, tables), slot, case_position);
 }
 
 Form irregular_locative(const NounState& noun, const NominalTables& tables) {

@@ -132,12 +132,22 @@ void build_three_terminations(NounState& noun, const NominalTables& tables);
 // stem from the feminine.
 void build_third_declension_three_terminations(NounState& noun, const NominalTables& tables);
 
+// What of a word the forms a grammar gives beside its case forms hang on,
+// looked up once a word: a declension asks for them cell by cell.
+struct CaseAlternativeSources {
+  bool alius_genitive = false;             // alius: alterius beside alius
+  bool feminine_in_abus = false;           // dea: deabus beside deis
+  std::string_view genitive_plural_first;  // a word with both genitive plurals, its first: "um", "ium"
+  bool irregular = false;                  // domus: domo beside domui
+  bool any() const { return alius_genitive || feminine_in_abus || !genitive_plural_first.empty() || irregular; }
+};
+CaseAlternativeSources case_alternative_sources(const NounState& noun, const NominalTables& tables);
+
 // The forms a grammar gives beside a case form of slot 1 to 3 (domus:
 // domo beside domui); empty for almost every cell.
+std::vector<Form> case_alternatives(const NounState& noun, const CaseAlternativeSources& sources, int slot,
+                                    int case_position);
 std::vector<Form> case_alternatives(const NounState& noun, int slot, int case_position, const NominalTables& tables);
-// False for a word that case_alternatives gives nothing in any cell: what a
-// declension asks once before it asks for each cell.
-bool may_have_case_alternatives(const NounState& noun, const NominalTables& tables);
 
 // The locative of a noun that has one of its own (domi); empty otherwise,
 // where the declension shows the genitive's form for the first two

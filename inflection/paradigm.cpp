@@ -414,7 +414,8 @@ void add_declension(Builder& builder, ParadigmBlock& block, const NounState& nou
   for (const Gender gender : genders) {
     block.columns.push_back(gender_id(gender));
   }
-  const bool alternatives = may_have_case_alternatives(noun, tables);
+  const CaseAlternativeSources sources = case_alternative_sources(noun, tables);
+  const bool alternatives = sources.any();
   for (int row = shape.first_case; row <= shape.last_case; ++row) {
     ParadigmRow table_row{case_id(row), {}, false};
     bool any = false;
@@ -423,7 +424,7 @@ void add_declension(Builder& builder, ParadigmBlock& block, const NounState& nou
       const auto index = builder.cell_made(
           declined_id(kind, tense, table_row.label, genders[column], degree), [&form] { return form; },
           [&] {
-            return alternatives ? case_alternatives(noun, static_cast<int>(column) + 1, row, tables)
+            return alternatives ? case_alternatives(noun, sources, static_cast<int>(column) + 1, row)
                                 : std::vector<Form>{};
           });
       any = any || index.has_value();
