@@ -41,8 +41,8 @@ constexpr std::array<std::uint8_t, DistanceSymbols> DistanceExtra = {
 constexpr std::array<std::uint8_t, CodeLengthSymbols> CodeLengthOrder = {16, 17, 18, 0, 8,  7, 9,  6, 10, 5,
                                                                          11, 4,  12, 3, 13, 2, 14, 1, 15};
 
-// The stream's bits, the first of each byte lowest. At most seven bits are
-// ever held back from the byte being read.
+// The stream's bits, the first of each byte lowest: the rest of the byte
+// being read, and the whole bytes after it that peek() took ahead.
 class BitReader {
  public:
   explicit BitReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -79,10 +79,12 @@ class BitReader {
     held_ -= count;
   }
 
-  // Drops the rest of the byte being read: a stored block starts at a byte.
+  // Drops the rest of the byte being read: a stored block starts at a
+  // byte. Whole bytes peek() took ahead stay held.
   void to_byte() {
-    buffer_ = 0;
-    held_ = 0;
+    const int rest = held_ % 8;
+    buffer_ >>= rest;
+    held_ -= rest;
   }
 
  private:

@@ -42,6 +42,21 @@ std::vector<std::uint8_t> deflated(const std::string& bytes, int level, int stra
   return out;
 }
 
+// What zlib itself unpacks from raw deflate, up to `most` bytes.
+std::string zlib_inflated(const std::vector<std::uint8_t>& deflated, std::size_t most) {
+  z_stream unpacker{};
+  EXPECT_EQ(inflateInit2(&unpacker, -15), Z_OK);
+  std::string out(most, '\0');
+  unpacker.next_in = const_cast<Bytef*>(deflated.data());
+  unpacker.avail_in = static_cast<uInt>(deflated.size());
+  unpacker.next_out = reinterpret_cast<Bytef*>(out.data());
+  unpacker.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(::inflate(&unpacker, Z_FINISH), Z_STREAM_END);
+  out.resize(unpacker.total_out);
+  inflateEnd(&unpacker);
+  return out;
+}
+
 // Bytes that do not repeat: a linear congruential sequence.
 std::string noise(std::size_t size) {
   std::string bytes;
@@ -187,6 +202,8 @@ class BitWriter {
       bit((bits >> i) & 1U);
     }
   }
+  // Up to the next byte: a stored block starts there.
+  void to_byte() { held_ = (held_ + 7) / 8 * 8; }
   std::vector<std::uint8_t> bytes() const { return bytes_; }
 
  private:
@@ -200,6 +217,54 @@ class BitWriter {
   std::vector<std::uint8_t> bytes_;
   int held_ = 0;
 };
+
+// A dynamic block of one-bit codes (a, end of block) holding `count` a's,
+// then a last stored block of "bc": the stored block's bytes may already
+// have been read ahead when its header is.
+std::vector<std::uint8_t> dynamic_then_stored(int count) {
+  BitWriter out;
+  out.value(0, 1);   // not the last block
+  out.value(2, 2);   // dynamic codes
+  out.value(0, 5);   // 257 literal and length codes
+  out.value(0, 5);   // one distance code
+  out.value(14, 4);  // 18 lengths of the code-length code, in their order:
+  for (const int symbol : {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1}) {
+    out.value(symbol == 18 || symbol == 1 ? 1 : 0, 3);  // 1 is "0", 18 is "1"
+  }
+  const auto zeros = [&out](unsigned times) {
+    out.code(1, 1);
+    out.value(times - 11, 7);
+  };
+  zeros(97);       // before a
+  out.code(0, 1);  // a: 1 bit
+  zeros(138);      // after a ...
+  zeros(20);       // ... up to the end of block
+  out.code(0, 1);  // end of block: 1 bit
+  out.code(0, 1);  // the one distance: 1 bit
+  for (int i = 0; i < count; ++i) {
+    out.code(0, 1);  // a
+  }
+  out.code(1, 1);   // end of block
+  out.value(1, 1);  // the last block
+  out.value(0, 2);  // stored
+  out.to_byte();
+  out.value(2, 16);
+  out.value(0xFFFD, 16);
+  out.value('b', 8);
+  out.value('c', 8);
+  return out.bytes();
+}
+
+TEST(Inflate, ReadsAStoredBlockAfterACodedOneWhereverItStarts) {
+  for (int count = 0; count < 16; ++count) {
+    const std::vector<std::uint8_t> stream = dynamic_then_stored(count);
+    const std::string expected = std::string(static_cast<std::size_t>(count), 'a') + "bc";
+    ASSERT_EQ(zlib_inflated(stream, 100), expected) << "the stream as zlib reads it, " << count << " a's";
+    const std::optional<std::string> inflated = inflate(stream, 100);
+    ASSERT_TRUE(inflated) << count << " a's";
+    EXPECT_EQ(*inflated, expected) << count << " a's";
+  }
+}
 
 TEST(Inflate, RefusesADamagedStream) {
   // A fixed block that copies three bytes from one back, with nothing before.
