@@ -4,12 +4,10 @@
 
 #include <cstddef>
 
+#include "screen/layout.hpp"
 #include "screen/screen.hpp"
 
 namespace vorsa {
-
-// The pixels of a column of the vector writer.
-inline constexpr int WriterColumnPixels = 8;
 
 // The writer column of form column `column` (0 on) of a table of `columns`.
 constexpr int declension_column(std::size_t column, std::size_t columns) {

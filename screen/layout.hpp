@@ -9,6 +9,10 @@
 
 namespace vorsa {
 
+// The pixels of one writer column: where a column code puts the pen, and
+// what a table screen measures its columns' room in.
+inline constexpr int WriterColumnPixels = 8;
+
 class Layout {
  public:
   // tNN: writer column NN (8 pixels each, from 0).

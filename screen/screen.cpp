@@ -151,9 +151,13 @@ void Screen::set_palette_entry(int index, std::uint32_t packed_six_bit_bbggrr) {
 
 void Screen::hide_mouse_cursor() { platform_.hide_mouse_cursor(); }
 
-void Screen::rows_changed(int top_px, int bottom_px) {
+void Screen::pixel_rows_changed(int top_px, int bottom_px) {
   ++frame_version_;
   std::fill(row_versions_.begin() + top_px, row_versions_.begin() + bottom_px + 1, frame_version_);
+}
+
+void Screen::rows_changed(int top_px, int bottom_px) {
+  pixel_rows_changed(top_px, bottom_px);
   const int last_grid_row = std::min(bottom_px / CellHeight, GridRows - 1);
   for (int grid_row = top_px / CellHeight; grid_row <= last_grid_row; ++grid_row) {
     grid_row_drawn_over_[static_cast<std::size_t>(grid_row)] = frame_version_;
@@ -221,8 +225,7 @@ void Screen::draw_cells(int row, int first_column, int last_column) {
     band_extent = std::max(band_extent, right);
   }
   // Only the cells are drawn on: the row's other cells still show theirs.
-  ++frame_version_;
-  std::fill(row_versions_.begin() + top, row_versions_.begin() + top + CellHeight, frame_version_);
+  pixel_rows_changed(top, top + CellHeight - 1);
   std::fill(&cell_versions_[cell_index(row, first_column)], &cell_versions_[cell_index(row, last_column)] + 1,
             frame_version_);
 }

@@ -211,6 +211,8 @@ class Screen {
   // Rows top to bottom (inside the screen) were drawn on by anything but
   // draw_cells, which keeps the versions of the cells it draws.
   void rows_changed(int top_px, int bottom_px);
+  // A new frame version, and those pixel rows drawn at it; the grid rows left as they are.
+  void pixel_rows_changed(int top_px, int bottom_px);
   // Background over a box inside the screen, visiting only rows that are
   // not already background there.
   void fill_background(int left_px, int top_px, int right_px, int bottom_px);

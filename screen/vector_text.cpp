@@ -10,6 +10,7 @@
 
 #include "screen/glyph_programs.hpp"
 #include "screen/headless_platform.hpp"
+#include "screen/layout.hpp"
 #include "screen/screen.hpp"
 #include "screen/turtle.hpp"
 
@@ -17,7 +18,7 @@ namespace vorsa {
 
 namespace {
 
-constexpr int ColumnWidth = 8;
+constexpr int ColumnWidth = WriterColumnPixels;
 constexpr int RowHeight = 20;
 constexpr int LettersPerStyle = 26;
 

@@ -14,12 +14,6 @@ namespace vorsa {
 
 using namespace literals;
 
-namespace {
-
-constexpr int WriterColumnWidth = 8;
-
-}  // namespace
-
 Paradigm current_verb_paradigm(const Program& program, const VerbParts& parts) {
   return verb_paradigm(program.verb, program.verbal_tables, program.nominal_tables, parts);
 }
@@ -115,7 +109,7 @@ FormId finite_form_id(FormKind kind, const FormId& tense, FormVoice voice, const
 }
 
 int column_room(int column, int next) {
-  return next < 0 ? ScreenWidth - WriterColumnWidth * column : WriterColumnWidth * (next - column);
+  return next < 0 ? ScreenWidth - WriterColumnPixels * column : WriterColumnPixels * (next - column);
 }
 
 int table_style(const Program& program) { return letter_style(program.settings.font_code); }
