@@ -11,7 +11,7 @@ packages=(
 if [ "${1:-}" != run ]; then
   packages+=(
     googletest libgtest-dev libgmock-dev libbenchmark-dev
-    libx11-dev libxdamage-dev libxtst-dev xvfb xdotool imagemagick
+    libx11-dev libxdamage-dev libxtst-dev xvfb xdotool x11-xserver-utils imagemagick
     clang-14 libclang-rt-14-dev dpkg-dev whitakers-words zlib1g-dev
   )
 fi

@@ -164,9 +164,15 @@ xdotool key --window "$window" 3
 sleep 0.3
 xdotool key --window "$window" 3
 sleep 0.3
-xdotool type --window "$window" "ā"
-# A letter that the keyboard map lacks is typed through a remapped key,
-# which can take a moment: wait up to 5 s for it to be drawn.
+# The display's keyboard map lacks the letter: it is given a key of its own
+# first. Typed through a key remapped for the moment, as xdotool otherwise
+# types it, the letter is lost whenever the program reads the key after the
+# map is put back, as a busy machine makes it do.
+spare=$(xmodmap -pke | awk '$1 == "keycode" && NF == 3 { key = $2 } END { print key }')
+[ -n "$spare" ] || fail "the display's keyboard map has no spare key"
+xmodmap -e "keycode $spare = amacron"
+xdotool key --window "$window" amacron
+# Wait up to 5 s for it to be drawn.
 typed=no
 for _ in $(seq 50); do
   sleep 0.1
